@@ -1,0 +1,48 @@
+#include "leg_arithmetic.h"
+
+#include <cmath>
+
+namespace keelmark {
+
+float normalizeHeading(float heading)
+{
+    if (!std::isfinite(heading))
+        return 0.0f;
+    // Stepping by 360 never ends once a float is too coarse to change by 360;
+    // the remainder is exact, and the steps below then take at most one turn.
+    if (std::fabs(heading) >= 2.0f * kFullCircle)
+        heading = std::fmod(heading, kFullCircle);
+    while (heading < 0.0f)
+        heading = heading + kFullCircle;
+    while (heading >= kFullCircle)
+        heading = heading - kFullCircle;
+    return heading;
+}
+
+float displayHeading(float storedHeading, float variation)
+{
+    float shown = storedHeading + variation;
+    if (shown < 0.0f)
+        shown = shown + kFullCircle;
+    if (shown >= kFullCircle)
+        shown = shown - kFullCircle;
+    return shown;
+}
+
+std::optional<PassageTime> passageTime(float totalDistance, float averageSpeed,
+                                       float speedFactor, float distanceFactor)
+{
+    if (!(totalDistance > 0.0f) || !(averageSpeed > 0.0f))
+        return std::nullopt;
+    const double hours = (static_cast<double>(totalDistance) / averageSpeed)
+        * (static_cast<double>(speedFactor) / distanceFactor);
+    const double minutes = std::trunc(60.0 * hours);
+    // Past this a count of minutes no longer fits a 64-bit integer.
+    if (!(minutes >= 0.0) || minutes >= 9.0e18)
+        return std::nullopt;
+    const auto totalMinutes = static_cast<std::int64_t>(minutes);
+    return PassageTime{static_cast<std::int64_t>(std::trunc(hours)),
+                       static_cast<int>(totalMinutes % 60)};
+}
+
+}  // namespace keelmark

@@ -1,0 +1,203 @@
+#include "number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace keelmark {
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+NumberChars fromView(std::string_view text)
+{
+    NumberChars out;
+    out.length = text.size() < sizeof out.text ? text.size() : sizeof out.text;
+    std::memcpy(out.text, text.data(), out.length);
+    return out;
+}
+
+// Writes an integer-valued double exactly; 0 when it does not fit the buffer.
+std::size_t writeInteger(double integral, char* first, char* last)
+{
+    if (std::fabs(integral) < 9.0e18) {
+        const auto whole = static_cast<std::int64_t>(integral);
+        return static_cast<std::size_t>(std::to_chars(first, last, whole).ptr - first);
+    }
+    const auto result = std::to_chars(first, last, integral, std::chars_format::fixed, 0);
+    return result.ec == std::errc() ? static_cast<std::size_t>(result.ptr - first) : 0;
+}
+
+// Scale of a scanned number's first significant digit, used only to tell an
+// overflow from an underflow.
+struct Scan {
+    std::size_t end = 0;          // characters that belong to the number
+    std::size_t mantissaBegin = 0;
+    std::size_t mantissaEnd = 0;
+    long magnitude = 0;           // power of ten of the leading significant digit, roughly
+    bool anyDigit = false;
+    bool allZero = true;
+};
+
+Scan scanNumber(std::string_view text)
+{
+    Scan scan;
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    scan.mantissaBegin = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    long integerDigits = 0;
+    long leadingFractionZeros = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        scan.anyDigit = true;
+        if (text[i] != '0' || !scan.allZero) {
+            scan.allZero = false;
+            ++integerDigits;
+        }
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        for (; i < text.size() && isDigit(text[i]); ++i) {
+            scan.anyDigit = true;
+            if (text[i] != '0')
+                scan.allZero = false;
+            else if (scan.allZero)
+                ++leadingFractionZeros;
+        }
+    }
+    if (!scan.anyDigit)
+        return scan;
+    scan.mantissaEnd = i;
+    long exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool negative = false;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            negative = text[j++] == '-';
+        if (j < text.size() && isDigit(text[j])) {
+            for (; j < text.size() && isDigit(text[j]); ++j)
+                if (exponent < 100000)
+                    exponent = exponent * 10 + (text[j] - '0');
+            if (negative)
+                exponent = -exponent;
+            i = j;
+        }
+    }
+    scan.end = i;
+    scan.magnitude = (integerDigits > 0 ? integerDigits - 1 : -leadingFractionZeros - 1) + exponent;
+    return scan;
+}
+
+}  // namespace
+
+std::optional<float> readNumber(std::string_view text, std::size_t* consumed)
+{
+    if (consumed)
+        *consumed = 0;
+    const Scan scan = scanNumber(text);
+    if (!scan.anyDigit)
+        return std::nullopt;
+
+    // from_chars takes no plus sign and stops at the same place the scan did.
+    std::size_t begin = scan.mantissaBegin;
+    const bool negative = text[begin] == '-';
+    if (text[begin] == '+')
+        ++begin;
+    float value = 0.0f;
+    const char* first = text.data() + begin;
+    const char* last = text.data() + scan.end;
+    const auto result = std::from_chars(first, last, value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (scan.allZero || scan.magnitude < 0)
+            value = negative ? -0.0f : 0.0f;
+        else
+            return std::nullopt;
+    } else if (result.ec != std::errc() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    if (consumed)
+        *consumed = scan.end;
+    return value;
+}
+
+NumberChars oneDecimalText(float value)
+{
+    if (!std::isfinite(value))
+        return fromView(kNotANumberText);
+    // A float times ten is exact in a double, so the rounding sees the true value.
+    const double tenths = std::round(static_cast<double>(value) * 10.0);
+    NumberChars out;
+    char digits[44];
+    const std::size_t count = writeInteger(std::fabs(tenths), digits, digits + sizeof digits);
+    if (count == 0)
+        return fromView(kNotANumberText);
+    std::size_t n = 0;
+    if (tenths < 0)
+        out.text[n++] = '-';
+    if (count == 1)
+        out.text[n++] = '0';
+    else {
+        std::memcpy(out.text + n, digits, count - 1);
+        n += count - 1;
+    }
+    out.text[n++] = '.';
+    out.text[n++] = digits[count - 1];
+    out.length = n;
+    return out;
+}
+
+NumberChars wholeNumberText(double value)
+{
+    const double whole = std::trunc(value + 0.5);
+    if (!std::isfinite(whole))
+        return fromView(kNotANumberText);
+    NumberChars out;
+    out.length = writeInteger(whole == 0.0 ? 0.0 : whole, out.text, out.text + sizeof out.text);
+    return out.length > 0 ? out : fromView(kNotANumberText);
+}
+
+NumberChars fittedNumberText(float value, std::size_t maxLength)
+{
+    if (!std::isfinite(value))
+        return fromView(kNotANumberText);
+    if (NumberChars text = oneDecimalText(value); text.length <= maxLength)
+        return text;
+    const double rounded = std::round(static_cast<double>(value));
+    NumberChars whole;
+    whole.length = writeInteger(rounded, whole.text, whole.text + sizeof whole.text);
+    if (whole.length > 0 && whole.length <= maxLength)
+        return whole;
+    // Too large for the field even as a whole number: keep as many significant
+    // digits as fit, so the value stays recognisable and reads back close.
+    for (int precision = 6; precision >= 0; --precision) {
+        char buffer[48];
+        const char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                        std::chars_format::scientific, precision).ptr;
+        const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+        const std::size_t e = text.find('e');
+        int exponent = 0;
+        const char* exponentBegin = text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0);
+        std::from_chars(exponentBegin, end, exponent);
+        char exponentDigits[8];
+        const char* exponentEnd = std::to_chars(exponentDigits, exponentDigits + sizeof exponentDigits, exponent).ptr;
+        const std::size_t exponentLength = static_cast<std::size_t>(exponentEnd - exponentDigits);
+        if (e + 1 + exponentLength > maxLength)
+            continue;
+        NumberChars out;
+        std::memcpy(out.text, text.data(), e + 1);
+        std::memcpy(out.text + e + 1, exponentDigits, exponentLength);
+        out.length = e + 1 + exponentLength;
+        return out;
+    }
+    return fromView(kNotANumberText);
+}
+
+}  // namespace keelmark

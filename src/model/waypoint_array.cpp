@@ -1,0 +1,262 @@
+#include "waypoint_array.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "leg_arithmetic.h"
+#include "number_text.h"
+
+namespace keelmark {
+namespace {
+
+[[noreturn]] void outOfMemory()
+{
+    std::fputs("Keelmark: out of memory while the route grew\n", stderr);
+    std::abort();
+}
+
+// Entry texts are read through one reader: once a text is not a number, the
+// later fields of the same entry are not read either.
+class EntryReader {
+public:
+    void read(std::string_view text, float& target)
+    {
+        if (!reading_)
+            return;
+        if (const auto value = readNumber(text))
+            target = *value;
+        else
+            reading_ = false;
+    }
+
+private:
+    bool reading_ = true;
+};
+
+template <std::size_t N>
+void setNumberText(FixedText<N>& field, float value)
+{
+    field = fittedNumberText(value, FixedText<N>::maxLength).view();
+}
+
+}  // namespace
+
+TWaypointArray::TWaypointArray()
+{
+    slots_ = static_cast<TWaypoint**>(std::calloc(kInitialSlots, sizeof(TWaypoint*)));
+    if (!slots_)
+        outOfMemory();
+    slotCount_ = kInitialSlots;
+}
+
+TWaypointArray::~TWaypointArray()
+{
+    flush();
+    std::free(slots_);
+}
+
+void TWaypointArray::printOn(std::ostream& out) const
+{
+    for (std::size_t i = 0; i < count_; ++i)
+        out << *slots_[i] << '\n';
+}
+
+void TWaypointArray::reserveIndex(std::size_t index)
+{
+    if (index < slotCount_)
+        return;
+    const std::size_t shortfall = index + 1 - slotCount_;
+    const std::size_t steps = (shortfall + kGrowthStep - 1) / kGrowthStep;
+    const std::size_t newSlotCount = slotCount_ + steps * kGrowthStep;
+    auto* grown = static_cast<TWaypoint**>(std::realloc(slots_, newSlotCount * sizeof(TWaypoint*)));
+    if (!grown)
+        outOfMemory();
+    std::memset(grown + slotCount_, 0, (newSlotCount - slotCount_) * sizeof(TWaypoint*));
+    slots_ = grown;
+    slotCount_ = newSlotCount;
+}
+
+bool TWaypointArray::add(std::unique_ptr<TWaypoint> waypoint)
+{
+    return insertAt(std::move(waypoint), static_cast<int>(count_));
+}
+
+bool TWaypointArray::insertAt(std::unique_ptr<TWaypoint> waypoint, int index)
+{
+    assert(index >= 0 && static_cast<std::size_t>(index) <= count_);
+    if (count_ >= kMaxWaypoints)
+        return false;
+    reserveIndex(count_);
+    const auto at = static_cast<std::size_t>(index);
+    std::memmove(slots_ + at + 1, slots_ + at, (count_ - at) * sizeof(TWaypoint*));
+    slots_[at] = waypoint.release();
+    ++count_;
+    return true;
+}
+
+void TWaypointArray::replaceAt(int index, std::unique_ptr<TWaypoint> waypoint)
+{
+    assert(index >= 0 && static_cast<std::size_t>(index) < count_);
+    delete slots_[index];
+    slots_[index] = waypoint.release();
+}
+
+void TWaypointArray::removeAt(int index)
+{
+    assert(index >= 0 && static_cast<std::size_t>(index) < count_);
+    const auto at = static_cast<std::size_t>(index);
+    delete slots_[at];
+    std::memmove(slots_ + at, slots_ + at + 1, (count_ - at - 1) * sizeof(TWaypoint*));
+    slots_[--count_] = nullptr;
+}
+
+void TWaypointArray::flush()
+{
+    for (std::size_t i = 0; i < count_; ++i) {
+        delete slots_[i];
+        slots_[i] = nullptr;
+    }
+    count_ = 0;
+}
+
+TWaypoint& TWaypointArray::waypointAt(int index) const
+{
+    assert(index >= 0 && static_cast<std::size_t>(index) < count_);
+    return *slots_[index];
+}
+
+void TWaypointArray::setOptions(const TSettings& settings)
+{
+    // The order of the tests matters: the factors do not look at the first
+    // button of a group, the labels do, so a group with nothing set gets
+    // factor 1 and the group's last label.
+    float variation = readNumber(settings.Variation.view()).value_or(0.0f);
+    if (settings.East)
+        variation = variation * -1.0f;
+    display_.variation = settings.Magnetic ? variation : 0.0f;
+    display_.speedFactor = settings.SpeedKph      ? kKilometresPerMile
+                           : settings.SpeedKnots  ? kNauticalMilesPerMile
+                           : settings.SpeedMps    ? kMetresPerSecondPerMph
+                                                  : 1.0f;
+    display_.distanceFactor = settings.DistKm         ? kKilometresPerMile
+                              : settings.DistNautical ? kNauticalMilesPerMile
+                                                      : 1.0f;
+    display_.distanceLabel = settings.DistStatute ? "mi" : settings.DistKm ? "km" : "nm";
+    display_.speedLabel = settings.SpeedMph     ? "mph"
+                          : settings.SpeedKph   ? "kph"
+                          : settings.SpeedKnots ? "kts"
+                                                : "mps";
+    display_.headingLabel = settings.Magnetic ? "M" : "T";
+}
+
+std::unique_ptr<TWaypoint> TWaypointArray::makeWaypoint(const TWaypointEntry& entry) const
+{
+    auto waypoint = std::make_unique<TWaypoint>();
+    EntryReader reader;
+    reader.read(entry.Heading.view(), waypoint->heading);
+    waypoint->heading = normalizeHeading(waypoint->heading - display_.variation);
+    reader.read(entry.Distance.view(), waypoint->distance);
+    waypoint->distance = waypoint->distance / display_.distanceFactor;
+    reader.read(entry.Speed.view(), waypoint->speed);
+    waypoint->speed = waypoint->speed / display_.speedFactor;
+    waypoint->name = entry.Name.view();
+    return waypoint;
+}
+
+void TWaypointArray::getWaypointText(TWaypointEntry& entry, int index) const
+{
+    const TWaypoint& waypoint = waypointAt(index);
+    if (index == 0) {
+        entry.Heading = "0";
+        entry.Distance = "0";
+        entry.Speed = "0";
+    } else {
+        const float heading = waypoint.heading + display_.variation;
+        const float distance = waypoint.distance * display_.distanceFactor;
+        const float speed = waypoint.speed * display_.speedFactor;
+        setNumberText(entry.Heading, heading);
+        setNumberText(entry.Distance, distance);
+        setNumberText(entry.Speed, speed);
+    }
+    entry.Name = waypoint.name.view();
+}
+
+void TWaypointArray::clearWaypointText(TWaypointEntry& entry) const
+{
+    entry.Name.clear();
+    entry.Heading = "0";
+    entry.Distance = "0";
+    entry.Speed = "0";
+}
+
+void TWaypointArray::replaceWaypoint(const TWaypointEntry& entry, int index)
+{
+    replaceAt(index, makeWaypoint(entry));
+}
+
+bool TWaypointArray::insertWaypoint(const TWaypointEntry& entry, int index)
+{
+    return insertAt(makeWaypoint(entry), index);
+}
+
+bool TWaypointArray::addWaypoint(const TWaypointEntry& entry)
+{
+    return add(makeWaypoint(entry));
+}
+
+float TWaypointArray::totalDistance() const
+{
+    float sum = 0.0f;
+    for (std::size_t i = 1; i < count_; ++i)
+        sum = sum + slots_[i]->distance;
+    return display_.distanceFactor * sum;
+}
+
+float TWaypointArray::averageSpeed() const
+{
+    float distance = 0.0f;
+    float hours = 0.0f;
+    for (std::size_t i = 1; i < count_; ++i) {
+        const TWaypoint& leg = *slots_[i];
+        if (!(leg.distance > 0.0f))
+            continue;
+        if (!(leg.speed > 0.0f))
+            return 0.0f;
+        hours = hours + leg.distance / leg.speed;
+        distance = distance + leg.distance;
+    }
+    if (!(hours > 0.0f))
+        return 0.0f;
+    return display_.speedFactor * (distance / hours);
+}
+
+bool TWaypointArray::loadFields(TObjectReader& reader)
+{
+    const std::uint16_t stored = reader.getWord();
+    for (std::uint16_t i = 0; i < stored && !reader.failed(); ++i) {
+        auto waypoint = std::make_unique<TWaypoint>();
+        waypoint->heading = reader.getFloat();
+        waypoint->distance = reader.getFloat();
+        waypoint->speed = reader.getFloat();
+        reader.getText(waypoint->name.field());
+        if (reader.failed() || !add(std::move(waypoint)))
+            return false;
+    }
+    return !reader.failed();
+}
+
+void TWaypointArray::storeFields(TObjectWriter& writer) const
+{
+    writer.putWord(static_cast<std::uint16_t>(count_));
+    for (std::size_t i = 0; i < count_; ++i) {
+        const TWaypoint& waypoint = *slots_[i];
+        writer.putFloat(waypoint.heading);
+        writer.putFloat(waypoint.distance);
+        writer.putFloat(waypoint.speed);
+        writer.putText(waypoint.name.c_str());
+    }
+}
+
+}  // namespace keelmark

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model_fixtures.h"
+
+namespace keelmark {
+namespace {
+
+// Counts its own destruction, so ownership is observed from outside the array.
+class CountedWaypoint : public TWaypoint {
+public:
+    CountedWaypoint(std::string_view name, std::vector<std::string>& destroyed)
+        : TWaypoint(0, 1, 1, name), destroyed_(destroyed)
+    {
+    }
+    ~CountedWaypoint() override { destroyed_.push_back(std::string(name.view())); }
+
+private:
+    std::vector<std::string>& destroyed_;
+};
+
+class ContainerTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TWaypoint> counted(std::string_view name)
+    {
+        return std::make_unique<CountedWaypoint>(name, destroyed);
+    }
+    // Names the waypoints by their index.
+    void fill(TWaypointArray& route, int n)
+    {
+        const int first = static_cast<int>(route.count());
+        for (int i = first; i < first + n; ++i)
+            ASSERT_TRUE(route.add(counted(std::to_string(i))));
+    }
+    static std::string names(const TWaypointArray& route)
+    {
+        std::string out;
+        for (std::size_t i = 0; i < route.count(); ++i)
+            out += std::string(out.empty() ? "" : " ") + route.waypointAt(static_cast<int>(i)).name.c_str();
+        return out;
+    }
+
+    std::vector<std::string> destroyed;
+};
+
+TEST_F(ContainerTest, GrowsInStepsOfFiftyKeepingContents)
+{
+    TWaypointArray route;
+    EXPECT_EQ(route.count(), 0u);
+    EXPECT_EQ(route.slotCount(), 51u);
+    const struct {
+        int count;
+        std::size_t slots;
+    } steps[] = {{51, 51}, {52, 101}, {101, 101}, {102, 151}, {151, 151}, {152, 201}};
+    int added = 0;
+    for (const auto& step : steps) {
+        fill(route, step.count - added);
+        added = step.count;
+        EXPECT_EQ(route.count(), static_cast<std::size_t>(step.count));
+        EXPECT_EQ(route.slotCount(), step.slots) << step.count;
+    }
+    for (int i = 0; i < added; ++i)
+        ASSERT_EQ(route.waypointAt(i).name, std::to_string(i));
+    EXPECT_TRUE(destroyed.empty());
+}
+
+TEST_F(ContainerTest, InsertAtShiftsLaterWaypointsUp)
+{
+    TWaypointArray route;
+    fill(route, 3);
+    ASSERT_TRUE(route.insertAt(counted("new start"), 0));
+    EXPECT_EQ(names(route), "new start 0 1 2");
+    ASSERT_TRUE(route.insertAt(counted("middle"), 2));
+    EXPECT_EQ(names(route), "new start 0 middle 1 2");
+    ASSERT_TRUE(route.insertAt(counted("end"), static_cast<int>(route.count())));
+    EXPECT_EQ(names(route), "new start 0 middle 1 2 end");
+
+    // Inserting across the slot boundary grows the storage.
+    TWaypointArray full;
+    fill(full, 51);
+    ASSERT_TRUE(full.insertAt(counted("front"), 0));
+    EXPECT_EQ(full.slotCount(), 101u);
+    EXPECT_EQ(full.waypointAt(0).name, "front");
+    EXPECT_EQ(full.waypointAt(51).name, "50");
+}
+
+TEST_F(ContainerTest, RemoveReplaceAndFlushDestroyEachWaypointOnce)
+{
+    {
+        TWaypointArray route;
+        fill(route, 5);
+        route.removeAt(0);
+        EXPECT_EQ(names(route), "1 2 3 4");
+        route.removeAt(3);
+        EXPECT_EQ(names(route), "1 2 3");
+        route.replaceAt(1, counted("two"));
+        EXPECT_EQ(names(route), "1 two 3");
+        EXPECT_EQ(route.count(), 3u);
+        EXPECT_EQ(destroyed, (std::vector<std::string>{"0", "4", "2"}));
+        route.flush();
+        EXPECT_EQ(route.count(), 0u);
+        EXPECT_EQ(destroyed.size(), 6u);
+        fill(route, 2);
+    }
+    // The two still held went with the array.
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"0", "4", "2", "1", "two", "3", "0", "1"}));
+}
+
+TEST_F(ContainerTest, RefusesAWaypointPastTheSixteenBitCount)
+{
+    TWaypointArray route;
+    for (std::size_t i = 0; i < TWaypointArray::kMaxWaypoints; ++i)
+        ASSERT_TRUE(route.add(std::make_unique<TWaypoint>()));
+    EXPECT_FALSE(route.add(counted("one too many")));
+    EXPECT_FALSE(route.insertAt(counted("nor here"), 0));
+    EXPECT_EQ(route.count(), TWaypointArray::kMaxWaypoints);
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"one too many", "nor here"}));
+    EXPECT_FALSE(route.addWaypoint(testing::entry("x", "1", "1", "1")));
+    EXPECT_EQ(route.waypointAt(0).name, "");
+}
+
+TEST_F(ContainerTest, EntryOperationsConvertAndPlaceWaypoints)
+{
+    TWaypointArray route;
+    route.setOptions(TSettings{});
+    ASSERT_TRUE(route.addWaypoint(testing::entry("B", "10", "1", "1")));
+    ASSERT_TRUE(route.insertWaypoint(testing::entry("A", "20", "2", "2"), 0));
+    route.replaceWaypoint(testing::entry("C", "30", "3", "3"), 1);
+    EXPECT_EQ(names(route), "A C");
+    EXPECT_EQ(route.waypointAt(1).distance, 3.0f);
+}
+
+}  // namespace
+}  // namespace keelmark

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "model/leg_arithmetic.h"
+#include "model/number_text.h"
+#include "model_fixtures.h"
+
+namespace keelmark {
+namespace {
+
+using testing::addStored;
+using testing::settingsWith;
+
+struct Leg {
+    float distance, speed;  // statute miles, miles per hour
+};
+
+void fill(TWaypointArray& route, std::initializer_list<Leg> legs)
+{
+    addStored(route, 0, 0, 0, "Start");
+    for (const Leg& leg : legs)
+        addStored(route, 90, leg.distance, leg.speed, "Leg");
+}
+
+TEST(Totals, EmptyAndSingleWaypointRoutesHaveNoTotals)
+{
+    TWaypointArray route;
+    route.setOptions(TSettings{});
+    EXPECT_EQ(route.totalDistance(), 0.0f);
+    EXPECT_EQ(route.averageSpeed(), 0.0f);
+    addStored(route, 45, 99, 9, "Only");
+    EXPECT_EQ(route.totalDistance(), 0.0f) << "the start's own numbers never count";
+    EXPECT_EQ(route.averageSpeed(), 0.0f);
+    EXPECT_FALSE(passageTime(route.totalDistance(), route.averageSpeed(), 1, 1));
+}
+
+TEST(Totals, AverageSpeedWeighsLegsByTime)
+{
+    TWaypointArray route;
+    route.setOptions(TSettings{});
+    fill(route, {{10, 5}, {10, 10}});
+    EXPECT_EQ(route.totalDistance(), 20.0f);
+    EXPECT_EQ(route.averageSpeed(), 20.0f / 3.0f);
+    EXPECT_EQ(oneDecimalText(route.averageSpeed()).view(), "6.7");
+    const auto time = passageTime(route.totalDistance(), route.averageSpeed(), 1, 1);
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->hours, 3);
+    EXPECT_EQ(time->minutes, 0);
+}
+
+TEST(Totals, LegsWithoutDistanceAreSkippedButASpeedlessLegStopsTheAverage)
+{
+    const struct {
+        const char* name;
+        std::initializer_list<Leg> legs;
+        float total, average;
+    } cases[] = {
+        {"zero distance, zero speed", {{10, 5}, {0, 0}}, 10, 5},
+        {"negative distance skipped by the average", {{10, 5}, {-4, 0}}, 6, 5},
+        {"distance without speed", {{10, 5}, {5, 0}}, 15, 0},
+        {"negative speed", {{10, -5}}, 10, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWaypointArray route;
+        route.setOptions(TSettings{});
+        fill(route, c.legs);
+        EXPECT_EQ(route.totalDistance(), c.total);
+        EXPECT_EQ(route.averageSpeed(), c.average);
+    }
+}
+
+TEST(Totals, PassageTimeDoesNotDependOnUnits)
+{
+    // 12.575 miles at 10 mph: 1.2575 hours.
+    const testing::Units unitPairs[] = {{"mph", "mi"}, {"kts", "km"}, {"mps", "nm"}, {"kph", "km"}};
+    for (const auto& units : unitPairs) {
+        SCOPED_TRACE(std::string(units.speed) + "/" + units.distance);
+        TWaypointArray route;
+        route.setOptions(settingsWith(units));
+        fill(route, {{10, 10}, {2.575f, 10}});
+        const auto& d = route.display();
+        const auto time = passageTime(route.totalDistance(), route.averageSpeed(), d.speedFactor,
+                                      d.distanceFactor);
+        ASSERT_TRUE(time);
+        EXPECT_EQ(time->hours, 1);
+        EXPECT_EQ(time->minutes, 15);
+    }
+}
+
+TEST(Totals, PassageTimeIsTruncatedNotRounded)
+{
+    const struct {
+        float distance, speed;
+        std::int64_t hours;
+        int minutes;
+    } cases[] = {
+        {6000, 10, 600, 0},
+        {1.999f, 1, 1, 59},
+        {0.5f, 60, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        const auto time = passageTime(c.distance, c.speed, 1, 1);
+        ASSERT_TRUE(time);
+        EXPECT_EQ(time->hours, c.hours);
+        EXPECT_EQ(time->minutes, c.minutes);
+    }
+    // No time to show: no speed, no distance, or too long to count in minutes.
+    EXPECT_FALSE(passageTime(10, 0, 1, 1));
+    EXPECT_FALSE(passageTime(3e38f, 1e-30f, 1, 1));
+    EXPECT_FALSE(passageTime(0, 10, 1, 1));
+    EXPECT_FALSE(passageTime(std::numeric_limits<float>::infinity(), 10, 1, 1));
+    EXPECT_FALSE(passageTime(std::nanf(""), 10, 1, 1));
+}
+
+}  // namespace
+}  // namespace keelmark
