@@ -1,0 +1,96 @@
+// Speed goals of the route model on a route of the largest size a file can hold.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "model/settings.h"
+#include "model/waypoint_array.h"
+
+namespace {
+
+using keelmark::TWaypoint;
+using keelmark::TWaypointArray;
+
+constexpr int kLargest = static_cast<int>(TWaypointArray::kMaxWaypoints);
+
+void fillLargest(TWaypointArray& route)
+{
+    for (int i = 0; i < kLargest; ++i)
+        route.add(std::make_unique<TWaypoint>(static_cast<float>(i % 360), 1.0f + static_cast<float>(i % 97),
+                                              4.0f + static_cast<float>(i % 11), "Waypoint name of middling length"));
+}
+
+void AppendLargestRoute(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TWaypointArray route;
+        fillLargest(route);
+        benchmark::DoNotOptimize(route.count());
+        state.PauseTiming();  // destruction is not part of appending
+        route.flush();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(AppendLargestRoute)->Unit(benchmark::kMillisecond);
+
+void InsertAtStartOfLargestRoute(benchmark::State& state)
+{
+    TWaypointArray route;
+    for (int i = 0; i < kLargest - 1; ++i)
+        route.add(std::make_unique<TWaypoint>());
+    for (auto _ : state) {
+        route.insertAt(std::make_unique<TWaypoint>(), 0);
+        state.PauseTiming();
+        route.removeAt(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(InsertAtStartOfLargestRoute)->Unit(benchmark::kMicrosecond);
+
+class LargestRoute : public benchmark::Fixture {
+public:
+    void SetUp(const benchmark::State&) override
+    {
+        if (route.count() == 0) {
+            keelmark::TSettings settings;
+            settings.SpeedMph = 0;
+            settings.SpeedKnots = 1;
+            settings.DistStatute = 0;
+            settings.DistNautical = 1;
+            settings.Variation = "7.5";
+            route.setOptions(settings);
+            fillLargest(route);
+        }
+    }
+    TWaypointArray route;
+};
+
+BENCHMARK_DEFINE_F(LargestRoute, GetEveryLine)(benchmark::State& state)
+{
+    keelmark::LineBuffer line;
+    for (auto _ : state) {
+        for (int i = 0; i < kLargest; ++i) {
+            route.getLine(line, i, true);
+            benchmark::DoNotOptimize(line);
+        }
+    }
+}
+BENCHMARK_REGISTER_F(LargestRoute, GetEveryLine)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_DEFINE_F(LargestRoute, TotalDistance)(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(route.totalDistance());
+}
+BENCHMARK_REGISTER_F(LargestRoute, TotalDistance)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_DEFINE_F(LargestRoute, AverageSpeed)(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(route.averageSpeed());
+}
+BENCHMARK_REGISTER_F(LargestRoute, AverageSpeed)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
