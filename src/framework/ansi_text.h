@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QValidator>
+
+#include <string>
+#include <string_view>
+
+// The one place where the program's 8-bit Windows-1252 texts meet Unicode.
+namespace kmf {
+
+// Every byte maps to a character; the five bytes the code page leaves
+// undefined map to the C1 controls of the same value so that no byte is lost.
+QString fromAnsi(std::string_view bytes);
+
+// Characters the code page lacks become '?', one per character.
+std::string toAnsi(const QString& text);
+
+bool isAnsiRepresentable(char32_t c);
+bool isAnsiRepresentable(QChar c);
+
+// Refuses text that could not be stored in a fixed 8-bit field: a character the
+// code page lacks, or more characters than the field holds.
+class AnsiFieldValidator : public QValidator {
+    Q_OBJECT
+public:
+    explicit AnsiFieldValidator(int maxChars, QObject* parent = nullptr);
+
+    State validate(QString& input, int& pos) const override;
+
+    int MaxChars() const { return maxChars_; }
+    void SetMaxChars(int maxChars) { maxChars_ = maxChars; }
+
+private:
+    int maxChars_;
+};
+
+}  // namespace kmf

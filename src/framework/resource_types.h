@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Resources are plain data handed in by the program: menus, accelerator
+// tables and dialog templates. Texts are 8-bit Windows-1252 bytes.
+namespace kmf {
+
+struct MenuEntry {
+    enum class Kind { Item, Separator, Popup };
+    Kind kind = Kind::Item;
+    int id = 0;
+    // '&' marks the mnemonic; the text after "\t" is the key shown beside the item.
+    std::string text;
+    // Kept for fidelity with the old resource; Qt menubars have no right end on
+    // Linux, so such a popup is simply shown where it stands (last, in practice).
+    bool rightAligned = false;
+    std::vector<MenuEntry> children;
+};
+
+// Top-level positions of the menu bar, from 0.
+using MenuResource = std::vector<MenuEntry>;
+
+struct Accelerator {
+    int key;        // Qt::Key
+    int modifiers;  // Qt::KeyboardModifiers as int
+    int command;
+};
+
+using AcceleratorTable = std::vector<Accelerator>;
+
+// Style bits of dialog controls that the builder honours. Our own values; only
+// their meaning follows the old templates.
+enum ControlStyle : unsigned {
+    WS_GROUP = 1u << 0,       // starts a new group (radio buttons are exclusive within one)
+    WS_TABSTOP = 1u << 1,     // accepted; edits and buttons of every kind are Tab stops anyway, texts never
+    WS_DISABLED = 1u << 2,    // created disabled
+    ES_AUTOHSCROLL = 1u << 3, // accepted; a QLineEdit always scrolls
+    SS_NOWORDWRAP = 1u << 4,  // a text control that does not wrap
+};
+
+struct ControlTemplate {
+    enum class Kind {
+        Edit,
+        LeftText,
+        CenteredText,
+        Icon,
+        PushButton,
+        DefPushButton,
+        RadioButton,
+        GroupBox,
+        CheckBox,
+        RightText,
+    };
+    Kind kind;
+    int id;
+    std::string text;  // for an icon: the icon's registered name
+    int x, y, cx, cy;  // dialog units
+    unsigned style = 0;
+};
+
+struct DialogTemplate {
+    std::string name;
+    std::string caption;
+    int x, y, cx, cy;  // dialog units; x, y relative to the parent's client area
+    std::vector<ControlTemplate> controls;  // creation order = tab order
+};
+
+}  // namespace kmf

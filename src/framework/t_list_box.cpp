@@ -1,0 +1,187 @@
+#include "framework/t_list_box.h"
+
+#include "framework/ansi_text.h"
+#include "framework/list_line_model.h"
+#include "framework/t_window.h"
+#include "framework/tabbed_text_delegate.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <utility>
+
+namespace kmf {
+namespace {
+
+constexpr int kCellsPerTabStop = 8;
+
+// Holds a flag for one operation and puts back what it was.
+class QuietScope {
+public:
+    explicit QuietScope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~QuietScope() { flag_ = was_; }
+    QuietScope(const QuietScope&) = delete;
+    QuietScope& operator=(const QuietScope&) = delete;
+
+private:
+    bool& flag_;
+    bool was_;
+};
+
+}  // namespace
+
+TListBox::TListBox(QWidget* parent, int controlId)
+    : QListView(parent),
+      controlId_(controlId),
+      lines_(new ListLineModel(this)),
+      delegate_(new TabbedTextDelegate(this)) {
+    setModel(lines_);
+    setItemDelegate(delegate_);
+    // Measuring every row of a long route would take about a second.
+    setUniformItemSizes(true);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectRows);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFont(FixedFont());
+    SetTabStopPixels(kCellsPerTabStop * CellWidth());
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!quiet_)
+            Notify(LBN_SELCHANGE);
+    });
+}
+
+TListBox::~TListBox() = default;
+
+int TListBox::AddLine(std::string_view ansi) { return InsertLine(ansi, -1); }
+
+int TListBox::InsertLine(std::string_view ansi, int index) {
+    if (index == -1)
+        index = LineCount();
+    if (index < 0 || index > LineCount())
+        return -1;
+    QuietScope quiet(quiet_);
+    lines_->Insert(index, fromAnsi(ansi));
+    return index;
+}
+
+int TListBox::RemoveLine(int index) {
+    if (index < 0 || index >= LineCount())
+        return -1;
+    QuietScope quiet(quiet_);
+    lines_->Remove(index);
+    return LineCount();
+}
+
+void TListBox::ClearLines() {
+    QuietScope quiet(quiet_);
+    lines_->Reset({});
+}
+
+void TListBox::SetLines(std::vector<std::string> lines) {
+    std::vector<QString> text;
+    text.reserve(lines.size());
+    for (const std::string& line : lines)
+        text.push_back(fromAnsi(line));
+    QuietScope quiet(quiet_);
+    lines_->Reset(std::move(text));
+}
+
+int TListBox::LineCount() const { return lines_->Count(); }
+
+int TListBox::SelectedIndex() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.constFirst().row();
+}
+
+void TListBox::SelectIndex(int index) {
+    QuietScope quiet(quiet_);
+    if (index < 0 || index >= LineCount()) {
+        selectionModel()->clear();
+        return;
+    }
+    const QModelIndex line = lines_->index(index);
+    selectionModel()->setCurrentIndex(line, QItemSelectionModel::ClearAndSelect);
+    scrollTo(line);
+}
+
+int TListBox::SelectedCount() const { return SelectedIndex() == -1 ? 0 : 1; }
+
+std::string TListBox::LineText(int index) const {
+    if (index < 0 || index >= LineCount())
+        return {};
+    return toAnsi(lines_->Line(index));
+}
+
+void TListBox::SetTabStopPixels(int pixels) {
+    delegate_->SetTabStopPixels(pixels);
+    viewport()->update();
+}
+
+int TListBox::TabStopPixels() const { return delegate_->TabStopPixels(); }
+
+void TListBox::SetHorizontalExtent(int pixels) {
+    delegate_->SetHorizontalExtent(pixels);
+    Relayout();
+}
+
+int TListBox::HorizontalExtent() const { return delegate_->HorizontalExtent(); }
+
+void TListBox::Relayout() {
+    // Every line has the size of the first; tell the view that it changed.
+    if (LineCount() > 0)
+        emit delegate_->sizeHintChanged(lines_->index(0));
+    else
+        scheduleDelayedItemsLayout();
+}
+
+QFont TListBox::FixedFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // Chosen by name: the platform's idea of a fixed font varies between machines.
+    const QString preferred = QStringLiteral("DejaVu Sans Mono");
+    if (QFontDatabase::families().contains(preferred))
+        font.setFamily(preferred);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
+int TListBox::CellWidth() const {
+    // The cell, not averageCharWidth(): that one averages over other glyphs too.
+    return QFontMetrics(font()).horizontalAdvance(QLatin1Char('0'));
+}
+
+void TListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListView::mouseDoubleClickEvent(event);
+    // Also below the last line, as the old list did: the window decides what a
+    // double-click with no line under it means.
+    if (event->button() == Qt::LeftButton)
+        Notify(LBN_DBLCLK);
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event) {
+    // The old list box had no copy key; leave the clipboard to the program.
+    if (event->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void TListBox::Notify(int code) {
+    emit Notified(controlId_, code);
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* window = qobject_cast<TWindow*>(w)) {
+            window->ChildNotify(controlId_, code);
+            return;
+        }
+    }
+}
+
+}  // namespace kmf

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QFont>
+#include <QListView>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kmf {
+
+class ListLineModel;
+class TabbedTextDelegate;
+
+// Notification codes a list box sends to its window.
+enum ListNotification : int {
+    LBN_SELCHANGE = 1,  // the user moved the selection
+    LBN_DBLCLK = 2,     // the user double-clicked in the list
+};
+
+// A list of 8-bit text lines in insertion order, one selected at most, in a
+// fixed-pitch font with tabs expanded at stops of that font.
+//
+// Notifications go to the nearest TWindow above it (ChildNotify with the
+// control id) and out through the Notified signal.
+class TListBox : public QListView {
+    Q_OBJECT
+
+public:
+    TListBox(QWidget* parent, int controlId);
+    ~TListBox() override;
+
+    int ControlId() const { return controlId_; }
+
+    // Each returns the index of the new line.
+    int AddLine(std::string_view ansi);
+    // index -1 appends; beyond the end it is refused with -1.
+    int InsertLine(std::string_view ansi, int index);
+    // Returns the number of lines left, or -1 for an index with no line.
+    int RemoveLine(int index);
+    void ClearLines();
+    // Replaces every line at once; the fast way to show a long route.
+    void SetLines(std::vector<std::string> lines);
+
+    int LineCount() const;
+    int SelectedIndex() const;  // -1 when none
+    // Selects and scrolls into view; -1 (or any index with no line) leaves none selected.
+    void SelectIndex(int index);
+    int SelectedCount() const;
+    std::string LineText(int index) const;
+
+    // Default: 8 cells of the list's font.
+    void SetTabStopPixels(int pixels);
+    int TabStopPixels() const;
+    // The width the horizontal scroll bar scrolls over; 0 means the visible width.
+    void SetHorizontalExtent(int pixels);
+    int HorizontalExtent() const;
+
+    // The fixed-pitch font lists use.
+    static QFont FixedFont();
+    // The width of one character cell of the list's font.
+    int CellWidth() const;
+
+signals:
+    void Notified(int controlId, int code);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Notify(int code);
+    void Relayout();
+
+    int controlId_;
+    ListLineModel* lines_;
+    TabbedTextDelegate* delegate_;
+    // Set while the program itself changes lines or selection: only the user's
+    // moves are notified.
+    bool quiet_ = false;
+};
+
+}  // namespace kmf

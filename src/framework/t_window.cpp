@@ -1,0 +1,146 @@
+#include "framework/t_window.h"
+
+#include "framework/ansi_text.h"
+#include "framework/t_menu.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+
+namespace kmf {
+
+TWindow::TWindow(QWidget* parent, std::string_view ansiTitle) : QMainWindow(parent) {
+    SetCaption(ansiTitle);
+}
+
+TWindow::~TWindow() = default;
+
+void TWindow::Command(int id, int) {
+    if (id == CM_EXIT)
+        CloseWindow();
+}
+
+void TWindow::ChildNotify(int, int) {}
+
+void TWindow::SetCaption(std::string_view ansi) { setWindowTitle(fromAnsi(ansi)); }
+
+std::string TWindow::Caption() const { return toAnsi(windowTitle()); }
+
+void TWindow::AttachMenu(const MenuResource& menu) {
+    menu_.reset();
+    auto* bar = new QMenuBar(this);
+    // Plain items on the bar only work on a menu bar drawn by Qt.
+    bar->setNativeMenuBar(false);
+    setMenuBar(bar);
+    menu_ = std::make_unique<TMenu>(
+        *bar, menu, [this](int id) { Command(id, 0); }, [this](QMenu& popup) { InitMenuPopup(popup); });
+}
+
+void TWindow::EnableMenuPosition(int position, bool enable) {
+    if (QAction* action = MenuPositionAction(position))
+        action->setEnabled(enable);
+}
+
+bool TWindow::IsMenuPositionEnabled(int position) const {
+    const QAction* action = MenuPositionAction(position);
+    return action && action->isEnabled();
+}
+
+void TWindow::EnableMenuItem(int id, bool enable) {
+    if (QAction* action = MenuItemAction(id))
+        action->setEnabled(enable);
+}
+
+bool TWindow::IsMenuItemEnabled(int id) const {
+    const QAction* action = MenuItemAction(id);
+    return action && action->isEnabled();
+}
+
+bool TWindow::PopupHolds(const QMenu& popup, int id) { return TMenu::PopupHolds(popup, id); }
+
+QAction* TWindow::MenuItemAction(int id) const { return menu_ ? menu_->Item(id) : nullptr; }
+
+QAction* TWindow::MenuPositionAction(int position) const {
+    return menu_ ? menu_->Position(position) : nullptr;
+}
+
+void TWindow::SetAccelerators(const AcceleratorTable& table) {
+    qDeleteAll(accelerators_);
+    accelerators_.clear();
+    for (const Accelerator& entry : table) {
+        const auto modifiers = Qt::KeyboardModifiers(entry.modifiers);
+        AddShortcut(QKeySequence(QKeyCombination(modifiers, Qt::Key(entry.key))), entry.command);
+        // The old Enter key stood for both Return and the keypad's Enter.
+        if (entry.key == Qt::Key_Return)
+            AddShortcut(QKeySequence(QKeyCombination(modifiers, Qt::Key_Enter)), entry.command);
+    }
+}
+
+void TWindow::AddShortcut(const QKeySequence& keys, int command) {
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, command] { Accelerate(command); });
+    accelerators_.push_back(shortcut);
+}
+
+void TWindow::Accelerate(int command) {
+    // As the old platform did: a key whose command is a menu item first asks
+    // for the state of the popups holding it, and is dropped while grayed.
+    if (menu_ && menu_->Holds(command)) {
+        for (QMenu* popup : menu_->PopupsAbove(command))
+            InitMenuPopup(*popup);
+        if (!menu_->IsReachable(command))
+            return;
+    }
+    Command(command, 0);
+}
+
+bool TWindow::CloseWindow() { return close(); }
+
+void TWindow::SetClient(QWidget* child) { setCentralWidget(child); }
+
+void TWindow::SetFocusChild(QWidget* child) {
+    focusChild_ = child;
+    if (isActiveWindow())
+        PassFocus();
+}
+
+void TWindow::PassFocus() {
+    if (focusChild_ && focusChild_->isVisible())
+        focusChild_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TWindow::InitMenuPopup(QMenu&) {}
+
+bool TWindow::CanClose() { return true; }
+
+void TWindow::WindowSized(int, QSize) {}
+
+void TWindow::closeEvent(QCloseEvent* event) {
+    if (!CanClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit Closed();
+}
+
+void TWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        PassFocus();
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        WindowSized(SIZE_MINIMIZED, ClientSize());
+}
+
+void TWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // A minimized window keeps its children as they were.
+    if (!isMinimized())
+        WindowSized(isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED, ClientSize());
+}
+
+QSize TWindow::ClientSize() const { return centralWidget() ? centralWidget()->size() : size(); }
+
+}  // namespace kmf

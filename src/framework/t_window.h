@@ -1,0 +1,99 @@
+#pragma once
+
+#include "framework/resource_types.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QMenu;
+class QShortcut;
+
+namespace kmf {
+
+class TMenu;
+
+// The framework's own command: the window closes through its close query.
+inline constexpr int CM_EXIT = 24340;
+
+// How the window was sized, as WindowSized reports it.
+enum SizeType : int {
+    SIZE_RESTORED = 0,
+    SIZE_MINIMIZED = 1,
+    SIZE_MAXIMIZED = 2,
+};
+
+// A top-level window whose menu items and accelerator keys arrive as command
+// ids through one entry point, Command.
+class TWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TWindow(QWidget* parent = nullptr, std::string_view ansiTitle = {});
+    ~TWindow() override;
+
+    // Every menu item and accelerator arrives here. The default closes the
+    // window on CM_EXIT and ignores the rest; subclasses dispatch through a
+    // CommandTable and pass what it does not hold to this one.
+    virtual void Command(int id, int notifyCode = 0);
+    // Notifications of child controls (a list's double-click, for instance).
+    virtual void ChildNotify(int controlId, int code);
+
+    void SetCaption(std::string_view ansi);
+    std::string Caption() const;
+
+    // Builds the menu bar from data; a second call replaces the menu.
+    void AttachMenu(const MenuResource& menu);
+    void EnableMenuPosition(int position, bool enable);
+    bool IsMenuPositionEnabled(int position) const;
+    void EnableMenuItem(int id, bool enable);
+    bool IsMenuItemEnabled(int id) const;
+    static bool PopupHolds(const QMenu& popup, int id);
+    // The Qt side of the menu, for driving it from tests.
+    QAction* MenuItemAction(int id) const;
+    QAction* MenuPositionAction(int position) const;
+
+    // One shortcut per entry, active only while this window is the active one,
+    // so that a modeless dialog keeps its own keys.
+    void SetAccelerators(const AcceleratorTable& table);
+
+    // Closes through the same query as the close box; false when refused.
+    bool CloseWindow();
+
+    // The child that fills the client area.
+    void SetClient(QWidget* child);
+    // The child that receives the keyboard focus whenever the window does.
+    void SetFocusChild(QWidget* child);
+
+signals:
+    // The close query agreed and the window has closed.
+    void Closed();
+
+protected:
+    // Runs before a popup opens and before an accelerator of one of its items
+    // is carried out.
+    virtual void InitMenuPopup(QMenu& popup);
+    virtual bool CanClose();
+    // After every resize; client is the size of the client area.
+    virtual void WindowSized(int type, QSize client);
+
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void AddShortcut(const QKeySequence& keys, int command);
+    void Accelerate(int command);
+    void PassFocus();
+    QSize ClientSize() const;
+
+    std::unique_ptr<TMenu> menu_;
+    std::vector<QShortcut*> accelerators_;
+    QPointer<QWidget> focusChild_;
+};
+
+}  // namespace kmf

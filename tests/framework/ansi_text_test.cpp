@@ -1,0 +1,133 @@
+#include "framework/ansi_text.h"
+
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include <set>
+#include <string>
+
+namespace kmf {
+namespace {
+
+constexpr unsigned char kUndefined[] = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+
+bool isUndefined(unsigned byte) {
+    for (unsigned char u : kUndefined)
+        if (u == byte)
+            return true;
+    return false;
+}
+
+TEST(AnsiText, KnownBytesMapToTheirCharacters) {
+    struct Case {
+        unsigned char byte;
+        char16_t unicode;
+    };
+    const Case cases[] = {
+        {0x41, u'A'},    {0x0A, u'\n'},   {0x80, u'\u20AC'}, {0x82, u'\u201A'}, {0x8A, u'\u0160'},
+        {0x8C, u'\u0152'}, {0x92, u'\u2019'}, {0x96, u'\u2013'}, {0x99, u'\u2122'}, {0x9F, u'\u0178'},
+        {0xA0, u'\u00A0'}, {0xB0, u'\u00B0'}, {0xE9, u'\u00E9'}, {0xFF, u'\u00FF'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << int(c.byte));
+        const std::string bytes(1, static_cast<char>(c.byte));
+        EXPECT_EQ(fromAnsi(bytes), QString(QChar(c.unicode)));
+        EXPECT_EQ(toAnsi(QString(QChar(c.unicode))), bytes);
+    }
+}
+
+TEST(AnsiText, TheDefinedBytesRoundTripThroughDistinctCharacters) {
+    std::set<char16_t> seen;
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        if (isUndefined(byte))
+            continue;
+        const std::string bytes(1, static_cast<char>(byte));
+        const QString text = fromAnsi(bytes);
+        ASSERT_EQ(text.size(), 1);
+        EXPECT_TRUE(isAnsiRepresentable(text[0])) << byte;
+        EXPECT_EQ(toAnsi(text), bytes) << byte;
+        // The printable high half never lands on a C1 control.
+        if (byte >= 0x80 && byte <= 0x9F) {
+            EXPECT_GT(text[0].unicode(), 0x9F) << byte;
+        }
+        seen.insert(text[0].unicode());
+    }
+    EXPECT_EQ(seen.size(), 251u);
+}
+
+TEST(AnsiText, UndefinedBytesAreKeptAsTheirOwnCodePoints) {
+    // A byte the code page leaves undefined still survives a round trip, so a
+    // text read from a file is stored back unchanged.
+    for (unsigned char byte : kUndefined) {
+        const std::string bytes(1, static_cast<char>(byte));
+        EXPECT_EQ(fromAnsi(bytes), QString(QChar(byte)));
+        EXPECT_EQ(toAnsi(fromAnsi(bytes)), bytes);
+    }
+}
+
+TEST(AnsiText, WholeTextsRoundTrip) {
+    const std::string bytes = "12\xB0 Magnetic\tBu\xF6je \x80 5\x85\0end";
+    const std::string withNul(bytes.data(), bytes.size());
+    EXPECT_EQ(toAnsi(fromAnsi(withNul)), withNul);
+    EXPECT_EQ(fromAnsi("12\xB0"), QStringLiteral("12\u00B0"));
+}
+
+TEST(AnsiText, RepresentableCharacters) {
+    struct Case {
+        char32_t c;
+        bool representable;
+    };
+    const Case cases[] = {
+        {U'A', true},       {U'\u20AC', true},  {U'\u00B0', true},  {U'\u0178', true},
+        {U'\u0142', false}, // l with stroke: another code page's
+        {U'\u0080', false}, // the code page puts the euro sign there
+        {U'\u0091', false}, {U'\u03A9', false}, {U'\u4E2D', false}, {U'\U0001F600', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "U+" << std::hex << unsigned(c.c));
+        EXPECT_EQ(isAnsiRepresentable(c.c), c.representable);
+    }
+}
+
+TEST(AnsiText, UnrepresentableCharactersBecomeOneQuestionMarkEach) {
+    EXPECT_EQ(toAnsi(QStringLiteral("a\u0142b")), "a?b");
+    EXPECT_EQ(toAnsi(QString::fromUcs4(U"x\U0001F600y")), "x?y");
+}
+
+TEST(AnsiFieldValidator, RefusesWhatAFieldCannotHold) {
+    struct Case {
+        QString text;
+        int maxChars;
+        QValidator::State expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("K\u00FCste 12\u00B0"), 20, QValidator::Acceptable},
+        {QStringLiteral("\u20ACuro"), 20, QValidator::Acceptable},
+        {QStringLiteral("\u0142\u00F3d\u017A"), 20, QValidator::Invalid},
+        {QStringLiteral("abcde"), 5, QValidator::Acceptable},
+        {QStringLiteral("abcdef"), 5, QValidator::Invalid},
+        {QString::fromUcs4(U"\U0001F600"), 20, QValidator::Invalid},
+        {QString(), 0, QValidator::Acceptable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        AnsiFieldValidator validator(c.maxChars);
+        QString text = c.text;
+        int pos = 0;
+        EXPECT_EQ(validator.validate(text, pos), c.expected);
+    }
+}
+
+TEST(AnsiFieldValidator, CharactersTheCodePageLacksCannotBeTyped) {
+    QLineEdit edit;
+    edit.setValidator(new AnsiFieldValidator(6, &edit));
+    edit.show();
+    test::TypeText(edit, QStringLiteral("a\u0142\u20AC\u00B0bcdefg"));
+    EXPECT_EQ(edit.text(), QStringLiteral("a\u20AC\u00B0bcd"));
+}
+
+}  // namespace
+}  // namespace kmf
