@@ -1,0 +1,91 @@
+// Speed goals of the main window, on real widgets under the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QListView>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStringListModel>
+#include <QTest>
+
+#include <memory>
+
+#include "app/route_app.h"
+#include "app/route_window.h"
+#include "app/waypoint_list.h"
+
+namespace {
+
+using keelmark::TRouteWindow;
+using keelmark::TWaypointArray;
+
+void ShowLargestRoute(benchmark::State& state)
+{
+    TWaypointArray route;
+    for (std::size_t i = 0; i < TWaypointArray::kMaxWaypoints; ++i)
+        route.add(std::make_unique<keelmark::TWaypoint>(static_cast<float>(i % 360), 5.0f, 6.0f,
+                                                        "Waypoint name of middling length"));
+    keelmark::TSettings settings;
+    route.setOptions(settings);
+    TRouteWindow window(nullptr, TRouteWindow::kProductName);
+    window.resize(800, 600);
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    for (auto _ : state) {
+        window.List().ShowRoute(route, settings);
+        window.List().repaint();  // until it has painted
+        state.PauseTiming();
+        window.List().ClearLines();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ShowLargestRoute)->Unit(benchmark::kMillisecond);
+
+void StartMainWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto window = std::make_unique<TRouteWindow>(nullptr, TRouteWindow::kProductName);
+        window->show();
+        QTest::qWaitForWindowExposed(window.get());
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartMainWindow)->Unit(benchmark::kMillisecond);
+
+// The yardstick: the least a Qt program with a menu and a list needs.
+void StartMinimalQtWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto window = std::make_unique<QMainWindow>();
+        for (const char* title : {"&File", "&Edit", "&Route", "&Options", "&Help"})
+            window->menuBar()->addMenu(title)->addAction("Item");
+        auto* list = new QListView(window.get());
+        list->setModel(new QStringListModel(list));
+        window->setCentralWidget(list);
+        window->show();
+        QTest::qWaitForWindowExposed(window.get());
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartMinimalQtWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    keelmark::registerResources();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// Command numbers: a menu item and its accelerator key share one.
+namespace keelmark {
+
+enum CommandId : int {
+    CM_HELPINDEX = 1,
+    CM_HELPUSING = 2,
+    CM_ABOUT = 3,
+    CM_EDITWAYPOINT = 4,
+    CM_CREATEWAYPOINT = 5,
+    CM_DELETEWAYPOINT = 6,
+    CM_PASTEATEND = 7,
+    CM_ROUTE = 8,
+    CM_OPTIONS = 9,
+    CM_PRINTERSELECT = 10,
+    CM_PRINTERSETUP = 11,
+    CM_PRINT = 12,
+    CM_WAYPOINTDONE = 101,
+    CM_WAYPOINTENTRY = 102,
+    CM_IMPORT = 103,
+    CM_EDITCUT = 24320,
+    CM_EDITCOPY = 24321,
+    CM_EDITPASTE = 24322,
+    CM_FILENEW = 24329,
+    CM_FILEOPEN = 24330,
+    CM_FILESAVE = 24333,
+    CM_FILESAVEAS = 24334,
+    CM_EXIT = 24340,
+};
+
+// Controls of the main window and of the waypoint dialogs.
+enum ControlId : int {
+    ID_WAYPOINTLIST = 111,
+    ID_NAME = 40,
+    ID_HEADING = 50,
+    ID_DISTANCE = 60,
+    ID_SPEED = 70,
+    ID_HEADINGLABEL = 10,
+    ID_DISTANCELABEL = 20,
+    ID_SPEEDLABEL = 30,
+    ID_ADD = 110,
+    ID_INSERT = 115,
+    ID_OK = 1,
+    ID_CANCEL = 2,
+};
+
+// List notifications the window listens for.
+inline constexpr int LBN_DBLCLK = 2;
+
+}  // namespace keelmark

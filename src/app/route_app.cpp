@@ -1,0 +1,40 @@
+#include "app/route_app.h"
+
+#include <QIcon>
+
+#include "app/route_window.h"
+#include "framework/help_viewer.h"
+#include "framework/icon_registry.h"
+#include "resources/resources.h"
+
+// The resources live in a static library: nothing would pull them in otherwise.
+static void initResourceFile() { Q_INIT_RESOURCE(keelmark); }
+
+namespace keelmark {
+
+void registerResources()
+{
+    initResourceFile();
+    kmf::IconRegistry::Register(resources::kIconName, QIcon(resources::kIconResource));
+    kmf::HelpViewer::RegisterHelpFile(resources::kHelpFile, resources::kHelpIndexPage);
+    kmf::HelpViewer::RegisterHelpOnHelp(resources::kHelpOnHelpPage);
+}
+
+TRouteApp::TRouteApp(int& argc, char** argv)
+    : kmf::TApplication(argc, argv, TRouteWindow::kProductName)
+{
+    registerResources();
+}
+
+std::unique_ptr<kmf::TWindow> TRouteApp::MakeMainWindow()
+{
+    return std::make_unique<TRouteWindow>(nullptr, Name());
+}
+
+void TRouteApp::StartInstance()
+{
+    kmf::TApplication::StartInstance();
+    SetAccelerators(resources::accelerators());
+}
+
+}  // namespace keelmark

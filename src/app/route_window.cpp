@@ -1,0 +1,210 @@
+#include "app/route_window.h"
+
+#include <QMenu>
+
+#include "app/command_ids.h"
+#include "app/return_route.h"
+#include "app/waypoint_list.h"
+#include "dialogs/waypoint_dialog.h"
+#include "framework/help_viewer.h"
+#include "framework/icon_registry.h"
+#include "framework/modal_answers.h"
+#include "framework/t_list_box.h"
+#include "resources/resources.h"
+
+namespace keelmark {
+namespace {
+
+// Menu bar positions grayed while the Create Waypoint dialog is open.
+constexpr int kFilePosition = 0;
+constexpr int kEditPosition = 1;
+constexpr int kOptionsPosition = 3;
+
+}  // namespace
+
+const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
+    {CM_CREATEWAYPOINT, &TRouteWindow::CreateWaypoint},
+    {CM_EDITWAYPOINT, &TRouteWindow::EditSelected},
+    {CM_DELETEWAYPOINT, &TRouteWindow::DeleteSelected},
+    {CM_HELPINDEX, &TRouteWindow::HelpIndex},
+    {CM_HELPUSING, &TRouteWindow::HelpUsing},
+    {CM_ABOUT, &TRouteWindow::About},
+    {CM_WAYPOINTDONE, &TRouteWindow::WaypointDone},
+    {CM_WAYPOINTENTRY, &TRouteWindow::WaypointEntry},
+};
+
+TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title) : kmf::TWindow(parent, title)
+{
+    setObjectName(kProductName);  // the window class name
+    setWindowIcon(kmf::IconRegistry::Find(resources::kIconName));
+    AttachMenu(resources::commandsMenu());
+    WaypointList = new TWaypointList(this, ID_WAYPOINTLIST);
+    SetClient(WaypointList);
+    SetFocusChild(WaypointList);
+    Waypoints = std::make_unique<TWaypointArray>();
+    ReturnRoute = std::make_unique<TWaypointArray>();
+    Description = std::make_unique<TRoute>();
+    Description->clear();
+    Today = std::make_unique<Date>(Date::today());
+    Settings = std::make_unique<TSettings>();
+    Waypoints->setOptions(*Settings);
+    Unnamed = 1;
+    RouteChanged = 0;
+    UpdateTitle(false);
+}
+
+TRouteWindow::~TRouteWindow()
+{
+    // The dialog edits Entry; it must not outlive it.
+    delete CreateDialog;
+    Waypoints.reset();
+    ReturnRoute.reset();
+    delete WaypointList;
+    WaypointList = nullptr;
+    Description.reset();
+    Today.reset();
+    Settings.reset();
+}
+
+void TRouteWindow::Command(int id, int notifyCode)
+{
+    if (!kCommands.Dispatch(*this, id, notifyCode))
+        kmf::TWindow::Command(id, notifyCode);
+}
+
+void TRouteWindow::ChildNotify(int controlId, int code)
+{
+    if (controlId == ID_WAYPOINTLIST && code == LBN_DBLCLK)
+        EditWaypoint();
+}
+
+void TRouteWindow::UpdateTitle(bool showFileName)
+{
+    FixedText<100> caption;
+    std::string text = std::string(kProductName) + " - ";
+    text += showFileName ? std::string(FileName.view()) : std::string("(Unnamed)");
+    caption = text;
+    SetCaption(caption.view());
+}
+
+// Saving comes with the route files; until then Yes keeps the window open
+// rather than pretending the route was saved.
+bool TRouteWindow::QuerySave()
+{
+    const int answer = kmf::MessageBox(this, "Do you want to save?", "ORVANE - Data has changed",
+                                       kmf::MB_YESNOCANCEL | kmf::MB_ICONQUESTION);
+    return answer == kmf::IDNO;
+}
+
+bool TRouteWindow::CanClose()
+{
+    // The help window goes on every close request, even one that is then cancelled.
+    kmf::HelpViewer::Quit(resources::kHelpFile);
+    if (!RouteChanged)
+        return true;
+    return QuerySave();
+}
+
+void TRouteWindow::InitMenuPopup(QMenu& popup)
+{
+    const bool selected = WaypointList->SelectedCount() == 1;
+    // Nothing can put a waypoint on the clipboard yet.
+    const bool waypointOnClipboard = false;
+    const struct {
+        int id;
+        bool enabled;
+    } items[] = {
+        {CM_EDITWAYPOINT, selected},
+        {CM_DELETEWAYPOINT, selected},
+        {CM_EDITCUT, selected},
+        {CM_EDITCOPY, selected},
+        {CM_EDITPASTE, waypointOnClipboard && selected},
+        {CM_PASTEATEND, waypointOnClipboard},
+    };
+    for (const auto& item : items)
+        if (PopupHolds(popup, item.id))
+            EnableMenuItem(item.id, item.enabled);
+}
+
+void TRouteWindow::EnableEntryMenus(bool enable)
+{
+    EnableMenuPosition(kFilePosition, enable);
+    EnableMenuPosition(kEditPosition, enable);
+    EnableMenuPosition(kOptionsPosition, enable);
+}
+
+void TRouteWindow::CreateWaypoint()
+{
+    Waypoints->clearWaypointText(Entry);
+    auto* dialog = new TWaypointDialog(
+        this, resources::waypointDialog(), false, Entry,
+        {Settings->Magnetic != 0, Waypoints->distanceUnits(), Waypoints->speedUnits()});
+    CreateDialog = dialog;
+    dialog->Create();
+    EnableEntryMenus(false);
+}
+
+void TRouteWindow::WaypointDone() { EnableEntryMenus(true); }
+
+void TRouteWindow::WaypointEntry(int button)
+{
+    const int selected = WaypointList->SelectedIndex();
+    const int count = static_cast<int>(Waypoints->count());
+    if (selected == -1 || button == ID_ADD) {
+        if (Waypoints->addWaypoint(Entry))
+            WaypointList->ShowAppended(*Waypoints, count, ShowSpeed());
+    } else if (Waypoints->insertWaypoint(Entry, selected)) {
+        WaypointList->ShowInserted(*Waypoints, selected, ShowSpeed());
+    }
+    Waypoints->clearWaypointText(Entry);
+    RouteChanged = 1;
+}
+
+void TRouteWindow::EditSelected() { EditWaypoint(); }
+
+void TRouteWindow::EditWaypoint()
+{
+    const int selected = WaypointList->SelectedIndex();
+    if (selected < 0)
+        return;
+    Waypoints->getWaypointText(Entry, selected);
+    TWaypointDialog dialog(
+        this, resources::wpeditDialog(), selected == 0, Entry,
+        {Settings->Magnetic != 0, Waypoints->distanceUnits(), Waypoints->speedUnits()});
+    if (dialog.Execute() != kmf::IDOK)
+        return;
+    Waypoints->replaceWaypoint(Entry, selected);
+    WaypointList->ShowReplaced(*Waypoints, selected, ShowSpeed());
+    RouteChanged = 1;
+}
+
+void TRouteWindow::DeleteSelected() { DeleteWaypoint(WaypointList->SelectedIndex()); }
+
+void TRouteWindow::DeleteWaypoint(int index)
+{
+    if (index < 0)
+        return;
+    WaypointList->RemoveLine(index);
+    Waypoints->removeAt(index);
+    WaypointList->ShowRemoved(*Waypoints, index, ShowSpeed());
+    RouteChanged = 1;
+}
+
+void TRouteWindow::BuildReturnRoute()
+{
+    ReturnRoute->flush();
+    ReturnRoute->setOptions(*Settings);
+    buildReturnRoute(*Waypoints, *ReturnRoute);
+}
+
+void TRouteWindow::HelpIndex() { kmf::HelpViewer::ShowIndex(this, resources::kHelpFile); }
+
+void TRouteWindow::HelpUsing() { kmf::HelpViewer::ShowHelpOnHelp(this); }
+
+void TRouteWindow::About()
+{
+    kmf::TDialog about(this, resources::aboutDialog());
+    about.Execute();
+}
+
+}  // namespace keelmark

@@ -1,0 +1,26 @@
+#include <QtCore/qnamespace.h>
+
+#include "app/command_ids.h"
+#include "resources/resources.h"
+
+namespace keelmark::resources {
+
+// Enter is the main Return key and the keypad Enter alike.
+const kmf::AcceleratorTable& accelerators()
+{
+    static const kmf::AcceleratorTable table = {
+        {Qt::Key_Return, Qt::NoModifier, CM_EDITWAYPOINT},
+        {Qt::Key_Enter, Qt::KeypadModifier, CM_EDITWAYPOINT},
+        {Qt::Key_Delete, Qt::NoModifier, CM_DELETEWAYPOINT},
+        {Qt::Key_Insert, Qt::NoModifier, CM_CREATEWAYPOINT},
+        {Qt::Key_Insert, Qt::ControlModifier, CM_EDITCOPY},
+        {Qt::Key_Delete, Qt::ShiftModifier, CM_EDITCUT},
+        {Qt::Key_Insert, Qt::ShiftModifier, CM_EDITPASTE},
+        {Qt::Key_End, Qt::ShiftModifier, CM_PASTEATEND},
+        {Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, CM_IMPORT},
+        {Qt::Key_F1, Qt::NoModifier, CM_HELPINDEX},
+    };
+    return table;
+}
+
+}  // namespace keelmark::resources

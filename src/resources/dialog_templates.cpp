@@ -1,0 +1,72 @@
+#include "app/command_ids.h"
+#include "resources/resources.h"
+
+namespace keelmark::resources {
+namespace {
+
+using Kind = kmf::ControlTemplate::Kind;
+constexpr int kStatic = -1;  // a control nobody addresses
+
+}  // namespace
+
+const kmf::DialogTemplate& aboutDialog()
+{
+    static const kmf::DialogTemplate about = {
+        "ABOUT", "About Keelmark", 18, 18, 126, 74,
+        {
+            {Kind::CenteredText, kStatic, "Keelmark", 45, 6, 66, 8},
+            {Kind::CenteredText, kStatic, "Version 2.0", 45, 16, 66, 8},
+            {Kind::CenteredText, kStatic, "For Windows", 45, 26, 66, 8},
+            {Kind::Icon, kStatic, kIconName, 15, 13, 16, 16},
+            {Kind::DefPushButton, ID_OK, "OK", 42, 55, 42, 14},
+        }};
+    return about;
+}
+
+// The unit texts (ids 10, 20, 30) are placeholders, set when the dialog opens.
+const kmf::DialogTemplate& waypointDialog()
+{
+    static const kmf::DialogTemplate waypoint = {
+        "WAYPOINT", "Create Waypoint", 18, 22, 251, 68,
+        {
+            {Kind::Edit, ID_NAME, "", 67, 3, 174, 12, kmf::ES_AUTOHSCROLL},
+            {Kind::Edit, ID_HEADING, "", 67, 19, 40, 12},
+            {Kind::Edit, ID_DISTANCE, "", 67, 35, 40, 12},
+            {Kind::Edit, ID_SPEED, "", 67, 51, 40, 12},
+            {Kind::LeftText, kStatic, "Next Waypoint:", 10, 5, 52, 8},
+            {Kind::LeftText, kStatic, "Heading:", 10, 21, 52, 8},
+            {Kind::LeftText, kStatic, "Distance:", 10, 37, 52, 8},
+            {Kind::LeftText, kStatic, "Speed:", 10, 53, 52, 8},
+            {Kind::LeftText, ID_HEADINGLABEL, "\xB0 Magnetic", 111, 21, 40, 8},
+            {Kind::LeftText, ID_DISTANCELABEL, "miles", 111, 37, 40, 8},
+            {Kind::LeftText, ID_SPEEDLABEL, "knots", 112, 53, 40, 8},
+            {Kind::DefPushButton, ID_ADD, "&Add", 171, 18, 54, 14},
+            {Kind::PushButton, ID_CANCEL, "&Done", 171, 50, 54, 14},
+            {Kind::PushButton, ID_INSERT, "&Insert", 171, 34, 54, 14},
+        }};
+    return waypoint;
+}
+
+const kmf::DialogTemplate& wpeditDialog()
+{
+    static const kmf::DialogTemplate wpedit = {
+        "WPEDIT", "Edit Waypoint", 38, 22, 225, 71,
+        {
+            {Kind::Edit, ID_NAME, "", 44, 4, 174, 12, kmf::ES_AUTOHSCROLL},
+            {Kind::Edit, ID_HEADING, "", 44, 21, 40, 12},
+            {Kind::Edit, ID_DISTANCE, "", 44, 38, 40, 12},
+            {Kind::Edit, ID_SPEED, "", 44, 55, 40, 12},
+            {Kind::LeftText, kStatic, "Waypoint:", 5, 6, 36, 8},
+            {Kind::LeftText, kStatic, "Heading:", 5, 23, 36, 8},
+            {Kind::LeftText, kStatic, "Distance:", 5, 40, 36, 8},
+            {Kind::LeftText, kStatic, "Speed:", 5, 57, 36, 8},
+            {Kind::LeftText, ID_HEADINGLABEL, "\xB0 Magnetic", 88, 23, 40, 8},
+            {Kind::LeftText, ID_DISTANCELABEL, "miles", 88, 40, 40, 8},
+            {Kind::LeftText, ID_SPEEDLABEL, "knots", 88, 57, 40, 8},
+            {Kind::DefPushButton, ID_OK, "&Update", 150, 26, 54, 14},
+            {Kind::PushButton, ID_CANCEL, "&Cancel", 150, 48, 54, 14},
+        }};
+    return wpedit;
+}
+
+}  // namespace keelmark::resources

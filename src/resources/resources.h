@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/resource_types.h"
+
+// The program's resources, as data for the window layer to build from.
+namespace keelmark::resources {
+
+const kmf::MenuResource& commandsMenu();       // "COMMANDS"
+const kmf::AcceleratorTable& accelerators();   // "ORVANE"
+
+const kmf::DialogTemplate& aboutDialog();      // "ABOUT"
+const kmf::DialogTemplate& waypointDialog();   // "WAYPOINT", Create Waypoint
+const kmf::DialogTemplate& wpeditDialog();     // "WPEDIT", Edit Waypoint
+
+inline constexpr const char* kIconName = "ORVANE";
+inline constexpr const char* kIconResource = ":/keelmark/orvane.xpm";
+inline constexpr const char* kHelpFile = "ORVANE.HLP";
+inline constexpr const char* kHelpIndexPage = ":/keelmark/help/index.html";
+inline constexpr const char* kHelpOnHelpPage = ":/keelmark/help/using_help.html";
+
+}  // namespace keelmark::resources

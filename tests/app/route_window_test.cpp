@@ -1,0 +1,191 @@
+#include <QMenu>
+
+#include "framework/help_viewer.h"
+#include "framework/modal_answers.h"
+#include "window_fixture.h"
+
+namespace keelmark {
+namespace {
+
+using Lines = std::vector<std::string>;
+using testing::RouteWindowTest;
+
+const char* const kHarbourStart = "Starting at:\t\tHarbour";
+const char* const kBuoyLeg = "090\xB0M\t10.0 mi\t 5 mph\tBuoy";
+const char* const kDockLeg = "045\xB0M\t 6.0 mi\t 4 mph\tDock";
+
+constexpr int kMenuPositions = 5;
+
+std::vector<bool> positionsEnabled(const TRouteWindow& window)
+{
+    std::vector<bool> enabled;
+    for (int p = 0; p < kMenuPositions; ++p)
+        enabled.push_back(window.IsMenuPositionEnabled(p));
+    return enabled;
+}
+
+const std::vector<bool> kAllPositions = {true, true, true, true, true};
+const std::vector<bool> kWhileCreating = {false, false, true, false, true};
+
+TEST_F(RouteWindowTest, StartsEmptyAndUnnamed)
+{
+    EXPECT_EQ(window->Caption(), "Keelmark - (Unnamed)");
+    EXPECT_EQ(window->objectName(), "Keelmark");
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(list().LineCount(), 0);
+    EXPECT_EQ(list().SelectedIndex(), -1);
+    EXPECT_EQ(list().SelectedCount(), 0);
+    EXPECT_FALSE(window->IsRouteChanged());
+    EXPECT_TRUE(window->IsUnnamed());
+    EXPECT_EQ(positionsEnabled(*window), kAllPositions);
+    EXPECT_EQ(QApplication::focusWidget(), &list()) << "the list takes the window's focus";
+}
+
+TEST_F(RouteWindowTest, CreateWaypointAddsTypedLegs)
+{
+    press(Qt::Key_Insert);
+    TWaypointDialog* dialog = createDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Create Waypoint");
+    EXPECT_EQ(dialog->ControlText(ID_HEADINGLABEL, 20), "Magnetic");
+    EXPECT_EQ(dialog->ControlText(ID_DISTANCELABEL, 20), "mi");
+    EXPECT_EQ(dialog->ControlText(ID_SPEEDLABEL, 20), "mph");
+    EXPECT_EQ(edit(*dialog, ID_NAME)->text(), "");
+    EXPECT_EQ(edit(*dialog, ID_HEADING)->text(), "0");
+    EXPECT_EQ(positionsEnabled(*window), kWhileCreating);
+
+    // The first waypoint of an empty route is its starting point.
+    typeLeg(*dialog, {"Harbour", "12", "3", "4"});
+    QTest::keyClick(edit(*dialog, ID_SPEED), Qt::Key_Return);
+    EXPECT_EQ(lines(), Lines{kHarbourStart});
+    EXPECT_EQ(list().SelectedIndex(), 0);
+    EXPECT_EQ(edit(*dialog, ID_NAME)->text(), "");
+    EXPECT_EQ(edit(*dialog, ID_DISTANCE)->text(), "0");
+    EXPECT_EQ(dialog->focusWidget(), edit(*dialog, ID_NAME));
+    EXPECT_TRUE(window->IsRouteChanged());
+
+    typeLeg(*dialog, {"Buoy", "90", "10", "5"});
+    QTest::mouseClick(button(*dialog, ID_ADD), Qt::LeftButton);
+    EXPECT_EQ(lines(), (Lines{kHarbourStart, kBuoyLeg}));
+    EXPECT_EQ(list().SelectedIndex(), 1);
+    EXPECT_EQ(dialog->focusWidget(), edit(*dialog, ID_NAME));
+
+    // Add always appends, whatever is selected; letters in a number field are
+    // handed over without a word, and the route reads what it can.
+    list().SelectIndex(0);
+    typeLeg(*dialog, {"Odd", "45", "2", "x"});
+    QTest::mouseClick(button(*dialog, ID_ADD), Qt::LeftButton);
+    EXPECT_EQ(lines().back(), "045\xB0M\t 2.0 mi\t 0 mph\tOdd");
+    EXPECT_EQ(list().SelectedIndex(), 2);
+}
+
+TEST_F(RouteWindowTest, InsertPutsTheLegBeforeTheSelectedLine)
+{
+    planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}});
+    press(Qt::Key_Insert);
+    TWaypointDialog* dialog = createDialog();
+    ASSERT_NE(dialog, nullptr);
+
+    // Before the start: the new waypoint starts the route, the old start becomes a leg.
+    list().SelectIndex(0);
+    typeLeg(*dialog, {"Quay", "180", "1", "2"});
+    QTest::mouseClick(button(*dialog, ID_INSERT), Qt::LeftButton);
+    EXPECT_EQ(lines(), (Lines{"Starting at:\t\tQuay", "\t\t\tHarbour", kBuoyLeg}));
+    EXPECT_EQ(list().SelectedIndex(), 1) << "the selected line stays selected, one further down";
+    EXPECT_EQ(window->Route().waypointAt(0).name, "Quay");
+
+    // In the middle.
+    typeLeg(*dialog, {"Mark", "270", "2", "3"});
+    QTest::mouseClick(button(*dialog, ID_INSERT), Qt::LeftButton);
+    EXPECT_EQ(lines()[1], "270\xB0M\t 2.0 mi\t 3 mph\tMark");
+    EXPECT_EQ(lines()[2], "\t\t\tHarbour");
+    EXPECT_EQ(list().SelectedIndex(), 2);
+
+    // With nothing selected Insert appends.
+    list().SelectIndex(-1);
+    typeLeg(*dialog, {"Dock", "45", "6", "4"});
+    QTest::mouseClick(button(*dialog, ID_INSERT), Qt::LeftButton);
+    EXPECT_EQ(lines().back(), kDockLeg);
+    EXPECT_EQ(list().SelectedIndex(), 4);
+}
+
+TEST_F(RouteWindowTest, EveryWayOutOfCreateWaypointEnablesTheMenus)
+{
+    const struct {
+        const char* name;
+        void (*leave)(TWaypointDialog&);
+    } ways[] = {
+        {"Done", [](TWaypointDialog& d) { QTest::mouseClick(button(d, ID_CANCEL), Qt::LeftButton); }},
+        {"Escape", [](TWaypointDialog& d) { QTest::keyClick(edit(d, ID_NAME), Qt::Key_Escape); }},
+        {"close box", [](TWaypointDialog& d) { d.close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        press(Qt::Key_Insert);
+        TWaypointDialog* dialog = createDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(positionsEnabled(*window), kWhileCreating);
+        way.leave(*dialog);
+        kmf::test::FlushDeletes();
+        EXPECT_EQ(createDialog(), nullptr);
+        EXPECT_EQ(positionsEnabled(*window), kAllPositions);
+    }
+}
+
+TEST_F(RouteWindowTest, KeysOfGrayedMenusDoNothingWhileCreating)
+{
+    planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}});
+    press(Qt::Key_Insert);
+    ASSERT_NE(createDialog(), nullptr);
+
+    press(Qt::Key_Insert);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(window->findChildren<TWaypointDialog*>().size(), 1u) << "one Create dialog only";
+    EXPECT_EQ(list().LineCount(), 2);
+
+    // Help stays available.
+    press(Qt::Key_F1);
+    ASSERT_NE(kmf::HelpViewer::Window(), nullptr);
+    EXPECT_TRUE(kmf::HelpViewer::CurrentPage().toString().endsWith("index.html"));
+    kmf::HelpViewer::Quit(resources::kHelpFile);
+}
+
+TEST_F(RouteWindowTest, DeleteKeepsTheLinesInStep)
+{
+    const struct {
+        const char* name;
+        int index;
+        Lines expected;
+        int selected;
+    } cases[] = {
+        {"start", 0, {"Starting at:\t\tBuoy", kDockLeg}, 0},
+        {"middle", 1, {kHarbourStart, kDockLeg}, 1},
+        {"end", 2, {kHarbourStart, kBuoyLeg}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}, {"Dock", "45", "6", "4"}});
+        list().SelectIndex(c.index);
+        press(Qt::Key_Delete);
+        EXPECT_EQ(lines(), c.expected);
+        EXPECT_EQ(list().SelectedIndex(), c.selected);
+        EXPECT_EQ(window->Route().count(), 2u);
+    }
+
+    // The only waypoint: nothing left, nothing selected.
+    TearDown();
+    SetUp();
+    planRoute({{"Harbour", "0", "0", "0"}});
+    list().SelectIndex(0);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(list().LineCount(), 0);
+    EXPECT_EQ(list().SelectedIndex(), -1);
+    EXPECT_EQ(window->Route().count(), 0u);
+    press(Qt::Key_Delete);  // nothing selected: nothing happens
+    EXPECT_EQ(window->Route().count(), 0u);
+}
+
+}  // namespace
+}  // namespace keelmark

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../framework/test_support.h"
+#include "app/command_ids.h"
+#include "app/route_window.h"
+#include "app/waypoint_list.h"
+#include "dialogs/waypoint_dialog.h"
+#include "resources/resources.h"
+
+namespace keelmark::testing {
+
+struct Leg {
+    const char* name;
+    const char* heading;
+    const char* distance;
+    const char* speed;
+};
+
+// A shown, active main window with its keys, as the application makes it.
+class RouteWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<TRouteWindow>(nullptr, TRouteWindow::kProductName);
+        window->SetAccelerators(resources::accelerators());
+        window->resize(640, 400);
+        ASSERT_TRUE(kmf::test::ShowActive(*window));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        kmf::test::FlushDeletes();
+    }
+
+    TWaypointList& list() const { return window->List(); }
+
+    // Keys go where the user's would: to the list, which has the focus.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        window->activateWindow();
+        QTest::keyClick(&list(), key, modifiers);
+    }
+
+    std::vector<std::string> lines() const
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < list().LineCount(); ++i)
+            out.push_back(list().LineText(i));
+        return out;
+    }
+
+    TWaypointDialog* createDialog() const
+    {
+        for (auto* dialog : window->findChildren<TWaypointDialog*>())
+            if (dialog->isVisible())
+                return dialog;
+        return nullptr;
+    }
+
+    static QLineEdit* edit(kmf::TDialog& dialog, int id)
+    {
+        return qobject_cast<QLineEdit*>(dialog.Control(id));
+    }
+    static QPushButton* button(kmf::TDialog& dialog, int id)
+    {
+        return qobject_cast<QPushButton*>(dialog.Control(id));
+    }
+
+    static void type(kmf::TDialog& dialog, int id, const char* text)
+    {
+        QLineEdit* field = edit(dialog, id);
+        ASSERT_NE(field, nullptr);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, QString::fromLatin1(text));
+    }
+
+    static void typeLeg(kmf::TDialog& dialog, const Leg& leg)
+    {
+        type(dialog, ID_NAME, leg.name);
+        type(dialog, ID_HEADING, leg.heading);
+        type(dialog, ID_DISTANCE, leg.distance);
+        type(dialog, ID_SPEED, leg.speed);
+    }
+
+    // Plans legs as a user does: Insert, type, Enter for each, then Done.
+    void planRoute(std::initializer_list<Leg> legs)
+    {
+        press(Qt::Key_Insert);
+        TWaypointDialog* dialog = createDialog();
+        ASSERT_NE(dialog, nullptr);
+        for (const Leg& leg : legs) {
+            typeLeg(*dialog, leg);
+            QTest::keyClick(edit(*dialog, ID_SPEED), Qt::Key_Return);
+        }
+        QTest::mouseClick(button(*dialog, ID_CANCEL), Qt::LeftButton);
+        kmf::test::FlushDeletes();
+        ASSERT_EQ(createDialog(), nullptr);
+    }
+
+    std::unique_ptr<TRouteWindow> window;
+};
+
+}  // namespace keelmark::testing
