@@ -4,7 +4,9 @@
 #include <vector>
 
 // Resources are plain data handed in by the program: menus, accelerator
-// tables and dialog templates. Texts are 8-bit Windows-1252 bytes.
+// tables and dialog templates. Texts are 8-bit Windows-1252 bytes. Members
+// that may be left out of a braced initializer have default initializers, so
+// -Wextra does not ask for them.
 namespace kmf {
 
 struct MenuEntry {
@@ -12,11 +14,11 @@ struct MenuEntry {
     Kind kind = Kind::Item;
     int id = 0;
     // '&' marks the mnemonic; the text after "\t" is the key shown beside the item.
-    std::string text;
+    std::string text{};
     // Kept for fidelity with the old resource; Qt menubars have no right end on
     // Linux, so such a popup is simply shown where it stands (last, in practice).
     bool rightAligned = false;
-    std::vector<MenuEntry> children;
+    std::vector<MenuEntry> children{};
 };
 
 // Top-level positions of the menu bar, from 0.
@@ -64,7 +66,7 @@ struct DialogTemplate {
     std::string name;
     std::string caption;
     int x, y, cx, cy;  // dialog units; x, y relative to the parent's client area
-    std::vector<ControlTemplate> controls;  // creation order = tab order
+    std::vector<ControlTemplate> controls{};  // creation order = tab order
 };
 
 }  // namespace kmf

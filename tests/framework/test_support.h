@@ -41,11 +41,12 @@ void WhenModal(std::function<void(W&)> handle, int attemptsLeft = 300) {
 }
 
 // Shows a top-level widget and waits until it is the active window: only then
-// do key clicks reach its shortcuts.
+// do key clicks reach its shortcuts. (qWaitForWindowActive is not enough: it
+// calls a dialog active as soon as its parent is.)
 inline bool ShowActive(QWidget& window) {
     window.show();
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
 }
 
 // Types text as a user would, one key at a time; unlike QTest::keyClicks it

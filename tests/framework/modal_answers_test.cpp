@@ -1,0 +1,195 @@
+#include "framework/modal_answers.h"
+
+#include "framework/ansi_text.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace kmf {
+namespace {
+
+bool anyMessageBoxOpen() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(w) && w->isVisible())
+            return true;
+    return false;
+}
+
+TEST(ModalAnswers, QueuedAnswersAreGivenInOrderAndWhatWasShownIsLogged) {
+    QWidget owner;
+    ScopedModalAnswers answers;
+    answers.queueMessageBox(IDCANCEL);
+    answers.queueMessageBox(IDNO);
+
+    EXPECT_EQ(MessageBox(&owner, "Do you want to save?", "Data has changed", MB_YESNOCANCEL | MB_ICONQUESTION),
+              IDCANCEL);
+    EXPECT_EQ(MessageBox(nullptr, "Line one\n line two \xB0", "Caption", MB_YESNO), IDNO);
+
+    ASSERT_EQ(answers.messageBoxes().size(), 2u);
+    const ShownMessageBox& first = answers.messageBoxes()[0];
+    EXPECT_EQ(first.owner, &owner);
+    EXPECT_EQ(first.text, "Do you want to save?");
+    EXPECT_EQ(first.caption, "Data has changed");
+    EXPECT_EQ(first.style, unsigned(MB_YESNOCANCEL | MB_ICONQUESTION));
+    EXPECT_EQ(first.answer, IDCANCEL);
+    const ShownMessageBox& second = answers.messageBoxes()[1];
+    EXPECT_EQ(second.owner, nullptr);
+    EXPECT_EQ(second.text, "Line one\n line two \xB0");
+    EXPECT_EQ(answers.unusedAnswers(), 0u);
+    EXPECT_FALSE(anyMessageBoxOpen());
+}
+
+TEST(ModalAnswers, WithoutAQueuedAnswerTheFirstButtonAnswers) {
+    struct Case {
+        unsigned style;
+        int answer;
+    };
+    const Case cases[] = {
+        {MB_OK | MB_ICONEXCLAMATION, IDOK},
+        {MB_OKCANCEL, IDOK},
+        {MB_YESNO | MB_ICONSTOP, IDYES},
+        {MB_YESNOCANCEL | MB_ICONQUESTION, IDYES},
+    };
+    ScopedModalAnswers answers;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        EXPECT_EQ(MessageBox(nullptr, "text", "caption", c.style), c.answer);
+    }
+    EXPECT_EQ(answers.messageBoxes().size(), std::size(cases));
+    EXPECT_FALSE(anyMessageBoxOpen());
+}
+
+TEST(ModalAnswers, ScopesNestAndRestoreTheOuterOne) {
+    ScopedModalAnswers outer;
+    {
+        ScopedModalAnswers inner;
+        inner.queueMessageBox(IDNO);
+        EXPECT_EQ(MessageBox(nullptr, "inner", "c", MB_YESNO), IDNO);
+        EXPECT_EQ(inner.messageBoxes().size(), 1u);
+    }
+    outer.queueMessageBox(IDCANCEL);
+    EXPECT_EQ(MessageBox(nullptr, "outer", "c", MB_OKCANCEL), IDCANCEL);
+    ASSERT_EQ(outer.messageBoxes().size(), 1u);
+    EXPECT_EQ(outer.messageBoxes()[0].text, "outer");
+    EXPECT_EQ(ModalAnswers::installed(), &outer);
+}
+
+TEST(ModalAnswers, FileDialogPicksComeFromTheQueue) {
+    QWidget owner;
+    ScopedModalAnswers answers;
+    answers.queueFileDialog(std::string("/tmp/some where/route.rte"));
+    answers.queueFileDialog(std::nullopt);
+
+    EXPECT_EQ(FileDialog(&owner, "File Open", "*.RTE", false), std::optional<std::string>("/tmp/some where/route.rte"));
+    EXPECT_EQ(FileDialog(&owner, "File Save As", ".RTE", true), std::nullopt);
+    // Nothing queued: the pick is cancelled.
+    EXPECT_EQ(FileDialog(nullptr, "File Open", "*.RTE", false), std::nullopt);
+
+    ASSERT_EQ(answers.fileDialogs().size(), 3u);
+    EXPECT_EQ(answers.fileDialogs()[0].owner, &owner);
+    EXPECT_EQ(answers.fileDialogs()[0].caption, "File Open");
+    EXPECT_EQ(answers.fileDialogs()[0].initialSpec, "*.RTE");
+    EXPECT_FALSE(answers.fileDialogs()[0].save);
+    EXPECT_TRUE(answers.fileDialogs()[1].save);
+    EXPECT_EQ(answers.fileDialogs()[1].answer, std::nullopt);
+}
+
+TEST(RealMessageBox, ShowsTheButtonsAndIconOfItsStyleAndAnswersThePressedButton) {
+    struct Case {
+        unsigned style;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButton press;
+        int answer;
+    };
+    const Case cases[] = {
+        {MB_OK | MB_ICONEXCLAMATION, QMessageBox::Ok, QMessageBox::Warning, QMessageBox::Ok, IDOK},
+        {MB_OKCANCEL | MB_ICONSTOP, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Critical,
+         QMessageBox::Cancel, IDCANCEL},
+        {MB_YESNO | MB_ICONINFORMATION, QMessageBox::Yes | QMessageBox::No, QMessageBox::Information,
+         QMessageBox::Yes, IDYES},
+        {MB_YESNOCANCEL | MB_ICONQUESTION, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+         QMessageBox::Question, QMessageBox::No, IDNO},
+    };
+    QWidget owner;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        test::WhenModal<QMessageBox>([&](QMessageBox& box) {
+            EXPECT_EQ(box.parentWidget(), &owner);
+            EXPECT_EQ(box.standardButtons(), c.buttons);
+            EXPECT_EQ(box.icon(), c.icon);
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("Input Error"));
+            EXPECT_EQ(box.text(), QStringLiteral("Valid Floating Point\n Number Required \u00B0"));
+            box.button(c.press)->click();
+        });
+        EXPECT_EQ(MessageBox(&owner, "Valid Floating Point\n Number Required \xB0", "Input Error", c.style),
+                  c.answer);
+    }
+}
+
+TEST(RealMessageBox, TheFirstButtonIsTheDefault) {
+    struct Case {
+        unsigned style;
+        QMessageBox::StandardButton first;
+    };
+    const Case cases[] = {
+        {MB_OK, QMessageBox::Ok},
+        {MB_OKCANCEL, QMessageBox::Ok},
+        {MB_YESNO, QMessageBox::Yes},
+        {MB_YESNOCANCEL, QMessageBox::Yes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        test::WhenModal<QMessageBox>([&](QMessageBox& box) {
+            EXPECT_EQ(box.defaultButton(), box.button(c.first));
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        EXPECT_EQ(MessageBox(nullptr, "text", "caption", c.style), DefaultAnswer(c.style));
+    }
+}
+
+TEST(RealMessageBox, EscapeAnswersCancelWhereThereIsOne) {
+    struct Case {
+        unsigned style;
+        int answer;
+    };
+    const Case cases[] = {{MB_OK, IDOK}, {MB_OKCANCEL, IDCANCEL}, {MB_YESNOCANCEL, IDCANCEL}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        test::WhenModal<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+        EXPECT_EQ(MessageBox(nullptr, "text", "caption", c.style), c.answer);
+    }
+}
+
+TEST(RealFileDialog, ReturnsThePickedPathOrNothingWhenCancelled) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("K\u00FCste.rte"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    test::WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("File Open"));
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_TRUE(dialog.nameFilters().join(' ').contains(QStringLiteral("*.rte")));
+        dialog.selectFile(path);
+        static_cast<QDialog&>(dialog).accept();  // QFileDialog checks the pick there
+    });
+    EXPECT_EQ(FileDialog(nullptr, "File Open", "*.RTE", false), std::optional<std::string>(toAnsi(path)));
+
+    test::WhenModal<QFileDialog>([](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+        dialog.reject();
+    });
+    EXPECT_EQ(FileDialog(nullptr, "File Save As", ".RTE", true), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kmf

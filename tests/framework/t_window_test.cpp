@@ -1,0 +1,317 @@
+#include "framework/t_window.h"
+
+#include "framework/t_list_box.h"
+#include "recording_window.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+namespace kmf {
+namespace {
+
+using test::RecordingWindow;
+using Kind = MenuEntry::Kind;
+
+// Positions: 0 popup, 1 popup, 2 plain item, 3 plain item, 4 right-aligned popup.
+MenuResource sampleMenu() {
+    return {
+        {Kind::Popup, 0, "&File", false, {
+            {Kind::Item, 24329, "&New"},
+            {Kind::Separator},
+            {Kind::Item, 24340, "E&xit"},
+        }},
+        {Kind::Popup, 0, "&Edit", false, {
+            {Kind::Item, 5, "Cre&ate\tInsert"},
+            {Kind::Item, 4, "&Change\tEnter"},
+            {Kind::Separator},
+            {Kind::Item, 24320, "Cu&t\tShift+Del"},
+            {Kind::Item, 24321, "&Copy\tCtrl+Ins"},
+            {Kind::Item, 24322, "&Paste\tShift+Ins"},
+            {Kind::Item, 7, "Paste At E&nd\tShift+End"},
+            {Kind::Item, 6, "&Delete\tDel"},
+        }},
+        {Kind::Item, 8, "&Route"},
+        {Kind::Item, 9, "&Options"},
+        {Kind::Popup, 0, "&Help", true, {
+            {Kind::Item, 1, "&Index\tF1"},
+            {Kind::Item, 3, "&About..."},
+        }},
+    };
+}
+
+AcceleratorTable sampleKeys() {
+    return {
+        {Qt::Key_Return, 0, 4},
+        {Qt::Key_Delete, 0, 6},
+        {Qt::Key_Insert, 0, 5},
+        {Qt::Key_Insert, Qt::ControlModifier, 24321},
+        {Qt::Key_Delete, Qt::ShiftModifier, 24320},
+        {Qt::Key_Insert, Qt::ShiftModifier, 24322},
+        {Qt::Key_End, Qt::ShiftModifier, 7},
+        {Qt::Key_O, int(Qt::ControlModifier | Qt::ShiftModifier), 103},
+        {Qt::Key_F1, 0, 1},
+    };
+}
+
+// A shown, active window with the sample menu and keys and a list that has the focus.
+struct WindowWithList {
+    RecordingWindow window;
+    TListBox* list;
+
+    WindowWithList() {
+        window.AttachMenu(sampleMenu());
+        window.SetAccelerators(sampleKeys());
+        list = new TListBox(&window, 111);
+        window.SetClient(list);
+        window.SetFocusChild(list);
+        list->AddLine("first");
+        list->AddLine("second");
+        list->SelectIndex(0);
+        window.resize(400, 300);
+    }
+};
+
+TEST(TWindowMenu, IsBuiltFromTheResource) {
+    RecordingWindow window;
+    window.AttachMenu(sampleMenu());
+    const QList<QAction*> positions = window.menuBar()->actions();
+    ASSERT_EQ(positions.size(), 5);
+    const QStringList titles = {"&File", "&Edit", "&Route", "&Options", "&Help"};
+    for (int i = 0; i < positions.size(); ++i) {
+        EXPECT_EQ(positions[i]->text(), titles[i]);
+        EXPECT_EQ(window.MenuPositionAction(i), positions[i]);
+    }
+    EXPECT_NE(positions[1]->menu(), nullptr);
+    EXPECT_EQ(positions[2]->menu(), nullptr);  // a plain item on the bar
+
+    QAction* create = window.MenuItemAction(5);
+    ASSERT_NE(create, nullptr);
+    // The key is shown beside the item; it is not a shortcut of the action,
+    // which would fire along with the accelerator.
+    EXPECT_EQ(create->text(), QStringLiteral("Cre&ate\tInsert"));
+    EXPECT_TRUE(create->shortcut().isEmpty());
+
+    const QList<QAction*> edit = positions[1]->menu()->actions();
+    ASSERT_EQ(edit.size(), 8);
+    EXPECT_TRUE(edit[2]->isSeparator());
+    EXPECT_EQ(window.MenuItemAction(12345), nullptr);
+}
+
+TEST(TWindowMenu, ChoosingAnItemSendsItsCommand) {
+    RecordingWindow window;
+    window.AttachMenu(sampleMenu());
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    window.MenuItemAction(24329)->trigger();
+    // A plain item on the bar itself, clicked with the mouse.
+    QMenuBar* bar = window.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window.MenuPositionAction(2)).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window.MenuPositionAction(3)).center());
+
+    EXPECT_EQ(window.Commands(), (std::vector<std::string>{"command 24329/0", "command 8/0", "command 9/0"}));
+}
+
+TEST(TWindowMenu, AGrayedPositionSendsNothing) {
+    RecordingWindow window;
+    window.AttachMenu(sampleMenu());
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    for (int position : {0, 1, 3})
+        window.EnableMenuPosition(position, false);
+    EXPECT_FALSE(window.IsMenuPositionEnabled(0));
+    EXPECT_FALSE(window.IsMenuPositionEnabled(1));
+    EXPECT_TRUE(window.IsMenuPositionEnabled(2));
+    EXPECT_FALSE(window.IsMenuPositionEnabled(3));
+    EXPECT_TRUE(window.IsMenuPositionEnabled(4));
+    // Graying a popup leaves its items as they were.
+    EXPECT_TRUE(window.IsMenuItemEnabled(5));
+
+    QMenuBar* bar = window.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window.MenuPositionAction(3)).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window.MenuPositionAction(2)).center());
+    EXPECT_EQ(window.Commands(), (std::vector<std::string>{"command 8/0"}));
+
+    window.EnableMenuPosition(3, true);
+    EXPECT_TRUE(window.IsMenuPositionEnabled(3));
+}
+
+TEST(TWindowMenu, OpeningAPopupAsksForItsState) {
+    RecordingWindow window;
+    window.AttachMenu(sampleMenu());
+    window.itemStates = {{4, false}, {6, false}, {1, false}};
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QMenu* edit = window.MenuPositionAction(1)->menu();
+    edit->popup(window.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+    edit->hide();
+
+    EXPECT_EQ(window.events, (std::vector<std::string>{"popup &Edit"}));
+    EXPECT_FALSE(window.IsMenuItemEnabled(4));
+    EXPECT_FALSE(window.IsMenuItemEnabled(6));
+    EXPECT_TRUE(window.IsMenuItemEnabled(5));
+    // Id 1 is not an item of this popup: left alone.
+    EXPECT_TRUE(window.IsMenuItemEnabled(1));
+    EXPECT_TRUE(TWindow::PopupHolds(*edit, 24322));
+    EXPECT_FALSE(TWindow::PopupHolds(*edit, 24329));
+}
+
+TEST(TWindowAccelerators, EveryKeyReachesItsCommandOnceWhileTheListHasTheFocus) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::string command;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, "command 4/0"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "command 4/0"},
+        {Qt::Key_Delete, Qt::NoModifier, "command 6/0"},
+        {Qt::Key_Insert, Qt::NoModifier, "command 5/0"},
+        {Qt::Key_Insert, Qt::ControlModifier, "command 24321/0"},
+        {Qt::Key_Delete, Qt::ShiftModifier, "command 24320/0"},
+        {Qt::Key_Insert, Qt::ShiftModifier, "command 24322/0"},
+        {Qt::Key_End, Qt::ShiftModifier, "command 7/0"},
+        {Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, "command 103/0"},
+        {Qt::Key_F1, Qt::NoModifier, "command 1/0"},
+    };
+    WindowWithList w;
+    ASSERT_TRUE(test::ShowActive(w.window));
+    ASSERT_TRUE(w.list->hasFocus());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        w.window.events.clear();
+        QTest::keyClick(w.list, c.key, c.modifiers);
+        EXPECT_EQ(w.window.Commands(), std::vector<std::string>{c.command});
+    }
+    // The list went on selecting as before: the keys did not move it.
+    EXPECT_EQ(w.list->SelectedIndex(), 0);
+}
+
+TEST(TWindowAccelerators, AKeyOfAMenuItemAsksForThePopupStateFirstAndIsDroppedWhileGrayed) {
+    WindowWithList w;
+    ASSERT_TRUE(test::ShowActive(w.window));
+
+    QTest::keyClick(w.list, Qt::Key_Delete);
+    EXPECT_EQ(w.window.events, (std::vector<std::string>{"popup &Edit", "command 6/0"}));
+
+    // Grayed by the popup's own state handler.
+    w.window.events.clear();
+    w.window.itemStates = {{6, false}};
+    QTest::keyClick(w.list, Qt::Key_Delete);
+    EXPECT_EQ(w.window.events, (std::vector<std::string>{"popup &Edit"}));
+
+    // Grayed as a whole position.
+    w.window.events.clear();
+    w.window.itemStates.clear();
+    w.window.EnableMenuItem(6, true);
+    w.window.EnableMenuPosition(1, false);
+    QTest::keyClick(w.list, Qt::Key_Insert);
+    QTest::keyClick(w.list, Qt::Key_Delete);
+    EXPECT_EQ(w.window.Commands(), std::vector<std::string>{});
+
+    // A key with no menu item goes straight to its command, and so does one
+    // whose popup is enabled.
+    w.window.events.clear();
+    QTest::keyClick(w.list, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(w.list, Qt::Key_F1);
+    EXPECT_EQ(w.window.events, (std::vector<std::string>{"command 103/0", "popup &Help", "command 1/0"}));
+}
+
+TEST(TWindowAccelerators, AModelessDialogKeepsItsOwnKeys) {
+    WindowWithList w;
+    ASSERT_TRUE(test::ShowActive(w.window));
+    QDialog dialog(&w.window);
+    auto* edit = new QLineEdit(&dialog);
+    ASSERT_TRUE(test::ShowActive(dialog));
+    edit->setFocus();
+
+    QTest::keyClick(edit, Qt::Key_Insert);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_F1);
+    EXPECT_EQ(w.window.Commands(), std::vector<std::string>{});
+
+    dialog.hide();
+    ASSERT_TRUE(test::ShowActive(w.window));
+    QTest::keyClick(w.list, Qt::Key_F1);
+    EXPECT_EQ(w.window.Commands(), std::vector<std::string>{"command 1/0"});
+}
+
+TEST(TWindowClose, EveryWayOfClosingAsksTheCloseQuery) {
+    struct Case {
+        const char* name;
+        void (*close)(RecordingWindow&);
+    };
+    const Case ways[] = {
+        {"close box", [](RecordingWindow& w) { w.close(); }},
+        {"CloseWindow", [](RecordingWindow& w) { w.CloseWindow(); }},
+        {"Exit command", [](RecordingWindow& w) { w.Command(CM_EXIT, 0); }},
+    };
+    for (const Case& way : ways) {
+        for (bool allow : {false, true}) {
+            SCOPED_TRACE(testing::Message() << way.name << (allow ? " allowed" : " refused"));
+            RecordingWindow window;
+            QSignalSpy closed(&window, &TWindow::Closed);
+            window.allowClose = allow;
+            window.show();
+            way.close(window);
+            EXPECT_EQ(window.closeQueries, 1);
+            EXPECT_EQ(window.isVisible(), !allow);
+            EXPECT_EQ(closed.count(), allow ? 1 : 0);
+        }
+    }
+}
+
+TEST(TWindowFocus, TheFocusChildGetsTheFocusWheneverTheWindowIsActivated) {
+    RecordingWindow window;
+    auto* client = new QWidget;
+    auto* layout = new QVBoxLayout(client);
+    auto* edit = new QLineEdit;
+    auto* list = new TListBox(nullptr, 111);
+    layout->addWidget(edit);
+    layout->addWidget(list);
+    window.SetClient(client);
+    window.SetFocusChild(list);
+    ASSERT_TRUE(test::ShowActive(window));
+    EXPECT_TRUE(list->hasFocus());
+
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    QWidget other;
+    ASSERT_TRUE(test::ShowActive(other));
+    ASSERT_TRUE(test::ShowActive(window));
+    EXPECT_TRUE(list->hasFocus());
+}
+
+TEST(TWindowClient, TheChildFillsTheClientAreaAsTheWindowIsSized) {
+    RecordingWindow window;
+    window.AttachMenu(sampleMenu());
+    auto* list = new TListBox(&window, 111);
+    window.SetClient(list);
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    for (QSize size : {QSize(500, 350), QSize(260, 180)}) {
+        SCOPED_TRACE(size.width());
+        window.resize(size);
+        QCoreApplication::processEvents();
+        const QRect expected(0, window.menuBar()->height(), size.width(), size.height() - window.menuBar()->height());
+        EXPECT_EQ(list->geometry(), expected);
+        ASSERT_FALSE(window.sizes.empty());
+        EXPECT_EQ(window.sizes.back(), std::make_pair(int(SIZE_RESTORED), expected.size()));
+    }
+}
+
+}  // namespace
+}  // namespace kmf
