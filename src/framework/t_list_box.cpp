@@ -75,8 +75,20 @@ int TListBox::RemoveLine(int index) {
     if (index < 0 || index >= LineCount())
         return -1;
     QuietScope quiet(quiet_);
+    // Qt would select a neighbour of a removed current line; the old list
+    // leaves the selection to the program.
+    const bool current = currentIndex().row() == index;
+    const int selected = SelectedIndex();
+    if (current)
+        selectionModel()->clear();
     lines_->Remove(index);
+    if (current && selected != -1 && selected != index)
+        Reselect(selected > index ? selected - 1 : selected);
     return LineCount();
+}
+
+void TListBox::Reselect(int index) {
+    selectionModel()->setCurrentIndex(lines_->index(index), QItemSelectionModel::ClearAndSelect);
 }
 
 void TListBox::ClearLines() {
@@ -106,9 +118,8 @@ void TListBox::SelectIndex(int index) {
         selectionModel()->clear();
         return;
     }
-    const QModelIndex line = lines_->index(index);
-    selectionModel()->setCurrentIndex(line, QItemSelectionModel::ClearAndSelect);
-    scrollTo(line);
+    Reselect(index);
+    scrollTo(lines_->index(index));
 }
 
 int TListBox::SelectedCount() const { return SelectedIndex() == -1 ? 0 : 1; }
@@ -149,6 +160,9 @@ QFont TListBox::FixedFont() {
         font.setFamily(preferred);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
+    // Whole-pixel advances make a true character cell: eight characters then
+    // end exactly at a tab stop, as on the old bitmap font.
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

@@ -71,6 +71,7 @@ protected:
 private:
     void Notify(int code);
     void Relayout();
+    void Reselect(int index);
 
     int controlId_;
     ListLineModel* lines_;

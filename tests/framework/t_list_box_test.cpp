@@ -1,0 +1,232 @@
+#include "framework/t_list_box.h"
+
+#include "framework/tabbed_text_delegate.h"
+#include "recording_window.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kmf {
+namespace {
+
+std::vector<std::string> linesOf(const TListBox& list) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < list.LineCount(); ++i)
+        lines.push_back(list.LineText(i));
+    return lines;
+}
+
+TEST(TListBoxLines, OperationsKeepInsertionOrderAndTheSelection) {
+    struct Step {
+        const char* what;
+        std::function<void(TListBox&)> apply;
+        std::vector<std::string> lines;
+        int selected;
+    };
+    const std::vector<Step> steps = {
+        {"empty", [](TListBox&) {}, {}, -1},
+        {"add", [](TListBox& l) { l.AddLine("zulu"); l.AddLine("alpha"); }, {"zulu", "alpha"}, -1},
+        {"select 1", [](TListBox& l) { l.SelectIndex(1); }, {"zulu", "alpha"}, 1},
+        // Lines inserted before the selected one push it down with them.
+        {"insert at 0", [](TListBox& l) { l.InsertLine("mike", 0); }, {"mike", "zulu", "alpha"}, 2},
+        {"insert at end", [](TListBox& l) { l.InsertLine("yankee", 3); }, {"mike", "zulu", "alpha", "yankee"}, 2},
+        {"append by -1", [](TListBox& l) { l.InsertLine("bravo", -1); }, {"mike", "zulu", "alpha", "yankee", "bravo"}, 2},
+        {"remove before", [](TListBox& l) { l.RemoveLine(0); }, {"zulu", "alpha", "yankee", "bravo"}, 1},
+        // Removing the selected line leaves none selected.
+        {"remove selected", [](TListBox& l) { l.RemoveLine(1); }, {"zulu", "yankee", "bravo"}, -1},
+        {"select last", [](TListBox& l) { l.SelectIndex(2); }, {"zulu", "yankee", "bravo"}, 2},
+        {"select none", [](TListBox& l) { l.SelectIndex(-1); }, {"zulu", "yankee", "bravo"}, -1},
+        {"select beyond", [](TListBox& l) { l.SelectIndex(0); l.SelectIndex(3); }, {"zulu", "yankee", "bravo"}, -1},
+        {"clear", [](TListBox& l) { l.SelectIndex(0); l.ClearLines(); }, {}, -1},
+        {"set lines", [](TListBox& l) { l.SetLines({"one", "two"}); }, {"one", "two"}, -1},
+    };
+    TListBox list(nullptr, 111);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.apply(list);
+        EXPECT_EQ(linesOf(list), step.lines);
+        EXPECT_EQ(list.LineCount(), static_cast<int>(step.lines.size()));
+        EXPECT_EQ(list.SelectedIndex(), step.selected);
+        EXPECT_EQ(list.SelectedCount(), step.selected == -1 ? 0 : 1);
+    }
+}
+
+TEST(TListBoxLines, IndexesWithNoLineAreRefused) {
+    TListBox list(nullptr, 111);
+    list.AddLine("only");
+    EXPECT_EQ(list.InsertLine("far", 2), -1);
+    EXPECT_EQ(list.InsertLine("neg", -2), -1);
+    EXPECT_EQ(list.RemoveLine(1), -1);
+    EXPECT_EQ(list.RemoveLine(-1), -1);
+    EXPECT_EQ(list.LineText(5), "");
+    EXPECT_EQ(linesOf(list), std::vector<std::string>{"only"});
+    EXPECT_EQ(list.AddLine("next"), 1);
+    EXPECT_EQ(list.InsertLine("first", 0), 0);
+    EXPECT_EQ(list.RemoveLine(0), 2);
+}
+
+TEST(TListBoxLines, AnsiLinesAreShownAsTheirCharactersAndReadBackAsBytes) {
+    TListBox list(nullptr, 111);
+    const std::string line = "Buoy\t090\xB0 M\t12.5 nm\t\x80";
+    list.AddLine(line);
+    EXPECT_EQ(list.LineText(0), line);
+    EXPECT_EQ(list.model()->index(0, 0).data().toString(), QStringLiteral("Buoy\t090\u00B0 M\t12.5 nm\t\u20AC"));
+}
+
+TEST(TListBoxLines, SelectingALineScrollsItIntoView) {
+    TListBox list(nullptr, 111);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 1000; ++i)
+        lines.push_back("line " + std::to_string(i));
+    list.SetLines(lines);
+    list.resize(300, 200);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    for (int index : {900, 10, 999}) {
+        SCOPED_TRACE(index);
+        list.SelectIndex(index);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(list.viewport()->rect().contains(list.visualRect(list.model()->index(index, 0))));
+    }
+}
+
+TEST(TListBoxLook, UsesAFixedPitchFontAndMeasuresItsCell) {
+    TListBox list(nullptr, 111);
+    EXPECT_EQ(QFontInfo(list.font()).family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_TRUE(QFontInfo(list.font()).fixedPitch());
+    const QFontMetrics metrics(list.font());
+    EXPECT_EQ(list.CellWidth(), metrics.horizontalAdvance(QLatin1Char('0')));
+    EXPECT_EQ(list.CellWidth(), metrics.horizontalAdvance(QStringLiteral("W0i.")) / 4);
+    EXPECT_EQ(list.TabStopPixels(), 8 * list.CellWidth());
+    EXPECT_EQ(list.frameShape(), QFrame::NoFrame);
+}
+
+// The pixels of one line as painted, from the left edge of the list.
+QImage paintedLine(TListBox& list, int index) {
+    const QRect rect = list.visualRect(list.model()->index(index, 0));
+    return list.viewport()->grab(rect).toImage();
+}
+
+struct TabCase {
+    const char* tabbed;
+    const char* spaced;  // what the tabbed line must look like
+    int tabStop;         // 0: the default
+};
+
+TEST(TListBoxLook, TabsExpandAtStopsOfTheFont) {
+    TListBox list(nullptr, 111);
+    list.resize(900, 200);
+    list.SetHorizontalExtent(900);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    const int cell = list.CellWidth();
+    ASSERT_NE(8 * cell, 80) << "the default stops would not be told from Qt's own";
+    const TabCase cases[] = {
+        {"\tX", "        X", 0},
+        {"abc\tX", "abc     X", 0},
+        {"12345678\tX", "12345678        X", 0},
+        {"a\tb\tc", "a       b       c", 0},
+        {"ab\tX", "ab  X", 4},  // stops every 4 cells
+    };
+    for (const TabCase& c : cases) {
+        SCOPED_TRACE(c.tabbed);
+        list.SetTabStopPixels(c.tabStop ? c.tabStop * cell : 8 * cell);
+        list.SetLines({c.tabbed, c.spaced});
+        QCoreApplication::processEvents();
+        const QImage tabbed = paintedLine(list, 0);
+        const QImage spaced = paintedLine(list, 1);
+        ASSERT_FALSE(tabbed.isNull());
+        EXPECT_TRUE(tabbed == spaced);
+    }
+}
+
+TEST(TListBoxLook, TheHorizontalScrollBarScrollsOverTheExtent) {
+    TListBox list(nullptr, 111);
+    list.SetLines({"short", "a line that is very much longer than the list is wide, and then some more"});
+    list.resize(300, 200);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    const int extent = 89 * list.CellWidth();
+    for (int pixels : {extent, 0, 1200}) {
+        SCOPED_TRACE(pixels);
+        list.SetHorizontalExtent(pixels);
+        QTest::qWait(1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.HorizontalExtent(), pixels);
+        const int expected = pixels > list.viewport()->width() ? pixels - list.viewport()->width() : 0;
+        EXPECT_EQ(list.horizontalScrollBar()->maximum(), expected);
+    }
+}
+
+// Counts how often the view asks for a line's size.
+class CountingDelegate : public TabbedTextDelegate {
+public:
+    using TabbedTextDelegate::TabbedTextDelegate;
+    mutable int sizeHints = 0;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        ++sizeHints;
+        return TabbedTextDelegate::sizeHint(option, index);
+    }
+};
+
+TEST(TListBoxLook, ALongListIsLaidOutWithoutMeasuringEveryLine) {
+    TListBox list(nullptr, 111);
+    CountingDelegate counting;
+    list.setItemDelegate(&counting);
+    std::vector<std::string> lines(65535, std::string("Waypoint\t090\t12.5\t6.0"));
+    list.SetLines(std::move(lines));
+    list.resize(400, 300);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    list.SelectIndex(65534);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.LineCount(), 65535);
+    EXPECT_LT(counting.sizeHints, 100);
+    list.setItemDelegate(nullptr);
+}
+
+TEST(TListBoxNotifications, ADoubleClickReachesTheWindowAndOnlyUserMovesAreReported) {
+    test::RecordingWindow window;
+    auto* list = new TListBox(&window, 111);
+    window.SetClient(list);
+    list->SetLines({"zero", "one", "two"});
+    window.resize(300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy notified(list, &TListBox::Notified);
+
+    // The program's own changes are not reported.
+    list->SelectIndex(0);
+    list->AddLine("three");
+    list->RemoveLine(3);
+    EXPECT_EQ(window.events, std::vector<std::string>{});
+
+    const QPoint lineOne = list->visualRect(list->model()->index(1, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, lineOne);
+    EXPECT_EQ(list->SelectedIndex(), 1);
+    EXPECT_EQ(window.events, std::vector<std::string>{"notify 111/1"});
+
+    window.events.clear();
+    const QPoint lineTwo = list->visualRect(list->model()->index(2, 0)).center();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, lineTwo);
+    EXPECT_EQ(list->SelectedIndex(), 2);
+    EXPECT_EQ(window.events.back(), "notify 111/2");
+    EXPECT_EQ(std::count(window.events.begin(), window.events.end(), "notify 111/2"), 1);
+    ASSERT_GE(notified.count(), 1);
+    EXPECT_EQ(notified.back(), (QList<QVariant>{111, int(LBN_DBLCLK)}));
+    // Nothing was opened for editing.
+    EXPECT_EQ(list->findChild<QLineEdit*>(), nullptr);
+}
+
+}  // namespace
+}  // namespace kmf
