@@ -45,10 +45,7 @@ install_missing
 case "$mode" in
   run)
     build "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    if [ -x "$root/build/src/keelmark" ]; then
-      exec "$root/build/src/keelmark"
-    fi
-    echo "Built. Keelmark has no main window yet: this builds and tests the route model only."
+    exec "$root/build/src/keelmark"
     ;;
   test)
     build "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEELMARK_WERROR=ON
