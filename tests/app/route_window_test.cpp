@@ -43,8 +43,7 @@ TEST_F(RouteWindowTest, StartsEmptyAndUnnamed)
 
 TEST_F(RouteWindowTest, CreateWaypointAddsTypedLegs)
 {
-    press(Qt::Key_Insert);
-    TWaypointDialog* dialog = createDialog();
+    TWaypointDialog* dialog = openCreateDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Create Waypoint");
     EXPECT_EQ(dialog->ControlText(ID_HEADINGLABEL, 20), "Magnetic");
@@ -82,8 +81,7 @@ TEST_F(RouteWindowTest, CreateWaypointAddsTypedLegs)
 TEST_F(RouteWindowTest, InsertPutsTheLegBeforeTheSelectedLine)
 {
     planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}});
-    press(Qt::Key_Insert);
-    TWaypointDialog* dialog = createDialog();
+    TWaypointDialog* dialog = openCreateDialog();
     ASSERT_NE(dialog, nullptr);
 
     // Before the start: the new waypoint starts the route, the old start becomes a leg.
@@ -121,8 +119,7 @@ TEST_F(RouteWindowTest, EveryWayOutOfCreateWaypointEnablesTheMenus)
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
-        press(Qt::Key_Insert);
-        TWaypointDialog* dialog = createDialog();
+        TWaypointDialog* dialog = openCreateDialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(positionsEnabled(*window), kWhileCreating);
         way.leave(*dialog);
@@ -135,9 +132,9 @@ TEST_F(RouteWindowTest, EveryWayOutOfCreateWaypointEnablesTheMenus)
 TEST_F(RouteWindowTest, KeysOfGrayedMenusDoNothingWhileCreating)
 {
     planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}});
-    press(Qt::Key_Insert);
-    ASSERT_NE(createDialog(), nullptr);
+    ASSERT_NE(openCreateDialog(), nullptr);
 
+    // The user goes back to the main window and presses the keys there.
     press(Qt::Key_Insert);
     press(Qt::Key_Delete);
     EXPECT_EQ(window->findChildren<TWaypointDialog*>().size(), 1u) << "one Create dialog only";

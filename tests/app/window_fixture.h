@@ -49,7 +49,8 @@ protected:
     // Keys go where the user's would: to the list, which has the focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        window->activateWindow();
+        if (QApplication::activeWindow() != window.get() && !kmf::test::ShowActive(*window))
+            ADD_FAILURE() << "the main window did not become active";
         QTest::keyClick(&list(), key, modifiers);
     }
 
@@ -67,6 +68,17 @@ protected:
             if (dialog->isVisible())
                 return dialog;
         return nullptr;
+    }
+
+    // The user types into the dialog once it is the active window; only then
+    // are its keys its own rather than the main window's.
+    TWaypointDialog* openCreateDialog()
+    {
+        press(Qt::Key_Insert);
+        TWaypointDialog* dialog = createDialog();
+        if (dialog && !kmf::test::ShowActive(*dialog))
+            ADD_FAILURE() << "the Create Waypoint dialog did not become active";
+        return dialog;
     }
 
     static QLineEdit* edit(kmf::TDialog& dialog, int id)
@@ -98,8 +110,7 @@ protected:
     // Plans legs as a user does: Insert, type, Enter for each, then Done.
     void planRoute(std::initializer_list<Leg> legs)
     {
-        press(Qt::Key_Insert);
-        TWaypointDialog* dialog = createDialog();
+        TWaypointDialog* dialog = openCreateDialog();
         ASSERT_NE(dialog, nullptr);
         for (const Leg& leg : legs) {
             typeLeg(*dialog, leg);
