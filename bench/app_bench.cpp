@@ -30,7 +30,8 @@ void ShowLargestRoute(benchmark::State& state)
     TRouteWindow window(nullptr, TRouteWindow::kProductName);
     window.resize(800, 600);
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window))
+        state.SkipWithError("the window was never shown");
     for (auto _ : state) {
         window.List().ShowRoute(route, settings);
         window.List().repaint();  // until it has painted
@@ -47,7 +48,8 @@ void StartMainWindow(benchmark::State& state)
     for (auto _ : state) {
         auto window = std::make_unique<TRouteWindow>(nullptr, TRouteWindow::kProductName);
         window->show();
-        QTest::qWaitForWindowExposed(window.get());
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            state.SkipWithError("the window was never shown");
         state.PauseTiming();
         window.reset();
         QCoreApplication::processEvents();
@@ -67,7 +69,8 @@ void StartMinimalQtWindow(benchmark::State& state)
         list->setModel(new QStringListModel(list));
         window->setCentralWidget(list);
         window->show();
-        QTest::qWaitForWindowExposed(window.get());
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            state.SkipWithError("the window was never shown");
         state.PauseTiming();
         window.reset();
         QCoreApplication::processEvents();
