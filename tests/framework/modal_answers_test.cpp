@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -179,8 +180,11 @@ TEST(RealFileDialog, ReturnsThePickedPathOrNothingWhenCancelled) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("File Open"));
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_TRUE(dialog.nameFilters().join(' ').contains(QStringLiteral("*.rte")));
-        dialog.selectFile(path);
-        static_cast<QDialog&>(dialog).accept();  // QFileDialog checks the pick there
+        // Typed into the name field, as a user would.
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(path);
+        static_cast<QDialog&>(dialog).accept();  // QFileDialog checks the pick there  // QFileDialog checks the pick there
     });
     EXPECT_EQ(FileDialog(nullptr, "File Open", "*.RTE", false), std::optional<std::string>(toAnsi(path)));
 

@@ -30,6 +30,10 @@ void WhenModal(std::function<void(W&)> handle, int attemptsLeft = 300) {
             return;
         }
         QPointer<QWidget> guard(widget);
+        // Keys reach shortcuts and mnemonics only in the active window.
+        (void)QTest::qWaitFor([&guard] { return !guard || QApplication::activeWindow() == guard; }, 2000);
+        if (!guard)
+            return;
         handle(*widget);
         if (guard && guard->isVisible()) {
             if (auto* dialog = qobject_cast<QDialog*>(guard.data()))
