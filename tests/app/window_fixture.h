@@ -49,9 +49,20 @@ protected:
     // Keys go where the user's would: to the list, which has the focus.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        if (QApplication::activeWindow() != window.get() && !kmf::test::ShowActive(*window))
+        if (!makeActive(*window))
             ADD_FAILURE() << "the main window did not become active";
         QTest::keyClick(&list(), key, modifiers);
+    }
+
+    // isActiveWindow() also holds for a dialog while its parent is active, so
+    // wait for the application's own answer.
+    static bool makeActive(QWidget& target)
+    {
+        if (QApplication::activeWindow() == &target)
+            return true;
+        target.show();
+        target.activateWindow();
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &target; });
     }
 
     std::vector<std::string> lines() const
@@ -76,7 +87,7 @@ protected:
     {
         press(Qt::Key_Insert);
         TWaypointDialog* dialog = createDialog();
-        if (dialog && !kmf::test::ShowActive(*dialog))
+        if (dialog && !makeActive(*dialog))
             ADD_FAILURE() << "the Create Waypoint dialog did not become active";
         return dialog;
     }
