@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/dialog_result.h"
+
 #include <cstddef>
 #include <deque>
 #include <optional>
@@ -24,13 +26,6 @@ enum MessageBoxStyle : unsigned {
     MB_ICONEXCLAMATION = 0x0030,
     MB_ICONINFORMATION = 0x0040,
     MB_ICONMASK = 0x00F0,
-};
-
-enum DialogResult : int {
-    IDOK = 1,
-    IDCANCEL = 2,
-    IDYES = 6,
-    IDNO = 7,
 };
 
 // Texts are 8-bit ANSI; '\n' breaks the line. Returns the button pressed.

@@ -1,7 +1,6 @@
 #include "framework/t_dialog.h"
 
 #include "framework/ansi_text.h"
-#include "framework/modal_answers.h"
 #include "framework/t_window.h"
 
 #include <QAbstractButton>

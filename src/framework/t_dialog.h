@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/dialog_builder.h"
+#include "framework/dialog_result.h"
 #include "framework/resource_types.h"
 
 #include <QDialog>
