@@ -313,5 +313,33 @@ TEST(TWindowClient, TheChildFillsTheClientAreaAsTheWindowIsSized) {
     }
 }
 
+TEST(TWindowClient, MinimizingLeavesTheChildAloneAndRestoringFitsItAgain) {
+    RecordingWindow window;
+    auto* list = new TListBox(&window, 111);
+    window.SetClient(list);
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect before = list->geometry();
+    // The platform answers state changes later; let each one settle.
+    constexpr int kSettleMs = 50;
+
+    window.showMinimized();
+    QTest::qWait(kSettleMs);
+    ASSERT_TRUE(window.isMinimized());
+    EXPECT_EQ(list->geometry(), before);
+    ASSERT_FALSE(window.sizes.empty());
+    EXPECT_EQ(window.sizes.back().first, int(SIZE_MINIMIZED));
+
+    window.showNormal();
+    QTest::qWait(kSettleMs);
+    ASSERT_FALSE(window.isMinimized());
+    window.resize(450, 320);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->size(), window.centralWidget()->size());
+    EXPECT_EQ(list->width(), 450);
+    EXPECT_EQ(window.sizes.back(), std::make_pair(int(SIZE_RESTORED), list->size()));
+}
+
 }  // namespace
 }  // namespace kmf
