@@ -74,23 +74,23 @@ QString patternsFor(const QString& pattern) {
     return lower == pattern ? pattern : pattern + ' ' + lower;
 }
 
-void applySpec(QFileDialog& dialog, const QString& spec) {
-    if (spec.contains('*') || spec.contains('?')) {
-        dialog.setNameFilter(patternsFor(spec));
-    } else if (spec.startsWith('.')) {
-        dialog.setNameFilter(patternsFor('*' + spec));
-    } else if (!spec.isEmpty()) {
-        dialog.selectFile(spec);
+void applyInitialFile(QFileDialog& dialog, const QString& initial) {
+    if (initial.contains('*') || initial.contains('?')) {
+        dialog.setNameFilter(patternsFor(initial));
+    } else if (initial.startsWith('.')) {
+        dialog.setNameFilter(patternsFor('*' + initial));
+    } else if (!initial.isEmpty()) {
+        dialog.selectFile(initial);
     }
 }
 
 std::optional<std::string> showFileDialog(QWidget* owner, std::string_view caption,
-                                          std::string_view initialSpec, bool save) {
+                                          std::string_view initialFile, bool save) {
     QFileDialog dialog(owner, fromAnsi(caption));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    applySpec(dialog, fromAnsi(initialSpec));
+    applyInitialFile(dialog, fromAnsi(initialFile));
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         const QString path = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
         if (std::all_of(path.begin(), path.end(), [](QChar c) { return isAnsiRepresentable(c); }))
@@ -121,10 +121,10 @@ int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, 
 }
 
 std::optional<std::string> FileDialog(QWidget* owner, std::string_view caption,
-                                      std::string_view initialSpec, bool save) {
+                                      std::string_view initialFile, bool save) {
     if (ModalAnswers* answers = ModalAnswers::installed())
-        return answers->answerFileDialog(owner, caption, initialSpec, save);
-    return showFileDialog(owner, caption, initialSpec, save);
+        return answers->answerFileDialog(owner, caption, initialFile, save);
+    return showFileDialog(owner, caption, initialFile, save);
 }
 
 void ModalAnswers::queueMessageBox(int answer) { boxAnswers_.push_back(answer); }
@@ -145,13 +145,13 @@ int ModalAnswers::answerMessageBox(QWidget* owner, std::string_view text, std::s
 }
 
 std::optional<std::string> ModalAnswers::answerFileDialog(QWidget* owner, std::string_view caption,
-                                                          std::string_view initialSpec, bool save) {
+                                                          std::string_view initialFile, bool save) {
     std::optional<std::string> answer;
     if (!fileAnswers_.empty()) {
         answer = std::move(fileAnswers_.front());
         fileAnswers_.pop_front();
     }
-    fileDialogs_.push_back({owner, std::string(caption), std::string(initialSpec), save, answer});
+    fileDialogs_.push_back({owner, std::string(caption), std::string(initialFile), save, answer});
     return answer;
 }
 

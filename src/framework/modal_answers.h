@@ -31,10 +31,10 @@ enum MessageBoxStyle : unsigned {
 // Texts are 8-bit ANSI; '\n' breaks the line. Returns the button pressed.
 int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style);
 
-// Returns the chosen path (ANSI), or nullopt when cancelled. initialSpec is a
-// filter such as "*.RTE", an extension such as ".RTE", or a file name.
+// Returns the chosen path (ANSI), or nullopt when cancelled. initialFile is a
+// filter such as "*.TXT", an extension such as ".TXT", or a file name.
 std::optional<std::string> FileDialog(QWidget* owner, std::string_view caption,
-                                      std::string_view initialSpec, bool save);
+                                      std::string_view initialFile, bool save);
 
 // The button a box answers when nobody picks one: its first button.
 int DefaultAnswer(unsigned style);
@@ -50,7 +50,7 @@ struct ShownMessageBox {
 struct ShownFileDialog {
     const QWidget* owner;
     std::string caption;
-    std::string initialSpec;
+    std::string initialFile;
     bool save;
     std::optional<std::string> answer;
 };
@@ -72,7 +72,7 @@ public:
     int answerMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
                          unsigned style);
     std::optional<std::string> answerFileDialog(QWidget* owner, std::string_view caption,
-                                                std::string_view initialSpec, bool save);
+                                                std::string_view initialFile, bool save);
 
     static ModalAnswers* installed();
 

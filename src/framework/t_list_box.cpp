@@ -40,7 +40,7 @@ TListBox::TListBox(QWidget* parent, int controlId)
       delegate_(new TabbedTextDelegate(this)) {
     setModel(lines_);
     setItemDelegate(delegate_);
-    // Measuring every row of a long route would take about a second.
+    // Measuring every row of a long list would take about a second.
     setUniformItemSizes(true);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);

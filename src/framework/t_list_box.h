@@ -39,7 +39,7 @@ public:
     // Returns the number of lines left, or -1 for an index with no line.
     int RemoveLine(int index);
     void ClearLines();
-    // Replaces every line at once; the fast way to show a long route.
+    // Replaces every line at once; the fast way to show a long list.
     void SetLines(std::vector<std::string> lines);
 
     int LineCount() const;

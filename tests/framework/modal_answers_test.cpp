@@ -84,18 +84,18 @@ TEST(ModalAnswers, ScopesNestAndRestoreTheOuterOne) {
 TEST(ModalAnswers, FileDialogPicksComeFromTheQueue) {
     QWidget owner;
     ScopedModalAnswers answers;
-    answers.queueFileDialog(std::string("/tmp/some where/route.rte"));
+    answers.queueFileDialog(std::string("/tmp/some where/chart.dat"));
     answers.queueFileDialog(std::nullopt);
 
-    EXPECT_EQ(FileDialog(&owner, "File Open", "*.RTE", false), std::optional<std::string>("/tmp/some where/route.rte"));
-    EXPECT_EQ(FileDialog(&owner, "File Save As", ".RTE", true), std::nullopt);
+    EXPECT_EQ(FileDialog(&owner, "File Open", "*.DAT", false), std::optional<std::string>("/tmp/some where/chart.dat"));
+    EXPECT_EQ(FileDialog(&owner, "File Save As", ".DAT", true), std::nullopt);
     // Nothing queued: the pick is cancelled.
-    EXPECT_EQ(FileDialog(nullptr, "File Open", "*.RTE", false), std::nullopt);
+    EXPECT_EQ(FileDialog(nullptr, "File Open", "*.DAT", false), std::nullopt);
 
     ASSERT_EQ(answers.fileDialogs().size(), 3u);
     EXPECT_EQ(answers.fileDialogs()[0].owner, &owner);
     EXPECT_EQ(answers.fileDialogs()[0].caption, "File Open");
-    EXPECT_EQ(answers.fileDialogs()[0].initialSpec, "*.RTE");
+    EXPECT_EQ(answers.fileDialogs()[0].initialFile, "*.DAT");
     EXPECT_FALSE(answers.fileDialogs()[0].save);
     EXPECT_TRUE(answers.fileDialogs()[1].save);
     EXPECT_EQ(answers.fileDialogs()[1].answer, std::nullopt);
@@ -171,7 +171,7 @@ TEST(RealMessageBox, EscapeAnswersCancelWhereThereIsOne) {
 TEST(RealFileDialog, ReturnsThePickedPathOrNothingWhenCancelled) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("K\u00FCste.rte"));
+    const QString path = dir.filePath(QStringLiteral("K\u00FCste.dat"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
@@ -179,20 +179,20 @@ TEST(RealFileDialog, ReturnsThePickedPathOrNothingWhenCancelled) {
     test::WhenModal<QFileDialog>([&](QFileDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("File Open"));
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
-        EXPECT_TRUE(dialog.nameFilters().join(' ').contains(QStringLiteral("*.rte")));
+        EXPECT_TRUE(dialog.nameFilters().join(' ').contains(QStringLiteral("*.dat")));
         // Typed into the name field, as a user would.
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
         name->setText(path);
         static_cast<QDialog&>(dialog).accept();  // QFileDialog checks the pick there  // QFileDialog checks the pick there
     });
-    EXPECT_EQ(FileDialog(nullptr, "File Open", "*.RTE", false), std::optional<std::string>(toAnsi(path)));
+    EXPECT_EQ(FileDialog(nullptr, "File Open", "*.DAT", false), std::optional<std::string>(toAnsi(path)));
 
     test::WhenModal<QFileDialog>([](QFileDialog& dialog) {
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
         dialog.reject();
     });
-    EXPECT_EQ(FileDialog(nullptr, "File Save As", ".RTE", true), std::nullopt);
+    EXPECT_EQ(FileDialog(nullptr, "File Save As", ".DAT", true), std::nullopt);
 }
 
 }  // namespace

@@ -77,10 +77,10 @@ TEST(TListBoxLines, IndexesWithNoLineAreRefused) {
 
 TEST(TListBoxLines, AnsiLinesAreShownAsTheirCharactersAndReadBackAsBytes) {
     TListBox list(nullptr, 111);
-    const std::string line = "Buoy\t090\xB0 M\t12.5 nm\t\x80";
+    const std::string line = "Name\t090\xB0 M\t12.5 km\t\x80";
     list.AddLine(line);
     EXPECT_EQ(list.LineText(0), line);
-    EXPECT_EQ(list.model()->index(0, 0).data().toString(), QStringLiteral("Buoy\t090\u00B0 M\t12.5 nm\t\u20AC"));
+    EXPECT_EQ(list.model()->index(0, 0).data().toString(), QStringLiteral("Name\t090\u00B0 M\t12.5 km\t\u20AC"));
 }
 
 TEST(TListBoxLines, SelectingALineScrollsItIntoView) {
@@ -183,7 +183,7 @@ TEST(TListBoxLook, ALongListIsLaidOutWithoutMeasuringEveryLine) {
     TListBox list(nullptr, 111);
     CountingDelegate counting;
     list.setItemDelegate(&counting);
-    std::vector<std::string> lines(65535, std::string("Waypoint\t090\t12.5\t6.0"));
+    std::vector<std::string> lines(65535, std::string("Line text\t090\t12.5\t6.0"));
     list.SetLines(std::move(lines));
     list.resize(400, 300);
     list.show();

@@ -36,7 +36,7 @@ MenuResource sampleMenu() {
             {Kind::Item, 7, "Paste At E&nd\tShift+End"},
             {Kind::Item, 6, "&Delete\tDel"},
         }},
-        {Kind::Item, 8, "&Route"},
+        {Kind::Item, 8, "&View"},
         {Kind::Item, 9, "&Options"},
         {Kind::Popup, 0, "&Help", true, {
             {Kind::Item, 1, "&Index\tF1"},
@@ -82,7 +82,7 @@ TEST(TWindowMenu, IsBuiltFromTheResource) {
     window.AttachMenu(sampleMenu());
     const QList<QAction*> positions = window.menuBar()->actions();
     ASSERT_EQ(positions.size(), 5);
-    const QStringList titles = {"&File", "&Edit", "&Route", "&Options", "&Help"};
+    const QStringList titles = {"&File", "&Edit", "&View", "&Options", "&Help"};
     for (int i = 0; i < positions.size(); ++i) {
         EXPECT_EQ(positions[i]->text(), titles[i]);
         EXPECT_EQ(window.MenuPositionAction(i), positions[i]);
@@ -243,6 +243,18 @@ TEST(TWindowAccelerators, AModelessDialogKeepsItsOwnKeys) {
 
     dialog.hide();
     ASSERT_TRUE(test::ShowActive(w.window));
+    QTest::keyClick(w.list, Qt::Key_F1);
+    EXPECT_EQ(w.window.Commands(), std::vector<std::string>{"command 1/0"});
+}
+
+TEST(TWindowAccelerators, ADisabledWindowTakesNoKeys) {
+    WindowWithList w;
+    ASSERT_TRUE(test::ShowActive(w.window));
+    w.window.setEnabled(false);
+    QTest::keyClick(w.list, Qt::Key_F1);
+    QTest::keyClick(w.list, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.window.Commands(), std::vector<std::string>{});
+    w.window.setEnabled(true);
     QTest::keyClick(w.list, Qt::Key_F1);
     EXPECT_EQ(w.window.Commands(), std::vector<std::string>{"command 1/0"});
 }
