@@ -150,14 +150,20 @@ void TRouteWindow::WaypointEntry(int button)
 {
     const int selected = WaypointList->SelectedIndex();
     const int count = static_cast<int>(Waypoints->count());
+    bool stored = false;
     if (selected == -1 || button == ID_ADD) {
-        if (Waypoints->addWaypoint(Entry))
+        stored = Waypoints->addWaypoint(Entry);
+        if (stored)
             WaypointList->ShowAppended(*Waypoints, count, ShowSpeed());
-    } else if (Waypoints->insertWaypoint(Entry, selected)) {
-        WaypointList->ShowInserted(*Waypoints, selected, ShowSpeed());
+    } else {
+        stored = Waypoints->insertWaypoint(Entry, selected);
+        if (stored)
+            WaypointList->ShowInserted(*Waypoints, selected, ShowSpeed());
     }
     Waypoints->clearWaypointText(Entry);
-    RouteChanged = 1;
+    // A full route takes no more waypoints, and is not changed by the attempt.
+    if (stored)
+        RouteChanged = 1;
 }
 
 void TRouteWindow::EditSelected() { EditWaypoint(); }

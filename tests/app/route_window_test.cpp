@@ -1,3 +1,4 @@
+#include <QKeyEvent>
 #include <QMenu>
 
 #include "framework/help_viewer.h"
@@ -76,6 +77,28 @@ TEST_F(RouteWindowTest, CreateWaypointAddsTypedLegs)
     QTest::mouseClick(button(*dialog, ID_ADD), Qt::LeftButton);
     EXPECT_EQ(lines().back(), "045\xB0M\t 2.0 mi\t 0 mph\tOdd");
     EXPECT_EQ(list().SelectedIndex(), 2);
+}
+
+TEST_F(RouteWindowTest, NamesKeepToTheCodePageOfRouteFiles)
+{
+    TWaypointDialog* dialog = openCreateDialog();
+    ASSERT_NE(dialog, nullptr);
+    QLineEdit* name = edit(*dialog, ID_NAME);
+    // A character the code page lacks cannot be typed; one it has is stored as its byte.
+    for (QChar c : QString::fromUtf8("Cap Fr\u00e9hel \u0141eba \u2020")) {
+        // As a keyboard layout sends it: the key carries the character's text.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(name, &press);
+    }
+    EXPECT_EQ(name->text(), QString::fromUtf8("Cap Fr\u00e9hel eba \u2020"));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(window->Route().waypointAt(0).name, "Cap Fr\xE9hel eba \x86");
+
+    // The name field holds at most 65 characters, the number fields 5.
+    QTest::keyClicks(name, QString(70, 'n'));
+    QTest::keyClicks(edit(*dialog, ID_HEADING), "1234567");
+    EXPECT_EQ(name->text().size(), 65);
+    EXPECT_EQ(edit(*dialog, ID_HEADING)->text(), "01234") << "after the 0 already there";
 }
 
 TEST_F(RouteWindowTest, InsertPutsTheLegBeforeTheSelectedLine)
