@@ -1,5 +1,6 @@
 #include "framework/t_application.h"
 
+#include "framework/ansi_text.h"
 #include "framework/t_dialog.h"
 #include "framework/t_window.h"
 
@@ -13,7 +14,7 @@ TApplication::TApplication(int& argc, char** argv, std::string name) : name_(std
     if (!QApplication::instance())
         ownApp_ = std::make_unique<QApplication>(argc, argv);
     // Also the window class under which the system knows our windows.
-    QApplication::setApplicationName(QString::fromStdString(name_));
+    QApplication::setApplicationName(fromAnsi(name_));
 }
 
 TApplication::~TApplication() {
