@@ -4,18 +4,19 @@
 #   test      build and run the whole test suite
 #   sanitize  the same suite under AddressSanitizer and UndefinedBehaviorSanitizer
 #   bench     build optimised and run the benchmarks
+#   fuzz      build the fuzz targets with clang and run each for a while (FUZZ_SECONDS, 60)
 set -euo pipefail
 
 mode=${1:-}
 case "$mode" in
-  run|test|sanitize|bench) ;;
-  *) echo "usage: $0 run|test|sanitize|bench" >&2; exit 2 ;;
+  run|test|sanitize|bench|fuzz) ;;
+  *) echo "usage: $0 run|test|sanitize|bench|fuzz" >&2; exit 2 ;;
 esac
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 
-packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
+packages=(cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core xvfb xauth)
 
 install_missing() {
@@ -58,6 +59,13 @@ case "$mode" in
     UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
     LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp} \
       run_tests "$root/build-sanitize"
+    ;;
+  fuzz)
+    build "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DKEELMARK_SANITIZE=ON -DKEELMARK_FUZZ=ON -DKEELMARK_GUI=OFF -DKEELMARK_BENCH=OFF
+    for program in "$root"/build-fuzz/fuzz/*_fuzz; do
+      "$program" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=256
+    done
     ;;
   bench)
     build "$root/build-bench" -DCMAKE_BUILD_TYPE=Release

@@ -8,7 +8,12 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KEELMARK_WAYPOINT_POOL 0
-#else
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KEELMARK_WAYPOINT_POOL 0
+#endif
+#endif
+#ifndef KEELMARK_WAYPOINT_POOL
 #define KEELMARK_WAYPOINT_POOL 1
 #endif
 
@@ -75,7 +80,7 @@ void* TWaypoint::operator new(std::size_t size)
     return ::operator new(size);
 }
 
-void TWaypoint::operator delete(void* memory, std::size_t size)
+void TWaypoint::operator delete(void* memory, [[maybe_unused]] std::size_t size)
 {
     if (!memory)
         return;
@@ -85,7 +90,7 @@ void TWaypoint::operator delete(void* memory, std::size_t size)
         return;
     }
 #endif
-    ::operator delete(memory, size);
+    ::operator delete(memory);
 }
 
 }  // namespace keelmark
