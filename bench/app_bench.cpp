@@ -43,10 +43,12 @@ void ShowLargestRoute(benchmark::State& state)
 }
 BENCHMARK(ShowLargestRoute)->Unit(benchmark::kMillisecond);
 
-void StartMainWindow(benchmark::State& state)
+// From nothing to a window on the screen; tearing it down is not timed.
+template <class MakeWindow>
+void timeStartUp(benchmark::State& state, MakeWindow makeWindow)
 {
     for (auto _ : state) {
-        auto window = std::make_unique<TRouteWindow>(nullptr, TRouteWindow::kProductName);
+        std::unique_ptr<QWidget> window = makeWindow();
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             state.SkipWithError("the window was never shown");
@@ -56,26 +58,25 @@ void StartMainWindow(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+
+void StartMainWindow(benchmark::State& state)
+{
+    timeStartUp(state, [] { return std::make_unique<TRouteWindow>(nullptr, TRouteWindow::kProductName); });
+}
 BENCHMARK(StartMainWindow)->Unit(benchmark::kMillisecond);
 
 // The yardstick: the least a Qt program with a menu and a list needs.
 void StartMinimalQtWindow(benchmark::State& state)
 {
-    for (auto _ : state) {
+    timeStartUp(state, [] {
         auto window = std::make_unique<QMainWindow>();
         for (const char* title : {"&File", "&Edit", "&Route", "&Options", "&Help"})
             window->menuBar()->addMenu(title)->addAction("Item");
         auto* list = new QListView(window.get());
         list->setModel(new QStringListModel(list));
         window->setCentralWidget(list);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            state.SkipWithError("the window was never shown");
-        state.PauseTiming();
-        window.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+        return window;
+    });
 }
 BENCHMARK(StartMinimalQtWindow)->Unit(benchmark::kMillisecond);
 

@@ -1,14 +1,9 @@
 #include "dialogs/number_syntax.h"
 
+#include "model/text_classes.h"
+
 namespace keelmark {
 namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 enum class State { Leading, Integer, Fraction, Trailing };
 

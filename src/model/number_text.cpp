@@ -1,4 +1,5 @@
 #include "number_text.h"
+#include "text_classes.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,13 +8,6 @@
 
 namespace keelmark {
 namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 NumberChars fromView(std::string_view text)
 {
