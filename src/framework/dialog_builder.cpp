@@ -140,10 +140,32 @@ void DialogBuilder::Place(QWidget& widget, const ControlTemplate& control) {
         widget.setGeometry(QRect(units_.Point(control.x, control.y), QSize(kIconPixels, kIconPixels)));
         return;
     }
-    widget.setGeometry(units_.Rect(control.x, control.y, control.cx, control.cy));
+    QRect rect = units_.Rect(control.x, control.y, control.cx, control.cy);
+    if (auto* label = qobject_cast<QLabel*>(&widget); label && isText(control.kind))
+        rect = FitOneLineText(*label, control.kind, rect);
+    widget.setGeometry(rect);
     // A group box drawn later than the controls it frames must stay behind them.
     if (control.kind == Kind::GroupBox)
         widget.lower();
+}
+
+// The templates were drawn for a narrower font: a one-line text that no longer
+// fits its box would wrap out of sight. It keeps to one line and grows away
+// from the side it is aligned to instead.
+QRect DialogBuilder::FitOneLineText(QLabel& label, ControlTemplate::Kind kind, QRect rect) const {
+    const QFontMetrics metrics(label.font());
+    const int needed = metrics.horizontalAdvance(withoutMnemonics(label.text())) + 1;
+    if (needed <= rect.width() || rect.height() >= 2 * metrics.height())
+        return rect;
+    label.setWordWrap(false);
+    const int extra = needed - rect.width();
+    if (kind == Kind::RightText)
+        rect.setLeft(rect.left() - extra);
+    else if (kind == Kind::CenteredText)
+        rect.adjust(-extra / 2, 0, extra - extra / 2, 0);
+    else
+        rect.setRight(rect.right() + extra);
+    return rect;
 }
 
 void DialogBuilder::LinkMnemonics(const std::vector<BuiltControl>& controls) {

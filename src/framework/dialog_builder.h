@@ -11,6 +11,8 @@
 class QFont;
 class QWidget;
 
+class QLabel;
+
 namespace kmf {
 
 // Dialog units of a font: a quarter of its average letter width across and an
@@ -53,6 +55,7 @@ private:
     QWidget* MakeText(const ControlTemplate& control);
     QWidget* MakeIcon(const ControlTemplate& control);
     void Place(QWidget& widget, const ControlTemplate& control);
+    QRect FitOneLineText(QLabel& label, ControlTemplate::Kind kind, QRect rect) const;
     void LinkMnemonics(const std::vector<BuiltControl>& controls);
 
     QWidget& dialog_;

@@ -75,15 +75,54 @@ TEST(DialogBuilder, PlacesControlsAtTheirTemplateRectanglesInPixels) {
         EXPECT_EQ(c.widget->parentWidget(), &dialog);
 }
 
+TEST(DialogBuilder, OneLineTextTooWideForItsBoxGrowsInsteadOfWrapping) {
+    // 52 by 8 units is 91 by 14 pixels in the known font; the texts need more.
+    const char* const wide = "Next Waypoint: and more";
+    const DialogTemplate tmpl{"FIT", "Fit", 0, 0, 300, 100, {
+        {Kind::LeftText, 1, wide, 100, 5, 52, 8},
+        {Kind::RightText, 2, wide, 100, 20, 52, 8},
+        {Kind::CenteredText, 3, wide, 100, 35, 52, 8},
+        {Kind::LeftText, 4, "Fits", 100, 50, 52, 8},
+        {Kind::LeftText, 5, wide, 100, 65, 52, 24},
+    }};
+    QDialog dialog;
+    expectKnownFont(dialog);
+    DialogBuilder builder(dialog);
+    const auto controls = builder.Build(tmpl);
+    const QRect box(175, 9, 91, 14);
+    const int needed = QFontMetrics(dialog.font()).horizontalAdvance(QString::fromLatin1(wide)) + 1;
+    ASSERT_GT(needed, box.width());
+
+    const struct {
+        int id;
+        int left, width;
+        bool wraps;
+    } cases[] = {
+        {1, box.left(), needed, false},
+        {2, box.right() + 1 - needed, needed, false},
+        {3, box.left() - (needed - box.width()) / 2, needed, false},
+        {4, box.left(), box.width(), true},
+        {5, box.left(), box.width(), true},  // room for more lines: it wraps as drawn
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto* label = qobject_cast<QLabel*>(find(controls, c.id));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->geometry().left(), c.left);
+        EXPECT_EQ(label->geometry().width(), c.width);
+        EXPECT_EQ(label->wordWrap(), c.wraps);
+    }
+}
+
 TEST(DialogBuilder, EachKindBecomesItsWidget) {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::red);
     IconRegistry::Register("SampleIcon", QIcon(pixmap));
     const DialogTemplate tmpl{"KINDS", "Kinds", 0, 0, 200, 200, {
         {Kind::Edit, 1, "", 0, 0, 10, 10},
-        {Kind::LeftText, 2, "left \xB0", 0, 0, 10, 10},
-        {Kind::CenteredText, 3, "centre", 0, 0, 10, 10},
-        {Kind::RightText, 4, "right", 0, 0, 10, 10},
+        {Kind::LeftText, 2, "left \xB0", 0, 0, 10, 40},
+        {Kind::CenteredText, 3, "centre", 0, 0, 10, 40},
+        {Kind::RightText, 4, "right", 0, 0, 10, 40},
         {Kind::Icon, 5, "sampleicon", 0, 0, 10, 10},
         {Kind::PushButton, 6, "&Push", 0, 0, 10, 10},
         {Kind::DefPushButton, 7, "&Default", 0, 0, 10, 10},
