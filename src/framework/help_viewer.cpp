@@ -21,6 +21,10 @@ public:
         setCentralWidget(browser_);
         browser_->setOpenExternalLinks(true);
         AddButtons();
+        auto* leave = new QAction(this);
+        leave->setShortcut(Qt::Key_Escape);
+        connect(leave, &QAction::triggered, this, &QWidget::close);
+        addAction(leave);
         connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
             const QString title = browser_->documentTitle();
             setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : QStringLiteral("Help - ") + title);

@@ -23,6 +23,17 @@ protected:
     }
 };
 
+TEST_F(HelpViewerTest, EscapeClosesTheViewer) {
+    ASSERT_TRUE(HelpViewer::ShowIndex(nullptr, "SAMPLE.HLP"));
+    QWidget* window = HelpViewer::Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(test::ShowActive(*window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    test::FlushDeletes();
+    EXPECT_EQ(HelpViewer::Window(), nullptr);
+}
+
 TEST_F(HelpViewerTest, ShowsTheIndexOfARegisteredFileAndQuitClosesIt) {
     QWidget owner;
     owner.show();
