@@ -24,7 +24,7 @@ constexpr int kOptionsPosition = 3;
 
 const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_CREATEWAYPOINT, &TRouteWindow::CreateWaypoint},
-    {CM_EDITWAYPOINT, &TRouteWindow::EditSelected},
+    {CM_EDITWAYPOINT, &TRouteWindow::EditWaypoint},
     {CM_DELETEWAYPOINT, &TRouteWindow::DeleteSelected},
     {CM_HELPINDEX, &TRouteWindow::HelpIndex},
     {CM_HELPUSING, &TRouteWindow::HelpUsing},
@@ -165,8 +165,6 @@ void TRouteWindow::WaypointEntry(int button)
     if (stored)
         RouteChanged = 1;
 }
-
-void TRouteWindow::EditSelected() { EditWaypoint(); }
 
 void TRouteWindow::EditWaypoint()
 {

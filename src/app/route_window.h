@@ -57,7 +57,6 @@ private:
     void CreateWaypoint();
     void WaypointDone();
     void WaypointEntry(int button);
-    void EditSelected();
     void DeleteSelected();
     void HelpIndex();
     void HelpUsing();
