@@ -133,12 +133,15 @@ void TRouteWindow::EnableEntryMenus(bool enable)
     EnableMenuPosition(kOptionsPosition, enable);
 }
 
+WaypointUnits TRouteWindow::EntryUnits() const
+{
+    return {Settings->Magnetic != 0, Waypoints->distanceUnits(), Waypoints->speedUnits()};
+}
+
 void TRouteWindow::CreateWaypoint()
 {
     Waypoints->clearWaypointText(Entry);
-    auto* dialog = new TWaypointDialog(
-        this, resources::waypointDialog(), false, Entry,
-        {Settings->Magnetic != 0, Waypoints->distanceUnits(), Waypoints->speedUnits()});
+    auto* dialog = new TWaypointDialog(this, resources::waypointDialog(), false, Entry, EntryUnits());
     CreateDialog = dialog;
     dialog->Create();
     EnableEntryMenus(false);
@@ -172,9 +175,7 @@ void TRouteWindow::EditWaypoint()
     if (selected < 0)
         return;
     Waypoints->getWaypointText(Entry, selected);
-    TWaypointDialog dialog(
-        this, resources::wpeditDialog(), selected == 0, Entry,
-        {Settings->Magnetic != 0, Waypoints->distanceUnits(), Waypoints->speedUnits()});
+    TWaypointDialog dialog(this, resources::wpeditDialog(), selected == 0, Entry, EntryUnits());
     if (dialog.Execute() != kmf::IDOK)
         return;
     Waypoints->replaceWaypoint(Entry, selected);

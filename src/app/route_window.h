@@ -19,6 +19,7 @@ namespace keelmark {
 
 class TWaypointDialog;
 class TWaypointList;
+struct WaypointUnits;
 
 // The main window: owns the route, its description, the options and the list
 // that shows the legs, and answers every command through one handler table.
@@ -62,6 +63,8 @@ private:
     void HelpUsing();
     void About();
     void EnableEntryMenus(bool enable);
+    // What the waypoint dialogs show beside their number fields.
+    WaypointUnits EntryUnits() const;
     bool ShowSpeed() const { return Settings->ShowSpeedYes != 0; }
 
     static const kmf::CommandTable<TRouteWindow> kCommands;
