@@ -16,8 +16,9 @@ esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 
-packages=(cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
+packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core xvfb xauth)
+[ "$mode" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=() p
