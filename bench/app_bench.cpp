@@ -10,6 +10,9 @@
 
 #include <memory>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include "app/route_app.h"
 #include "app/route_window.h"
 #include "app/waypoint_list.h"
@@ -79,6 +82,27 @@ void StartMinimalQtWindow(benchmark::State& state)
     });
 }
 BENCHMARK(StartMinimalQtWindow)->Unit(benchmark::kMillisecond);
+
+// The same two, each as a whole program: start, first shown window, exit.
+void startProgram(benchmark::State& state, const char* kind)
+{
+    for (auto _ : state) {
+        pid_t child = 0;
+        char* const args[] = {const_cast<char*>(KEELMARK_STARTUP_PROBE), const_cast<char*>(kind), nullptr};
+        if (posix_spawn(&child, KEELMARK_STARTUP_PROBE, nullptr, nullptr, args, environ) != 0) {
+            state.SkipWithError("the probe did not start");
+            return;
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the probe showed no window");
+            return;
+        }
+    }
+}
+BENCHMARK_CAPTURE(startProgram, Keelmark, "keelmark")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startProgram, MinimalQt, "minimal")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
