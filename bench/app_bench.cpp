@@ -2,10 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QListView>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QStringListModel>
 #include <QTest>
 
 #include <memory>
@@ -16,6 +12,7 @@
 #include "app/route_app.h"
 #include "app/route_window.h"
 #include "app/waypoint_list.h"
+#include "minimal_window.h"
 
 namespace {
 
@@ -68,18 +65,9 @@ void StartMainWindow(benchmark::State& state)
 }
 BENCHMARK(StartMainWindow)->Unit(benchmark::kMillisecond);
 
-// The yardstick: the least a Qt program with a menu and a list needs.
 void StartMinimalQtWindow(benchmark::State& state)
 {
-    timeStartUp(state, [] {
-        auto window = std::make_unique<QMainWindow>();
-        for (const char* title : {"&File", "&Edit", "&Route", "&Options", "&Help"})
-            window->menuBar()->addMenu(title)->addAction("Item");
-        auto* list = new QListView(window.get());
-        list->setModel(new QStringListModel(list));
-        window->setCentralWidget(list);
-        return window;
-    });
+    timeStartUp(state, makeMinimalWindow);
 }
 BENCHMARK(StartMinimalQtWindow)->Unit(benchmark::kMillisecond);
 

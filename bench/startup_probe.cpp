@@ -1,10 +1,6 @@
 // A whole program start, to the first shown window, then out: Keelmark's main
 // window or, as the yardstick, the least Qt window with a menu and a list.
 #include <QApplication>
-#include <QListView>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QStringListModel>
 #include <QTest>
 
 #include <cstring>
@@ -12,6 +8,7 @@
 
 #include "app/route_app.h"
 #include "app/route_window.h"
+#include "minimal_window.h"
 
 int main(int argc, char** argv)
 {
@@ -19,13 +16,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
     if (minimal) {
-        auto plain = std::make_unique<QMainWindow>();
-        for (const char* title : {"&File", "&Edit", "&Route", "&Options", "&Help"})
-            plain->menuBar()->addMenu(title)->addAction("Item");
-        auto* list = new QListView(plain.get());
-        list->setModel(new QStringListModel(list));
-        plain->setCentralWidget(list);
-        window = std::move(plain);
+        window = makeMinimalWindow();
     } else {
         keelmark::registerResources();
         window = std::make_unique<keelmark::TRouteWindow>(nullptr, keelmark::TRouteWindow::kProductName);
