@@ -29,7 +29,8 @@ enum CommandId : int {
     CM_EXIT = 24340,
 };
 
-// Controls of the main window and of the waypoint dialogs.
+// Controls of the main window and of the waypoint dialogs; OK and Cancel are
+// the window layer's own IDOK and IDCANCEL.
 enum ControlId : int {
     ID_WAYPOINTLIST = 111,
     ID_NAME = 40,
@@ -41,8 +42,6 @@ enum ControlId : int {
     ID_SPEEDLABEL = 30,
     ID_ADD = 110,
     ID_INSERT = 115,
-    ID_OK = 1,
-    ID_CANCEL = 2,
 };
 
 // List notifications the window listens for.

@@ -20,12 +20,9 @@ TWaypointList::TWaypointList(QWidget* parent, int controlId) : kmf::TListBox(par
     PrepareWindow();
 }
 
-void TWaypointList::PrepareWindow()
-{
-    setFont(FixedFont());
-    SetTabStopPixels(kTabStopInCharacters * CellWidth());
-    SetHorizontalExtent(kExtentInCharacters * CellWidth());
-}
+// The list box already uses the fixed-pitch font with a stop every 8 cells;
+// what this list adds is room to scroll its longest lines into view.
+void TWaypointList::PrepareWindow() { SetHorizontalExtent(kExtentInCharacters * CellWidth()); }
 
 void TWaypointList::ReplaceLine(std::string_view text, int index)
 {

@@ -14,7 +14,6 @@ class TWaypointList : public kmf::TListBox {
 
 public:
     static constexpr int kExtentInCharacters = 89;
-    static constexpr int kTabStopInCharacters = 8;
 
     TWaypointList(QWidget* parent, int controlId);
 

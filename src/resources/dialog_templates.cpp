@@ -1,4 +1,5 @@
 #include "app/command_ids.h"
+#include "framework/dialog_result.h"
 #include "resources/resources.h"
 
 namespace keelmark::resources {
@@ -18,7 +19,7 @@ const kmf::DialogTemplate& aboutDialog()
             {Kind::CenteredText, kStatic, "Version 2.0", 45, 16, 66, 8},
             {Kind::CenteredText, kStatic, "For Windows", 45, 26, 66, 8},
             {Kind::Icon, kStatic, kIconName, 15, 13, 16, 16},
-            {Kind::DefPushButton, ID_OK, "OK", 42, 55, 42, 14},
+            {Kind::DefPushButton, kmf::IDOK, "OK", 42, 55, 42, 14},
         }};
     return about;
 }
@@ -41,7 +42,7 @@ const kmf::DialogTemplate& waypointDialog()
             {Kind::LeftText, ID_DISTANCELABEL, "miles", 111, 37, 40, 8},
             {Kind::LeftText, ID_SPEEDLABEL, "knots", 112, 53, 40, 8},
             {Kind::DefPushButton, ID_ADD, "&Add", 171, 18, 54, 14},
-            {Kind::PushButton, ID_CANCEL, "&Done", 171, 50, 54, 14},
+            {Kind::PushButton, kmf::IDCANCEL, "&Done", 171, 50, 54, 14},
             {Kind::PushButton, ID_INSERT, "&Insert", 171, 34, 54, 14},
         }};
     return waypoint;
@@ -63,8 +64,8 @@ const kmf::DialogTemplate& wpeditDialog()
             {Kind::LeftText, ID_HEADINGLABEL, "\xB0 Magnetic", 88, 23, 40, 8},
             {Kind::LeftText, ID_DISTANCELABEL, "miles", 88, 40, 40, 8},
             {Kind::LeftText, ID_SPEEDLABEL, "knots", 88, 57, 40, 8},
-            {Kind::DefPushButton, ID_OK, "&Update", 150, 26, 54, 14},
-            {Kind::PushButton, ID_CANCEL, "&Cancel", 150, 48, 54, 14},
+            {Kind::DefPushButton, kmf::IDOK, "&Update", 150, 26, 54, 14},
+            {Kind::PushButton, kmf::IDCANCEL, "&Cancel", 150, 48, 54, 14},
         }};
     return wpedit;
 }

@@ -78,7 +78,7 @@ TEST_F(RouteWindowTest, EditingTheStartChangesOnlyItsName)
         for (int id : {ID_HEADINGLABEL, ID_DISTANCELABEL, ID_SPEEDLABEL})
             EXPECT_FALSE(dialog.Control(id)->isEnabled());
         type(dialog, ID_NAME, "Falmouth");
-        QTest::mouseClick(button(dialog, ID_OK), Qt::LeftButton);
+        QTest::mouseClick(button(dialog, kmf::IDOK), Qt::LeftButton);
         checked = true;
     });
     press(Qt::Key_Return);
@@ -99,7 +99,7 @@ TEST_F(RouteWindowTest, UpdateRefusesANumberFieldThatIsNoNumber)
         type(dialog, ID_HEADING, "400");  // out of the circle, but a number
         type(dialog, ID_DISTANCE, "1e3");
         type(dialog, ID_SPEED, "fast");
-        QTest::mouseClick(button(dialog, ID_OK), Qt::LeftButton);
+        QTest::mouseClick(button(dialog, kmf::IDOK), Qt::LeftButton);
         ASSERT_TRUE(dialog.isVisible()) << "the dialog stays open";
         ASSERT_EQ(answers.messageBoxes().size(), 1u);
         const auto& box = answers.messageBoxes()[0];
@@ -112,7 +112,7 @@ TEST_F(RouteWindowTest, UpdateRefusesANumberFieldThatIsNoNumber)
 
         type(dialog, ID_DISTANCE, "7");
         type(dialog, ID_SPEED, " 3.5 ");
-        QTest::mouseClick(button(dialog, ID_OK), Qt::LeftButton);
+        QTest::mouseClick(button(dialog, kmf::IDOK), Qt::LeftButton);
         checked = true;
     });
     press(Qt::Key_Return);
@@ -187,7 +187,7 @@ TEST_F(RouteWindowTest, HelpAndAbout)
     bool checked = false;
     kmf::test::WhenModal<kmf::TDialog>([&](kmf::TDialog& about) {
         EXPECT_EQ(about.windowTitle(), "About Keelmark");
-        QTest::mouseClick(button(about, ID_OK), Qt::LeftButton);
+        QTest::mouseClick(button(about, kmf::IDOK), Qt::LeftButton);
         checked = true;
     });
     window->Command(CM_ABOUT);

@@ -136,7 +136,7 @@ TEST_F(RouteWindowTest, EveryWayOutOfCreateWaypointEnablesTheMenus)
         const char* name;
         void (*leave)(TWaypointDialog&);
     } ways[] = {
-        {"Done", [](TWaypointDialog& d) { QTest::mouseClick(button(d, ID_CANCEL), Qt::LeftButton); }},
+        {"Done", [](TWaypointDialog& d) { QTest::mouseClick(button(d, kmf::IDCANCEL), Qt::LeftButton); }},
         {"Escape", [](TWaypointDialog& d) { QTest::keyClick(edit(d, ID_NAME), Qt::Key_Escape); }},
         {"close box", [](TWaypointDialog& d) { d.close(); }},
     };

@@ -127,7 +127,7 @@ protected:
             typeLeg(*dialog, leg);
             QTest::keyClick(edit(*dialog, ID_SPEED), Qt::Key_Return);
         }
-        QTest::mouseClick(button(*dialog, ID_CANCEL), Qt::LeftButton);
+        QTest::mouseClick(button(*dialog, kmf::IDCANCEL), Qt::LeftButton);
         kmf::test::FlushDeletes();
         ASSERT_EQ(createDialog(), nullptr);
     }
