@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "app/command_ids.h"
+#include "resources/command_ids.h"
 #include "app/return_route.h"
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"

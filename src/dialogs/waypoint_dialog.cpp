@@ -1,6 +1,6 @@
 #include "dialogs/waypoint_dialog.h"
 
-#include "app/command_ids.h"
+#include "resources/command_ids.h"
 #include "framework/t_window.h"
 
 namespace keelmark {

@@ -1,6 +1,6 @@
 #include <QtCore/qnamespace.h>
 
-#include "app/command_ids.h"
+#include "resources/command_ids.h"
 #include "resources/resources.h"
 
 namespace keelmark::resources {

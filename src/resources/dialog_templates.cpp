@@ -1,4 +1,4 @@
-#include "app/command_ids.h"
+#include "resources/command_ids.h"
 #include "framework/dialog_result.h"
 #include "resources/resources.h"
 

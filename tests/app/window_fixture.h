@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "../framework/test_support.h"
-#include "app/command_ids.h"
+#include "resources/command_ids.h"
 #include "app/route_window.h"
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"
