@@ -96,7 +96,7 @@ bool TRouteWindow::QuerySave()
     return answer == kmf::IDNO;
 }
 
-bool TRouteWindow::CanClose()
+bool TRouteWindow::QueryClose()
 {
     // The help window goes on every close request, even one that is then cancelled.
     kmf::HelpViewer::Quit(resources::kHelpFile);

@@ -52,7 +52,7 @@ public:
 
 protected:
     void InitMenuPopup(QMenu& popup) override;
-    bool CanClose() override;
+    bool QueryClose() override;
 
 private:
     void CreateWaypoint();

@@ -19,9 +19,9 @@ TWaypointDialog::TWaypointDialog(kmf::TWindow* parent, const kmf::DialogTemplate
     BindText(ID_SPEED, entry.Speed.field().data(), entry.Speed.capacity);
 }
 
-void TWaypointDialog::SetupWindow()
+void TWaypointDialog::PrepareWindow()
 {
-    TValidatingDialog::SetupWindow();
+    TValidatingDialog::PrepareWindow();
     SetControlText(ID_HEADINGLABEL, units_.magnetic ? "Magnetic" : "True");
     SetControlText(ID_DISTANCELABEL, units_.distance);
     SetControlText(ID_SPEEDLABEL, units_.speed);
@@ -33,7 +33,7 @@ void TWaypointDialog::SetupWindow()
     }
 }
 
-bool TWaypointDialog::CanClose()
+bool TWaypointDialog::QueryClose()
 {
     return ValidateField(ID_HEADING) && ValidateField(ID_DISTANCE) && ValidateField(ID_SPEED);
 }

@@ -31,8 +31,8 @@ public:
     bool FirstWaypoint() const { return firstWaypoint_; }
 
 protected:
-    void SetupWindow() override;
-    bool CanClose() override;
+    void PrepareWindow() override;
+    bool QueryClose() override;
     void RemoveWindow() override;
     void ButtonPressed(int id) override;
 

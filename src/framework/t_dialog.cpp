@@ -65,7 +65,7 @@ int TDialog::Execute() {
     leaving_ = false;
     setModal(true);
     PlaceOnParent();
-    SetupWindow();
+    PrepareWindow();
     return exec() == IDOK ? IDOK : IDCANCEL;
 }
 
@@ -74,7 +74,7 @@ void TDialog::Create() {
     leaving_ = false;
     setModal(false);
     PlaceOnParent();
-    SetupWindow();
+    PrepareWindow();
     show();
     raise();
     activateWindow();
@@ -161,9 +161,9 @@ void TDialog::TransferFromControls() {
 
 TWindow* TDialog::ParentWindow() const { return qobject_cast<TWindow*>(parentWidget()); }
 
-void TDialog::SetupWindow() { TransferToControls(); }
+void TDialog::PrepareWindow() { TransferToControls(); }
 
-bool TDialog::CanClose() { return true; }
+bool TDialog::QueryClose() { return true; }
 
 void TDialog::RemoveWindow() {
     hide();
@@ -173,7 +173,7 @@ void TDialog::RemoveWindow() {
 void TDialog::ButtonPressed(int) {}
 
 void TDialog::OkPressed() {
-    if (!CanClose())
+    if (!QueryClose())
         return;
     TransferFromControls();
     Leave(IDOK);

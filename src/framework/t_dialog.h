@@ -20,7 +20,7 @@ class TWindow;
 // controls in creation order, loaded into the controls when the dialog is set
 // up and stored back only when OK is accepted.
 //
-// Buttons: id 1 (IDOK) asks CanClose, stores the record and ends with 1;
+// Buttons: id 1 (IDOK) asks QueryClose, stores the record and ends with 1;
 // id 2 (IDCANCEL), Escape and the close box end a modal run with 2, storing
 // nothing; a modeless dialog leaves by the same ways through RemoveWindow and
 // then deletes itself. Every other push button arrives at ButtonPressed.
@@ -60,9 +60,9 @@ public:
 protected:
     // Once per run, before the dialog is shown. The default loads the
     // transfer record into the controls.
-    virtual void SetupWindow();
+    virtual void PrepareWindow();
     // Asked before OK closes the dialog.
-    virtual bool CanClose();
+    virtual bool QueryClose();
     // A modeless dialog is going away; overrides tell their parent, then call
     // this one, which hides the dialog and deletes it.
     virtual void RemoveWindow();

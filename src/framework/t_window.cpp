@@ -113,12 +113,12 @@ void TWindow::PassFocus() {
 
 void TWindow::InitMenuPopup(QMenu&) {}
 
-bool TWindow::CanClose() { return true; }
+bool TWindow::QueryClose() { return true; }
 
 void TWindow::WindowSized(int, QSize) {}
 
 void TWindow::closeEvent(QCloseEvent* event) {
-    if (!CanClose()) {
+    if (!QueryClose()) {
         event->ignore();
         return;
     }

@@ -77,7 +77,7 @@ protected:
     // Runs before a popup opens and before an accelerator of one of its items
     // is carried out.
     virtual void InitMenuPopup(QMenu& popup);
-    virtual bool CanClose();
+    virtual bool QueryClose();
     // After every resize; client is the size of the client area.
     virtual void WindowSized(int type, QSize client);
 

@@ -48,7 +48,7 @@ protected:
                 EnableMenuItem(id, enabled);
     }
 
-    bool CanClose() override {
+    bool QueryClose() override {
         ++closeQueries;
         return allowClose;
     }

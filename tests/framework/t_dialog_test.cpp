@@ -85,12 +85,12 @@ public:
     QAbstractButton* button(int id) const { return qobject_cast<QAbstractButton*>(Control(id)); }
 
 protected:
-    void SetupWindow() override {
+    void PrepareWindow() override {
         ++log_.setups;
         log_.visibleAtSetup = isVisible();
-        TDialog::SetupWindow();
+        TDialog::PrepareWindow();
     }
-    bool CanClose() override {
+    bool QueryClose() override {
         ++log_.canCloseQueries;
         if (log_.canCloseAnswers.empty())
             return true;
