@@ -19,6 +19,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core xvfb xauth)
 [ "$mode" = fuzz ] && packages+=(clang libclang-rt-14-dev)
+# The install test asks the desktop's own tools about the installed files.
+case "$mode" in
+  test|sanitize) packages+=(desktop-file-utils libxml2-utils shared-mime-info xdg-utils libglib2.0-bin) ;;
+esac
 
 install_missing() {
   local missing=() p
