@@ -110,6 +110,20 @@ TEST_F(RouteDialogTest, OkStoresTheTextsAndMarksTheRouteChangedEvenUnedited)
     });
 }
 
+TEST_F(RouteDialogTest, OpenedBesideCreateWaypointItSumsTheLegsEnteredSoFar)
+{
+    TWaypointDialog* create = openCreateDialog();
+    ASSERT_NE(create, nullptr);
+    for (const testing::Leg& leg : {testing::Leg{"A", "0", "0", "0"}, testing::Leg{"B", "10", "12", "4"}}) {
+        typeLeg(*create, leg);
+        QTest::mouseClick(button(*create, ID_ADD), Qt::LeftButton);
+    }
+    runRoute([](TRouteDialog& dialog) {
+        EXPECT_EQ(dialog.ControlText(ID_SUMMARY, 200), "Dist. = 12.0 mi. in 3h.0m.    Avg. speed = 4.0 mph");
+    });
+    EXPECT_TRUE(create->isVisible());
+}
+
 TEST_F(RouteDialogTest, CancelLeavesTheRouteUnchanged)
 {
     runRoute([](TRouteDialog& dialog) {
