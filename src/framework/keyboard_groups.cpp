@@ -10,12 +10,12 @@
 namespace kmf {
 namespace {
 
-bool takesFocus(const QWidget& widget) {
-    return widget.isEnabled() && widget.isVisible() && widget.focusPolicy() != Qt::NoFocus;
+bool takesFocus(const QWidget* widget) {
+    return widget && widget->isEnabled() && widget->isVisible() && widget->focusPolicy() != Qt::NoFocus;
 }
 
-bool takesTabFocus(const QWidget& widget) {
-    return takesFocus(widget) && (widget.focusPolicy() & Qt::TabFocus);
+bool takesTabFocus(const QWidget* widget) {
+    return takesFocus(widget) && (widget->focusPolicy() & Qt::TabFocus);
 }
 
 }  // namespace
@@ -30,14 +30,14 @@ void KeyboardGroups::Add(QWidget& control, int group, bool grouped) {
 QWidget* KeyboardGroups::TabStop(int group) const {
     QWidget* first = nullptr;
     for (const Member& member : members_) {
-        if (member.group != group || !takesTabFocus(*member.widget))
+        if (member.group != group || !takesTabFocus(member.widget))
             continue;
         if (!first) {
-            first = member.widget;
+            first = member.widget.data();
             if (!qobject_cast<QRadioButton*>(first))
                 return first;
         }
-        if (auto* radio = qobject_cast<QRadioButton*>(member.widget); radio && radio->isChecked())
+        if (auto* radio = qobject_cast<QRadioButton*>(member.widget.data()); radio && radio->isChecked())
             return radio;
     }
     return first;
@@ -45,7 +45,7 @@ QWidget* KeyboardGroups::TabStop(int group) const {
 
 const KeyboardGroups::Member* KeyboardGroups::Find(const QObject* widget) const {
     auto it = std::find_if(members_.begin(), members_.end(),
-                           [widget](const Member& m) { return m.widget == widget; });
+                           [widget](const Member& m) { return m.widget && m.widget == widget; });
     return it == members_.end() ? nullptr : &*it;
 }
 
@@ -69,7 +69,7 @@ bool KeyboardGroups::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Down:
     case Qt::Key_Right:
         // Controls outside any group keep the arrows as the toolkit has them.
-        if (!member->grouped || modifiers || qobject_cast<QLineEdit*>(member->widget))
+        if (!member->grouped || modifiers || qobject_cast<QLineEdit*>(member->widget.data()))
             return false;
         MoveWithinGroup(*member, key->key() == Qt::Key_Up || key->key() == Qt::Key_Left ? -1 : +1);
         return true;
@@ -98,8 +98,8 @@ void KeyboardGroups::MoveToNextGroup(const Member& from, bool forward) {
 void KeyboardGroups::MoveWithinGroup(const Member& from, int step) {
     std::vector<QWidget*> group;
     for (const Member& member : members_) {
-        if (member.group == from.group && (member.widget == from.widget || takesFocus(*member.widget)))
-            group.push_back(member.widget);
+        if (member.group == from.group && (member.widget == from.widget || takesFocus(member.widget)))
+            group.push_back(member.widget.data());
     }
     const auto count = static_cast<std::ptrdiff_t>(group.size());
     if (count < 2)

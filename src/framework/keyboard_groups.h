@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <vector>
-
-class QWidget;
 
 namespace kmf {
 
@@ -30,7 +30,7 @@ protected:
 
 private:
     struct Member {
-        QWidget* widget;
+        QPointer<QWidget> widget;  // a control deleted early is passed over
         int group;
         bool grouped;
     };
