@@ -112,6 +112,23 @@ TEST_F(OptionsTest, OkWithUnchangedOptionsStillWritesTheFile)
     EXPECT_EQ(filesInSettingsFolder(), 1u);
 }
 
+TEST_F(OptionsTest, ConfirmedOptionsSurviveARestart)
+{
+    runOptions([](TOptionsDialog& dialog) {
+        radio(dialog, ID_SPEEDKPH)->click();
+        radio(dialog, ID_DISTKM)->click();
+        radio(dialog, ID_EAST)->click();
+        type(dialog, ID_VARIATION, "2.5");
+        QTest::mouseClick(button(dialog, kmf::IDOK), Qt::LeftButton);
+    });
+    quit();
+    startWindow();
+    EXPECT_EQ(settingsText(window->Options()), "orvane.ini  0 1 0 0 0 1 0 0 1 1 0 0 1 2.5");
+    EXPECT_EQ(window->Options().Changed, 0);
+    EXPECT_EQ(window->Route().distanceUnits(), std::string("km")) << "applied to the route at start";
+    EXPECT_EQ(window->Route().speedUnits(), std::string("kph"));
+}
+
 TEST_F(OptionsTest, ARefusedOkThenCancelChangesNothingButTheFileIsWrittenAtExit)
 {
     kmf::ScopedModalAnswers answers;
