@@ -69,7 +69,13 @@ case "$mode" in
     build "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DKEELMARK_SANITIZE=ON -DKEELMARK_FUZZ=ON -DKEELMARK_GUI=OFF -DKEELMARK_BENCH=OFF
     for program in "$root"/build-fuzz/fuzz/*_fuzz; do
-      "$program" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=256
+      # Seeds come from fuzz/corpus/<target>; what the run finds goes to a
+      # scratch folder, never into the source tree.
+      scratch=$(mktemp -d)
+      seeds=("$root/fuzz/corpus/$(basename "$program")")
+      [ -d "${seeds[0]}" ] || seeds=()
+      "$program" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=256 "$scratch" "${seeds[@]}"
+      rm -rf "$scratch"
     done
     ;;
   bench)

@@ -29,11 +29,14 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_HELPINDEX, &TRouteWindow::HelpIndex},
     {CM_HELPUSING, &TRouteWindow::HelpUsing},
     {CM_ABOUT, &TRouteWindow::About},
+    {CM_ROUTE, &TRouteWindow::EditRouteDescription},
+    {CM_OPTIONS, &TRouteWindow::EditOptions},
     {CM_WAYPOINTDONE, &TRouteWindow::WaypointDone},
     {CM_WAYPOINTENTRY, &TRouteWindow::WaypointEntry},
 };
 
-TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title) : kmf::TWindow(parent, title)
+TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string settingsPath)
+    : kmf::TWindow(parent, title), SettingsPath(std::move(settingsPath))
 {
     setObjectName(kProductName);  // the window class name
     setWindowIcon(kmf::IconRegistry::Find(resources::kIconName));
@@ -46,7 +49,7 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title) : kmf::TWind
     Description = std::make_unique<TRoute>();
     Description->clear();
     Today = std::make_unique<Date>(Date::today());
-    Settings = std::make_unique<TSettings>();
+    Settings = std::make_unique<TSettings>(loadSettings(SettingsPath));
     Waypoints->setOptions(*Settings);
     Unnamed = 1;
     RouteChanged = 0;
@@ -63,6 +66,8 @@ TRouteWindow::~TRouteWindow()
     WaypointList = nullptr;
     Description.reset();
     Today.reset();
+    // Options that cannot be saved are lost without a word, as at any exit.
+    (void)storeSettings(SettingsPath, *Settings);
     Settings.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include "model/settings.h"
 #include "model/waypoint_array.h"
 #include "model/waypoint_entry.h"
+#include "persist/settings_file.h"
 
 namespace keelmark {
 
@@ -29,7 +31,10 @@ class TRouteWindow : public kmf::TWindow {
 public:
     static constexpr const char* kProductName = "Keelmark";
 
-    TRouteWindow(QWidget* parent, std::string_view title);
+    // The options are read from, and at exit written to, the settings file
+    // at settingsPath; by default "orvane.ini" in the current folder.
+    TRouteWindow(QWidget* parent, std::string_view title,
+                 std::string settingsPath = std::string(kSettingsFileName));
     ~TRouteWindow() override;
 
     void Command(int id, int notifyCode = 0) override;
@@ -62,6 +67,8 @@ private:
     void HelpIndex();
     void HelpUsing();
     void About();
+    void EditRouteDescription();
+    void EditOptions();
     void EnableEntryMenus(bool enable);
     // What the waypoint dialogs show beside their number fields.
     WaypointUnits EntryUnits() const;
@@ -80,6 +87,7 @@ private:
     std::uint16_t RouteChanged = 0;
     std::uint16_t Unnamed = 1;
     QPointer<TWaypointDialog> CreateDialog;  // the open Create Waypoint dialog, if any
+    std::string SettingsPath;
 };
 
 }  // namespace keelmark

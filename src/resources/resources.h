@@ -11,6 +11,8 @@ const kmf::AcceleratorTable& accelerators();   // "ORVANE"
 const kmf::DialogTemplate& aboutDialog();      // "ABOUT"
 const kmf::DialogTemplate& waypointDialog();   // "WAYPOINT", Create Waypoint
 const kmf::DialogTemplate& wpeditDialog();     // "WPEDIT", Edit Waypoint
+const kmf::DialogTemplate& optionsDialog();    // "OPTIONS"
+const kmf::DialogTemplate& routeDialog();      // "ROUTE", Route Description
 
 inline constexpr const char* kIconName = "ORVANE";
 inline constexpr const char* kIconResource = ":/keelmark/orvane.xpm";
