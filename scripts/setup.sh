@@ -17,7 +17,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core xvfb xauth)
+          libbenchmark-dev fonts-dejavu-core xvfb xauth xclip)
 [ "$mode" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 
 install_missing() {
@@ -65,7 +65,12 @@ case "$mode" in
     build "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DKEELMARK_SANITIZE=ON -DKEELMARK_FUZZ=ON -DKEELMARK_GUI=OFF -DKEELMARK_BENCH=OFF
     for program in "$root"/build-fuzz/fuzz/*_fuzz; do
-      "$program" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=256
+      # New inputs go to the build folder; the seeds in fuzz/corpus are only read.
+      name=$(basename "$program")
+      corpus=("$root/build-fuzz/corpus/$name")
+      mkdir -p "${corpus[0]}"
+      [ -d "$root/fuzz/corpus/$name" ] && corpus+=("$root/fuzz/corpus/$name")
+      "$program" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=256 "${corpus[@]}"
     done
     ;;
   bench)

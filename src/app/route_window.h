@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "framework/command_table.h"
+#include "framework/t_clipboard.h"
 #include "framework/t_window.h"
 #include "model/date.h"
 #include "model/fixed_text.h"
@@ -28,6 +29,8 @@ class TRouteWindow : public kmf::TWindow {
 
 public:
     static constexpr const char* kProductName = "Keelmark";
+    // Every running copy finds a waypoint on the clipboard under this name.
+    static constexpr const char* kWaypointFormatName = "ORVANE_WAYPOINT";
 
     TRouteWindow(QWidget* parent, std::string_view title);
     ~TRouteWindow() override;
@@ -59,6 +62,12 @@ private:
     void WaypointDone();
     void WaypointEntry(int button);
     void DeleteSelected();
+    // The clipboard commands, in route_window_clipboard.cpp.
+    void EditCut();
+    void EditCopy();
+    void EditPaste();
+    void PasteAtEnd();
+    bool CopyWaypoint(int index);
     void HelpIndex();
     void HelpUsing();
     void About();
@@ -79,6 +88,7 @@ private:
     FixedText<80> FileName;
     std::uint16_t RouteChanged = 0;
     std::uint16_t Unnamed = 1;
+    kmf::ClipboardFormat WaypointFormat = 0;
     QPointer<TWaypointDialog> CreateDialog;  // the open Create Waypoint dialog, if any
 };
 
