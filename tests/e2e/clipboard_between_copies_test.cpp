@@ -69,6 +69,10 @@ QProcessEnvironment screenEnvironment(const QString& display, const QString& hom
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("HOME", home);
     environment.insert("XDG_RUNTIME_DIR", home);
+    // libxkbcommon-x11 takes bounded copies (strndup) of X atom names that have
+    // no terminator; strict string checks would call that an overflow.
+    if (environment.contains("ASAN_OPTIONS"))
+        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":strict_string_checks=0");
     return environment;
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,8 +25,9 @@ std::string bytesOf(const WaypointRecord& record)
 // Exactly as long as the text, so that a read past it is a read past the block.
 std::vector<std::byte> blockOf(const std::string& bytes)
 {
-    std::vector<std::byte> block(bytes.size());
-    std::memcpy(block.data(), bytes.data(), bytes.size());
+    std::vector<std::byte> block;
+    for (char c : bytes)
+        block.push_back(std::byte(static_cast<unsigned char>(c)));
     return block;
 }
 
