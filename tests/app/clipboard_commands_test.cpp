@@ -176,7 +176,8 @@ TEST_F(ClipboardCommandsTest, TheSameWaypointPastesAgainAndAgain)
     pasteAtEnd();
     EXPECT_EQ(lines(), (Lines{kHarbourStart, kBuoyLeg, kDockLeg, kDockLeg, kDockLeg}));
     EXPECT_EQ(list().SelectedIndex(), 4);
-    EXPECT_EQ(clipboardRecord().size(), 80u);
+    EXPECT_EQ(clipboardRecord(), "\xB0\x12\x00\x00\x34\x42\x00\x00\xC0\x40\x00\x00\x80\x40"s + "Dock" +
+                                     std::string(62, '\0'));
     EXPECT_EQ(clipboardText(), QString::fromUtf8("045\u00B0M\t 6.0 mi\t 4 mph\tDock"));
 }
 
