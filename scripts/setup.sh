@@ -17,7 +17,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core xvfb xauth)
+          libbenchmark-dev fonts-dejavu-core xvfb xauth xclip)
 [ "$mode" = fuzz ] && packages+=(clang libclang-rt-14-dev)
 # The install test asks the desktop's own tools about the installed files.
 case "$mode" in

@@ -26,6 +26,10 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_CREATEWAYPOINT, &TRouteWindow::CreateWaypoint},
     {CM_EDITWAYPOINT, &TRouteWindow::EditWaypoint},
     {CM_DELETEWAYPOINT, &TRouteWindow::DeleteSelected},
+    {CM_EDITCUT, &TRouteWindow::EditCut},
+    {CM_EDITCOPY, &TRouteWindow::EditCopy},
+    {CM_EDITPASTE, &TRouteWindow::EditPaste},
+    {CM_PASTEATEND, &TRouteWindow::PasteAtEnd},
     {CM_HELPINDEX, &TRouteWindow::HelpIndex},
     {CM_HELPUSING, &TRouteWindow::HelpUsing},
     {CM_ABOUT, &TRouteWindow::About},
@@ -54,6 +58,7 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     Unnamed = 1;
     RouteChanged = 0;
     UpdateTitle(false);
+    WaypointFormat = kmf::RegisterClipboardFormat(kWaypointFormatName);
 }
 
 TRouteWindow::~TRouteWindow()
@@ -113,8 +118,7 @@ bool TRouteWindow::QueryClose()
 void TRouteWindow::InitMenuPopup(QMenu& popup)
 {
     const bool selected = WaypointList->SelectedCount() == 1;
-    // Nothing can put a waypoint on the clipboard yet.
-    const bool waypointOnClipboard = false;
+    const bool waypointOnClipboard = kmf::IsClipboardFormatAvailable(WaypointFormat);
     const struct {
         int id;
         bool enabled;

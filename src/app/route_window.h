@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "framework/command_table.h"
+#include "framework/t_clipboard.h"
 #include "framework/t_window.h"
 #include "model/date.h"
 #include "model/fixed_text.h"
@@ -30,6 +31,8 @@ class TRouteWindow : public kmf::TWindow {
 
 public:
     static constexpr const char* kProductName = "Keelmark";
+    // Every running copy finds a waypoint on the clipboard under this name.
+    static constexpr const char* kWaypointFormatName = "ORVANE_WAYPOINT";
 
     // The options are read from, and at exit written to, the settings file
     // at settingsPath; by default "orvane.ini" in the current folder.
@@ -64,6 +67,12 @@ private:
     void WaypointDone();
     void WaypointEntry(int button);
     void DeleteSelected();
+    // The clipboard commands, in route_window_clipboard.cpp.
+    void EditCut();
+    void EditCopy();
+    void EditPaste();
+    void PasteAtEnd();
+    bool CopyWaypoint(int index);
     void HelpIndex();
     void HelpUsing();
     void About();
@@ -86,6 +95,7 @@ private:
     FixedText<80> FileName;
     std::uint16_t RouteChanged = 0;
     std::uint16_t Unnamed = 1;
+    kmf::ClipboardFormat WaypointFormat = 0;
     QPointer<TWaypointDialog> CreateDialog;  // the open Create Waypoint dialog, if any
     std::string SettingsPath;
 };

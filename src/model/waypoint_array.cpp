@@ -206,6 +206,23 @@ bool TWaypointArray::addWaypoint(const TWaypointEntry& entry)
     return add(makeWaypoint(entry));
 }
 
+bool TWaypointArray::insertFromClipboard(WaypointClipboard& clipboard, int index)
+{
+    return insertAt(std::make_unique<TWaypoint>(clipboard.waypoint().value_or(TWaypoint())), index);
+}
+
+bool TWaypointArray::addFromClipboard(WaypointClipboard& clipboard)
+{
+    return add(std::make_unique<TWaypoint>(clipboard.waypoint().value_or(TWaypoint())));
+}
+
+bool TWaypointArray::copyToClipboard(WaypointClipboard& clipboard, int index) const
+{
+    LineBuffer line;
+    getLine(line, index, true);
+    return clipboard.place(waypointAt(index), line);
+}
+
 float TWaypointArray::totalDistance() const
 {
     float sum = 0.0f;
