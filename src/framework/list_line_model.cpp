@@ -8,6 +8,15 @@ namespace kmf {
 ListLineModel::ListLineModel(QObject* parent, const ListLineSource* source)
     : QAbstractListModel(parent), source_(source) {}
 
+// A view lays out a list by asking for every row's index, twice a row: the
+// checks of the general model, each through two more virtual calls, were
+// most of that time on a long list.
+QModelIndex ListLineModel::index(int row, int column, const QModelIndex& parent) const {
+    if (row < 0 || row >= count_ || column != 0 || parent.isValid())
+        return {};
+    return createIndex(row, 0);
+}
+
 int ListLineModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
 
 QVariant ListLineModel::data(const QModelIndex& index, int role) const {

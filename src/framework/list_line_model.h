@@ -19,6 +19,7 @@ class ListLineModel : public QAbstractListModel {
 public:
     ListLineModel(QObject* parent, const ListLineSource* source);
 
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
