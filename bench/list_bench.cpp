@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QPaintEvent>
 #include <QListView>
+#include <QPaintEvent>
 #include <QStringListModel>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +73,11 @@ public:
         }
         return false;
     }
+    void reset()
+    {
+        paints = 0;
+        pixels = 0;
+    }
     double paints = 0;
     double pixels = 0;
 };
@@ -90,16 +95,12 @@ void settle(QAbstractItemView& list)
     list.viewport()->installEventFilter(&paintCounter());
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    if (qEnvironmentVariableIsSet("FULL_REPAINT"))
-        list.viewport()->repaint();
 }
 
 void reportPaints(benchmark::State& state)
 {
     state.counters["paints"] = benchmark::Counter(paintCounter().paints, benchmark::Counter::kAvgIterations);
     state.counters["painted_px"] = benchmark::Counter(paintCounter().pixels, benchmark::Counter::kAvgIterations);
-    paintCounter().paints = 0;
-    paintCounter().pixels = 0;
 }
 
 bool showAt800x600(QWidget& widget)
@@ -265,6 +266,7 @@ void Edit(benchmark::State& state)
     keelmark::TWaypointEntry entry;
     bench.route().getWaypointText(entry, index);
     int round = 0;
+    paintCounter().reset();
     for (auto _ : state) {
         entry.Name = (++round % 2) ? "Edited" : kName;
         bench.route().replaceWaypoint(entry, index);
@@ -382,6 +384,7 @@ void YardstickEdit(benchmark::State& state)
     settle(bench.view);
     const QString edited = bench.lines.at(index).left(bench.lines.at(index).size() - 6) + "Edited";
     int round = 0;
+    paintCounter().reset();
     for (auto _ : state) {
         bench.put(index, (++round % 2) ? edited : bench.lines.at(index));
         bench.select(index);
