@@ -28,7 +28,8 @@ enum ListNotification : int {
 // (SetLineSource): then it holds no text at all, asks the source for a line
 // when it shows it, and the source tells it which lines it inserted, changed
 // or dropped. AddLine, InsertLine and SetLines are refused while a source
-// makes the lines; RemoveLine and ClearLines serve both.
+// makes the lines; RemoveLine and ClearLines serve both, and may come before
+// the source drops its lines, since the list holds only their number.
 //
 // Notifications go to the nearest TWindow above it (ChildNotify with the
 // control id) and out through the Notified signal.
