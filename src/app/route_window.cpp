@@ -45,7 +45,7 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     setObjectName(kProductName);  // the window class name
     setWindowIcon(kmf::IconRegistry::Find(resources::kIconName));
     AttachMenu(resources::commandsMenu());
-    WaypointList = new TWaypointList(this, ID_WAYPOINTLIST);
+    WaypointList = new TWaypointList(this, ID_WAYPOINTLIST, [this] { return Waypoints.get(); });
     SetClient(WaypointList);
     SetFocusChild(WaypointList);
     Waypoints = std::make_unique<TWaypointArray>();
