@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <QPointer>
@@ -37,8 +38,14 @@ public:
 
     virtual void UpdateTitle(bool showFileName);
     virtual bool QuerySave();
+    // The file commands' work; each reports its own failures and answers
+    // whether it succeeded. A route read or written takes the path as FileName.
+    virtual bool LoadRoute(const std::string& path);
+    virtual bool SaveRoute();
+    virtual bool SaveRouteAs();
     virtual void EditWaypoint();
     virtual void DeleteWaypoint(int index);
+    virtual bool ImportWaypoints(const std::string& path);
     virtual void BuildReturnRoute();
 
     // What the tests and the dialogs read of the window.
@@ -46,6 +53,8 @@ public:
     const TWaypointArray& Route() const { return *Waypoints; }
     const TWaypointArray& Return() const { return *ReturnRoute; }
     const TSettings& Options() const { return *Settings; }
+    const TRoute& RouteDescription() const { return *Description; }
+    const std::string& CurrentFileName() const { return FileName; }
     const TWaypointEntry& CurrentEntry() const { return Entry; }
     bool IsRouteChanged() const { return RouteChanged != 0; }
     bool IsUnnamed() const { return Unnamed != 0; }
@@ -62,6 +71,14 @@ private:
     void HelpIndex();
     void HelpUsing();
     void About();
+    void FileNew();
+    void FileOpen();
+    void FileSave();
+    void FileSaveAs();
+    void ImportWaypointData();
+    bool WriteRouteTo(const std::string& path);
+    void RouteSaved();
+    void ShowFileError(std::string_view text);
     void EnableEntryMenus(bool enable);
     // What the waypoint dialogs show beside their number fields.
     WaypointUnits EntryUnits() const;
@@ -76,7 +93,7 @@ private:
     TWaypointEntry Entry;
     std::unique_ptr<TWaypointArray> Waypoints;
     std::unique_ptr<TWaypointArray> ReturnRoute;
-    FixedText<80> FileName;
+    std::string FileName;  // the whole path, as chosen; only the caption cuts it
     std::uint16_t RouteChanged = 0;
     std::uint16_t Unnamed = 1;
     QPointer<TWaypointDialog> CreateDialog;  // the open Create Waypoint dialog, if any
