@@ -64,8 +64,13 @@ case "$mode" in
   fuzz)
     build "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DKEELMARK_SANITIZE=ON -DKEELMARK_FUZZ=ON -DKEELMARK_GUI=OFF -DKEELMARK_BENCH=OFF
+    # New finds go to a work folder beside the build; the seeds stay as they are.
     for program in "$root"/build-fuzz/fuzz/*_fuzz; do
-      "$program" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=256
+      name=$(basename "$program")
+      work="$root/build-fuzz/corpus/$name"
+      mkdir -p "$work"
+      "$program" -max_total_time="${FUZZ_SECONDS:-60}" -max_len="${FUZZ_MAX_LEN:-256}" \
+        "$work" "$root/fuzz/corpus/$name"
     done
     ;;
   bench)
