@@ -68,28 +68,31 @@ void ObjectStreamWriter::putByte(std::uint8_t value)
 
 void ObjectStreamWriter::putWord(std::uint16_t value)
 {
-    putByte(static_cast<std::uint8_t>(value & 0xFF));
-    putByte(static_cast<std::uint8_t>(value >> 8));
+    const char bytes[2] = {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+    if (!failed_)
+        bytes_.append(bytes, sizeof bytes);
 }
 
 void ObjectStreamWriter::putFloat(float value)
 {
     // The bits as they are: NaNs and infinities pass unchanged.
     const auto bits = std::bit_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8)
-        putByte(static_cast<std::uint8_t>((bits >> shift) & 0xFF));
+    char bytes[4];
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    if (!failed_)
+        bytes_.append(bytes, sizeof bytes);
 }
 
 void ObjectStreamWriter::putText(const char* text)
 {
     const std::string_view chars = text ? text : "";
-    if (chars.size() > kMaxTextLength) {
+    if (chars.size() > kMaxTextLength)
         failed_ = true;
+    if (failed_)
         return;
-    }
-    putByte(static_cast<std::uint8_t>(chars.size()));
-    if (!failed_)
-        bytes_.append(chars);
+    bytes_.push_back(static_cast<char>(chars.size()));
+    bytes_.append(chars);
 }
 
 void ObjectStreamWriter::putObject(const TStreamedObject& object)

@@ -77,8 +77,11 @@ public:
     void putObject(const TStreamedObject& object);
     void putReference(const TStreamedObject* object);
 
+    // Room for what the caller expects to write, so that the bytes are not moved as they grow.
+    void reserve(std::size_t bytes) { bytes_.reserve(bytes); }
     bool failed() const { return failed_; }
     const std::string& bytes() const { return bytes_; }
+    std::string takeBytes() { return std::move(bytes_); }
 
 private:
     const StreamRegistry& registry_;

@@ -25,9 +25,10 @@ T* expect(ObjectStreamReader& reader)
 std::string encodeRouteFile(const TRoute& description, const TWaypointArray& waypoints)
 {
     ObjectStreamWriter writer(routeClasses());
+    writer.reserve(kMaxRouteHeadBytes + waypoints.count() * kMaxWaypointBytes);
     writer.putReference(&description);
     writer.putReference(&waypoints);
-    return writer.bytes();
+    return writer.takeBytes();
 }
 
 RouteFileRead decodeRouteFile(std::span<const std::byte> bytes)

@@ -14,7 +14,9 @@ namespace keelmark {
 
 // The most a route file can hold before bytes the reader never looks at: the
 // longest description and 65,535 waypoints with the longest names.
-inline constexpr std::size_t kMaxRouteFileBytes = 113 + 20 + 65535 * (13 + 65);
+inline constexpr std::size_t kMaxRouteHeadBytes = 113 + 20;
+inline constexpr std::size_t kMaxWaypointBytes = 13 + 65;
+inline constexpr std::size_t kMaxRouteFileBytes = kMaxRouteHeadBytes + 65535 * kMaxWaypointBytes;
 
 // A route file is two object references, the route description and then the
 // waypoint array, and nothing else.
