@@ -5,7 +5,10 @@
 
 #include <cstring>
 
+#include <QFile>
+
 #include "app/waypoint_list.h"
+#include "framework/ansi_text.h"
 #include "framework/modal_answers.h"
 #include "persist/route_file.h"
 #include "persist/waypoint_import.h"
@@ -17,6 +20,14 @@ constexpr const char* kFileError = "File Error";
 constexpr const char* kUnableToOpen = "Unable to open file";
 constexpr const char* kOpenCaption = "File Open";
 constexpr const char* kSaveAsCaption = "File Save As";
+
+// Paths come from the dialog, and are shown, in the program's code page; the
+// file system wants its own bytes for them, or a name like "Küste" would be
+// another file.
+std::string systemPath(const std::string& path)
+{
+    return QFile::encodeName(kmf::fromAnsi(path)).toStdString();
+}
 
 std::string damageText(const StreamError& damage)
 {
@@ -70,7 +81,7 @@ void TRouteWindow::FileOpen()
 // Both objects are read whole before either replaces the window's own.
 bool TRouteWindow::LoadRoute(const std::string& path)
 {
-    RouteFileRead read = readRouteFile(path);
+    RouteFileRead read = readRouteFile(systemPath(path));
     if (!read.opened) {
         ShowFileError(kUnableToOpen);
         return false;
@@ -121,7 +132,7 @@ bool TRouteWindow::SaveRouteAs()
 
 bool TRouteWindow::WriteRouteTo(const std::string& path)
 {
-    const FileWriteResult written = writeRouteFile(path, *Description, *Waypoints);
+    const FileWriteResult written = writeRouteFile(systemPath(path), *Description, *Waypoints);
     if (written.error == FileWriteError::CannotCreate)
         ShowFileError(kUnableToOpen);
     else if (!written)
@@ -148,7 +159,7 @@ void TRouteWindow::ImportWaypointData()
 
 bool TRouteWindow::ImportWaypoints(const std::string& path)
 {
-    WaypointFileRead read = readWaypointFile(path);
+    WaypointFileRead read = readWaypointFile(systemPath(path));
     if (!read.opened) {
         ShowFileError(kUnableToOpen);
         return false;

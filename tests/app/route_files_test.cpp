@@ -166,6 +166,21 @@ TEST_F(RouteFilesTest, ClosingAfterYesWaitsForTheSave)
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
+TEST_F(RouteFilesTest, PathsBeyondASCIINameTheFileTheUserPicked)
+{
+    // The dialog hands over paths in the program's code page.
+    const std::string path = folder.file("") + "K\xFCste.RTE";
+    planTwoLegs();
+    const Lines planned = lines();
+    command(CM_FILESAVEAS, path);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / std::filesystem::path(u8"K\u00FCste.RTE")));
+    EXPECT_EQ(window->Caption(), caption(path));
+    window->Command(CM_FILENEW);
+    command(CM_FILEOPEN, path);
+    EXPECT_EQ(lines(), planned);
+    EXPECT_EQ(answers.messageBoxes().size(), 1u);
+}
+
 TEST_F(RouteFilesTest, AFileThatCannotBeReadChangesNothing)
 {
     const std::string saved = folder.file("saved.RTE");
