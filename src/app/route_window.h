@@ -39,7 +39,8 @@ public:
     virtual void UpdateTitle(bool showFileName);
     virtual bool QuerySave();
     // The file commands' work; each reports its own failures and answers
-    // whether it succeeded. A route read or written takes the path as FileName.
+    // whether it succeeded. A route read, or saved under a new path, takes
+    // that path as FileName; a failure leaves FileName as it was.
     virtual bool LoadRoute(const std::string& path);
     virtual bool SaveRoute();
     virtual bool SaveRouteAs();

@@ -47,6 +47,7 @@ TEST(WaypointImport, ReadsEveryRuleOfTheFormat)
         {"a last line without its end", kHeader + "90 12.5 6  Buoy", kDescription + "90 12.5 6 [Buoy]\n"},
         {"zero distance clears heading and speed", kHeader + "270 0 5  Anchor\n",
          kDescription + "0 0 0 [Anchor]\n"},
+        {"signs, bare points and exponents", kHeader + "+5. .5 1E1  P\n", kDescription + "5 0.5 10 [P]\n"},
         {"values stored as they are", kHeader + "400 1e1 -2.5  Odd\n", kDescription + "400 10 -2.5 [Odd]\n"},
         {"any two characters are skipped", kHeader + "1 1 1 Buoy\n1 1 1\t\tTab\n1 1 1xyName\n",
          kDescription + "1 1 1 [uoy]\n1 1 1 [Tab]\n1 1 1 [Name]\n"},
