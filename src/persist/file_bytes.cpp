@@ -18,8 +18,9 @@ FileBytes readFileBytes(const std::string& path, std::size_t maxBytes)
         return result;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        result.systemError = errno ? errno : EINVAL;
+    const bool known = ::fstat(fd, &info) == 0;
+    if (!known || !S_ISREG(info.st_mode)) {
+        result.systemError = !known ? errno : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
         return result;
     }

@@ -1,7 +1,6 @@
 #include "persist/waypoint_import.h"
 
 #include <cstddef>
-#include <limits>
 
 #include "model/number_text.h"
 #include "persist/file_bytes.h"
@@ -115,7 +114,7 @@ ImportedRoute readWaypointData(std::string_view data)
 WaypointFileRead readWaypointFile(const std::string& path)
 {
     WaypointFileRead result;
-    FileBytes file = readFileBytes(path, std::numeric_limits<std::size_t>::max());
+    FileBytes file = readFileBytes(path, kMaxWaypointFileBytes);
     result.opened = file.read;
     result.systemError = file.systemError;
     if (file.read)

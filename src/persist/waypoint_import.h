@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ struct ImportedRoute {
 };
 
 ImportedRoute readWaypointData(std::string_view text);
+
+// More than 65,535 lines of a thousand characters each: a file beyond this is
+// no waypoint file, and is read only this far rather than filling the memory.
+inline constexpr std::size_t kMaxWaypointFileBytes = std::size_t{64} << 20;
 
 struct WaypointFileRead {
     ImportedRoute route;
