@@ -68,9 +68,11 @@ case "$mode" in
     for program in "$root"/build-fuzz/fuzz/*_fuzz; do
       name=$(basename "$program")
       work="$root/build-fuzz/corpus/$name"
+      seeds=()
+      [ -d "$root/fuzz/corpus/$name" ] && seeds=("$root/fuzz/corpus/$name")
       mkdir -p "$work"
       "$program" -max_total_time="${FUZZ_SECONDS:-60}" -max_len="${FUZZ_MAX_LEN:-256}" \
-        "$work" "$root/fuzz/corpus/$name"
+        "$work" "${seeds[@]}"
     done
     ;;
   bench)
