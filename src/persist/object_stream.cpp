@@ -149,20 +149,26 @@ std::uint8_t ObjectStreamReader::getByte()
     return std::to_integer<std::uint8_t>(bytes_[at_++]);
 }
 
-std::uint16_t ObjectStreamReader::getWord()
+// The next `count` bytes, little-endian, or 0 when the data ends first.
+std::uint32_t ObjectStreamReader::getLittleEndian(std::size_t count)
 {
-    const std::uint8_t low = getByte();
-    const std::uint8_t high = getByte();
-    return error_ ? 0 : static_cast<std::uint16_t>(low | high << 8);
+    if (error_)
+        return 0;
+    if (bytes_.size() - at_ < count) {
+        at_ = bytes_.size();
+        fail(StreamFault::EndOfData);
+        return 0;
+    }
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        value |= std::to_integer<std::uint32_t>(bytes_[at_ + i]) << (8 * i);
+    at_ += count;
+    return value;
 }
 
-float ObjectStreamReader::getFloat()
-{
-    std::uint32_t bits = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        bits |= static_cast<std::uint32_t>(getByte()) << shift;
-    return error_ ? 0.0f : std::bit_cast<float>(bits);
-}
+std::uint16_t ObjectStreamReader::getWord() { return static_cast<std::uint16_t>(getLittleEndian(2)); }
+
+float ObjectStreamReader::getFloat() { return std::bit_cast<float>(getLittleEndian(4)); }
 
 void ObjectStreamReader::getText(std::span<char> field)
 {

@@ -120,6 +120,7 @@ public:
 
 private:
     bool fail(StreamFault fault);
+    std::uint32_t getLittleEndian(std::size_t count);
     TStreamedObject* readRecord();
 
     std::span<const std::byte> bytes_;
