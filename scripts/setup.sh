@@ -68,14 +68,15 @@ case "$mode" in
   fuzz)
     build "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DKEELMARK_SANITIZE=ON -DKEELMARK_FUZZ=ON -DKEELMARK_GUI=OFF -DKEELMARK_BENCH=OFF
+    # New finds go to a work folder beside the build; the seeds stay as they are.
     for program in "$root"/build-fuzz/fuzz/*_fuzz; do
-      # Seeds come from fuzz/corpus/<target>; what the run finds goes to a
-      # scratch folder, never into the source tree.
-      scratch=$(mktemp -d)
-      seeds=("$root/fuzz/corpus/$(basename "$program")")
-      [ -d "${seeds[0]}" ] || seeds=()
-      "$program" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=256 "$scratch" "${seeds[@]}"
-      rm -rf "$scratch"
+      name=$(basename "$program")
+      work="$root/build-fuzz/corpus/$name"
+      seeds=()
+      [ -d "$root/fuzz/corpus/$name" ] && seeds=("$root/fuzz/corpus/$name")
+      mkdir -p "$work"
+      "$program" -max_total_time="${FUZZ_SECONDS:-60}" -max_len="${FUZZ_MAX_LEN:-256}" \
+        "$work" "${seeds[@]}"
     done
     ;;
   bench)

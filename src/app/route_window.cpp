@@ -37,6 +37,11 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_OPTIONS, &TRouteWindow::EditOptions},
     {CM_WAYPOINTDONE, &TRouteWindow::WaypointDone},
     {CM_WAYPOINTENTRY, &TRouteWindow::WaypointEntry},
+    {CM_FILENEW, &TRouteWindow::FileNew},
+    {CM_FILEOPEN, &TRouteWindow::FileOpen},
+    {CM_FILESAVE, &TRouteWindow::FileSave},
+    {CM_FILESAVEAS, &TRouteWindow::FileSaveAs},
+    {CM_IMPORT, &TRouteWindow::ImportWaypointData},
 };
 
 TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string settingsPath)
@@ -92,18 +97,9 @@ void TRouteWindow::UpdateTitle(bool showFileName)
 {
     FixedText<100> caption;
     std::string text = std::string(kProductName) + " - ";
-    text += showFileName ? std::string(FileName.view()) : std::string("(Unnamed)");
+    text += showFileName ? FileName : std::string("(Unnamed)");
     caption = text;
     SetCaption(caption.view());
-}
-
-// Saving comes with the route files; until then Yes keeps the window open
-// rather than pretending the route was saved.
-bool TRouteWindow::QuerySave()
-{
-    const int answer = kmf::MessageBox(this, "Do you want to save?", "ORVANE - Data has changed",
-                                       kmf::MB_YESNOCANCEL | kmf::MB_ICONQUESTION);
-    return answer == kmf::IDNO;
 }
 
 bool TRouteWindow::QueryClose()

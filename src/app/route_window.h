@@ -45,8 +45,15 @@ public:
 
     virtual void UpdateTitle(bool showFileName);
     virtual bool QuerySave();
+    // The file commands' work; each reports its own failures and answers
+    // whether it succeeded. A route read, or saved under a new path, takes
+    // that path as FileName; a failure leaves FileName as it was.
+    virtual bool LoadRoute(const std::string& path);
+    virtual bool SaveRoute();
+    virtual bool SaveRouteAs();
     virtual void EditWaypoint();
     virtual void DeleteWaypoint(int index);
+    virtual bool ImportWaypoints(const std::string& path);
     virtual void BuildReturnRoute();
 
     // What the tests and the dialogs read of the window.
@@ -54,6 +61,8 @@ public:
     const TWaypointArray& Route() const { return *Waypoints; }
     const TWaypointArray& Return() const { return *ReturnRoute; }
     const TSettings& Options() const { return *Settings; }
+    const TRoute& RouteDescription() const { return *Description; }
+    const std::string& CurrentFileName() const { return FileName; }
     const TWaypointEntry& CurrentEntry() const { return Entry; }
     bool IsRouteChanged() const { return RouteChanged != 0; }
     bool IsUnnamed() const { return Unnamed != 0; }
@@ -78,6 +87,14 @@ private:
     void About();
     void EditRouteDescription();
     void EditOptions();
+    void FileNew();
+    void FileOpen();
+    void FileSave();
+    void FileSaveAs();
+    void ImportWaypointData();
+    bool WriteRouteTo(const std::string& path);
+    void RouteSaved();
+    void ShowFileError(std::string_view text);
     void EnableEntryMenus(bool enable);
     // What the waypoint dialogs show beside their number fields.
     WaypointUnits EntryUnits() const;
@@ -92,7 +109,7 @@ private:
     TWaypointEntry Entry;
     std::unique_ptr<TWaypointArray> Waypoints;
     std::unique_ptr<TWaypointArray> ReturnRoute;
-    FixedText<80> FileName;
+    std::string FileName;  // the whole path, as chosen; only the caption cuts it
     std::uint16_t RouteChanged = 0;
     std::uint16_t Unnamed = 1;
     kmf::ClipboardFormat WaypointFormat = 0;

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "persist/atomic_file.h"
+#include "file_size_limit.h"
 #include "temp_folder.h"
 
 namespace keelmark {
@@ -16,32 +15,12 @@ namespace {
 using testing::readWholeFile;
 using testing::TempFolder;
 using testing::writeWholeFile;
+using testing::FileSizeLimit;
 
 std::size_t filesIn(const std::filesystem::path& folder) {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
                                                   std::filesystem::directory_iterator()));
 }
-
-// Lowers the soft file-size limit, as a nearly full disk would stop a write;
-// as root folder permissions would not.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
 
 TEST(AtomicFileTest, CreatesAndReplacesWithExactBytesAndLeavesNothingBeside) {
     TempFolder folder;
