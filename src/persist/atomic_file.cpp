@@ -39,9 +39,24 @@ void takeOverMode(int fd, const std::string& path) {
     (void)::fchmod(fd, 0666 & ~mask);
 }
 
+// A route file kept behind a symbolic link is replaced where the link points,
+// so the link still leads to the saved route.
+std::string fileBehindLinks(const std::string& path) {
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+        return path;
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return path;
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
+}
+
 }  // namespace
 
-FileWriteResult replaceFileAtomically(const std::string& path, std::string_view bytes) {
+FileWriteResult replaceFileAtomically(const std::string& requestedPath, std::string_view bytes) {
+    const std::string path = fileBehindLinks(requestedPath);
     std::string pattern = path + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');

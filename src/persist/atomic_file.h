@@ -22,7 +22,8 @@ struct FileWriteResult {
 
 // Writes the bytes into a new file beside `path`, flushes it, then renames it
 // over `path`: whoever reads `path` sees the old file or the new one, never a
-// part of either, even when the program dies half-way.
+// part of either, even when the program dies half-way. A symbolic link is
+// followed: the file it points to is replaced and the link is kept.
 FileWriteResult replaceFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace keelmark

@@ -45,6 +45,20 @@ TEST(AtomicFileTest, ReplacementKeepsThePermissionsOfTheOldFile) {
     EXPECT_EQ(after.st_mode & 07777, 0640u);
 }
 
+TEST(AtomicFileTest, ALinkedFileIsReplacedWhereTheLinkPoints) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "charts");
+    const std::string target = folder.file("charts/route.RTE");
+    const std::string link = folder.file("route.RTE");
+    writeWholeFile(target, "old");
+    std::filesystem::create_symlink("charts/route.RTE", link);
+
+    ASSERT_TRUE(replaceFileAtomically(link, "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readWholeFile(target), "new");
+    EXPECT_EQ(filesIn(folder.path() / "charts"), 1u);
+}
+
 TEST(AtomicFileTest, AWriteThatDoesNotFitLeavesTheOldFileWhole) {
     TempFolder folder;
     const std::string path = folder.file("route.RTE");
