@@ -43,13 +43,13 @@ protected:
     void paste() { press(Qt::Key_Insert, Qt::ShiftModifier); }
     void pasteAtEnd() { press(Qt::Key_End, Qt::ShiftModifier); }
 
-    // As Options confirmed with speeds hidden redraws the list.
     void hideSpeeds()
     {
-        auto& settings = const_cast<TSettings&>(window->Options());
-        settings.ShowSpeedYes = 0;
-        settings.ShowSpeedNo = 1;
-        list().ShowRoute(window->Route(), settings);
+        runOptions([](TOptionsDialog& dialog) {
+            type(dialog, ID_VARIATION, "0");
+            radio(dialog, ID_SHOWSPEEDNO)->click();
+            QTest::mouseClick(button(dialog, kmf::IDOK), Qt::LeftButton);
+        });
     }
 
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }

@@ -33,23 +33,6 @@ protected:
         startWindow();
     }
 
-    // Runs the Options command; handle answers the dialog.
-    void runOptions(std::function<void(TOptionsDialog&)> handle)
-    {
-        bool handled = false;
-        kmf::test::WhenModal<TOptionsDialog>([&](TOptionsDialog& dialog) {
-            handled = true;
-            handle(dialog);
-        });
-        window->Command(CM_OPTIONS);
-        EXPECT_TRUE(handled) << "the Options dialog did not open";
-    }
-
-    static QRadioButton* radio(kmf::TDialog& dialog, int id)
-    {
-        return qobject_cast<QRadioButton*>(dialog.Control(id));
-    }
-
     static std::vector<int> checkedButtons(kmf::TDialog& dialog)
     {
         std::vector<int> checked;

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "resources/command_ids.h"
 #include "app/route_window.h"
 #include "app/waypoint_list.h"
+#include "dialogs/options_dialog.h"
 #include "dialogs/waypoint_dialog.h"
 #include "resources/resources.h"
 
@@ -100,6 +103,23 @@ protected:
     {
         return qobject_cast<QLineEdit*>(dialog.Control(id));
     }
+    // Runs the Options command; handle answers the dialog.
+    void runOptions(std::function<void(TOptionsDialog&)> handle)
+    {
+        bool handled = false;
+        kmf::test::WhenModal<TOptionsDialog>([&](TOptionsDialog& dialog) {
+            handled = true;
+            handle(dialog);
+        });
+        window->Command(CM_OPTIONS);
+        EXPECT_TRUE(handled) << "the Options dialog did not open";
+    }
+
+    static QRadioButton* radio(kmf::TDialog& dialog, int id)
+    {
+        return qobject_cast<QRadioButton*>(dialog.Control(id));
+    }
+
     static QPushButton* button(kmf::TDialog& dialog, int id)
     {
         return qobject_cast<QPushButton*>(dialog.Control(id));
