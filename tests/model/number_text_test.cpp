@@ -68,8 +68,10 @@ TEST(NumberText, ReadsOnlyPlainDecimalSyntax)
         {"", false, 0, 0},             {" ", false, 0, 0},           {"-", false, 0, 0},
         {".", false, 0, 0},            {"-.", false, 0, 0},          {"abc", false, 0, 0},
         {"inf", false, 0, 0},          {"nan", false, 0, 0},         {"infinity", false, 0, 0},
-        {"e5", false, 0, 0},           {"1e99", false, 0, 0},        {"-9e99", false, 0, 0},
-        {"1e100000000000", false, 0, 0}, {"- 5", false, 0, 0},
+        {"e5", false, 0, 0},           {"- 5", false, 0, 0},
+        // Beyond the float range: still a number, read as zero.
+        {"1e39", true, 0.0f, 4},       {"-1e39", true, 0.0f, 5},     {"9e99x", true, 0.0f, 4},
+        {"1e100000000000", true, 0.0f, 14}, {"-1e-99", true, 0.0f, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -78,6 +80,9 @@ TEST(NumberText, ReadsOnlyPlainDecimalSyntax)
         ASSERT_EQ(value.has_value(), c.isNumber);
         if (c.isNumber) {
             EXPECT_EQ(*value, c.value);
+            if (c.value == 0.0f) {
+                EXPECT_FALSE(std::signbit(*value)) << "zero is +0.0";
+            }
         }
         EXPECT_EQ(consumed, c.consumed);
     }
@@ -92,18 +97,26 @@ TEST(NumberText, NeverReadsPastTheGivenText)
     EXPECT_EQ(readNumber(std::string_view(exponent, 3)), 1000.0f);
 }
 
-TEST(NumberText, FittedFormKeepsTheFieldAndTheValue)
+TEST(NumberText, FittedFormKeepsTheFieldAndThePlainSyntax)
 {
-    const FormatCase cases[] = {
-        {123.4f, "123.4"},  {999.94f, "999.9"}, {999.95f, "1000"},  {-99.94f, "-99.9"},
-        {-99.96f, "-100"},  {99999.4f, "99999"}, {-9999.4f, "-9999"}, {123456.0f, "1.2e5"},
-        {-123456.0f, "-1e5"}, {3.4e38f, "3e38"}, {-3.4e38f, "-3e38"}, {kNaN, "?"},
+    const struct {
+        float value;
+        const char* expected;
+        bool showsValue;
+    } cases[] = {
+        {123.4f, "123.4", true},   {999.94f, "999.9", true},  {999.95f, "1000", true},
+        {-99.94f, "-99.9", true},  {-99.96f, "-100", true},   {99999.4f, "99999", true},
+        {-9999.4f, "-9999", true}, {1e-9f, "0.0", true},      {-1e-9f, "0.0", true},
+        // No plain form fits: the nearest value the field holds.
+        {99999.6f, "99999", false}, {123456.0f, "99999", false}, {1e6f, "99999", false},
+        {-9999.6f, "-9999", false}, {-123456.0f, "-9999", false}, {3.4e38f, "99999", false},
+        {-3.4e38f, "-9999", false}, {kNaN, "0", false},          {kInf, "0", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         const auto text = fittedNumberText(c.value, 5);
         EXPECT_EQ(text.view(), c.expected);
-        EXPECT_LE(text.length, 5u);
+        EXPECT_EQ(fitsNumberField(c.value, 5), c.showsValue);
     }
 }
 
