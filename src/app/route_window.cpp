@@ -163,10 +163,15 @@ void TRouteWindow::WaypointEntry(int button)
         if (stored)
             WaypointList->ShowInserted(*Waypoints, selected, ShowSpeed());
     }
+    if (!stored) {
+        // The typed leg stays in the fields, so nothing is lost unseen.
+        QWidget* owner = CreateDialog ? static_cast<QWidget*>(CreateDialog.data()) : this;
+        kmf::MessageBox(owner, "The route is full: it holds 65,535 waypoints.", "Input Error",
+                        kmf::MB_ICONEXCLAMATION | kmf::MB_OK);
+        return;
+    }
     Waypoints->clearWaypointText(Entry);
-    // A full route takes no more waypoints, and is not changed by the attempt.
-    if (stored)
-        RouteChanged = 1;
+    RouteChanged = 1;
 }
 
 void TRouteWindow::EditWaypoint()

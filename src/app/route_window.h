@@ -49,6 +49,8 @@ public:
     const TWaypointEntry& CurrentEntry() const { return Entry; }
     bool IsRouteChanged() const { return RouteChanged != 0; }
     bool IsUnnamed() const { return Unnamed != 0; }
+    // For tests that need a route too long to type; the caller redraws the list.
+    TWaypointArray& RouteForTests() { return *Waypoints; }
 
 protected:
     void InitMenuPopup(QMenu& popup) override;

@@ -209,3 +209,40 @@ TEST_F(RouteWindowTest, DeleteKeepsTheLinesInStep)
 
 }  // namespace
 }  // namespace keelmark
+
+namespace keelmark {
+namespace {
+
+TEST_F(RouteWindowTest, AFullRouteSaysSoAndKeepsTheTypedLeg)
+{
+    TWaypointArray& route = window->RouteForTests();
+    for (std::size_t i = 0; i < TWaypointArray::kMaxWaypoints; ++i)
+        ASSERT_TRUE(route.add(std::make_unique<TWaypoint>(90.0f, 1.0f, 1.0f, "Leg")));
+    list().ShowRoute(route, window->Options());
+    TWaypointDialog* dialog = openCreateDialog();
+    ASSERT_NE(dialog, nullptr);
+    kmf::ScopedModalAnswers answers;
+    std::size_t boxes = 0;
+    for (int button : {int(ID_ADD), int(ID_INSERT)}) {
+        SCOPED_TRACE(button);
+        list().SelectIndex(1);
+        typeLeg(*dialog, {"One too many", "45", "2", "3"});
+        QTest::mouseClick(this->button(*dialog, button), Qt::LeftButton);
+        ASSERT_EQ(answers.messageBoxes().size(), ++boxes);
+        const kmf::ShownMessageBox box = answers.messageBoxes().back();
+        EXPECT_EQ(box.text, "The route is full: it holds 65,535 waypoints.");
+        EXPECT_EQ(box.caption, "Input Error");
+        EXPECT_EQ(box.style, unsigned(kmf::MB_ICONEXCLAMATION | kmf::MB_OK));
+        EXPECT_EQ(box.owner, dialog);
+        EXPECT_EQ(edit(*dialog, ID_NAME)->text(), "One too many") << "what was typed stays";
+        EXPECT_EQ(edit(*dialog, ID_HEADING)->text(), "45");
+        EXPECT_EQ(edit(*dialog, ID_DISTANCE)->text(), "2");
+        EXPECT_EQ(edit(*dialog, ID_SPEED)->text(), "3");
+        EXPECT_EQ(route.count(), TWaypointArray::kMaxWaypoints);
+        EXPECT_EQ(list().LineCount(), static_cast<int>(TWaypointArray::kMaxWaypoints));
+        EXPECT_FALSE(window->IsRouteChanged());
+    }
+}
+
+}  // namespace
+}  // namespace keelmark
