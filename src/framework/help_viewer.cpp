@@ -96,9 +96,12 @@ bool show(QWidget* owner, const QString& page) {
         }();
         (void)cleanupAdded;
         help.window = new HelpWindow;
-        // Independent of the owner, as the old help engine was; it only opens near it.
-        if (owner)
+        // Independent of the owner, as the old help engine was; it only opens
+        // near it, with the program's icon.
+        if (owner) {
             help.window->move(owner->window()->frameGeometry().topLeft() + QPoint(32, 32));
+            help.window->setWindowIcon(owner->window()->windowIcon());
+        }
     }
     help.window->ShowPage(urlFor(page));
     help.window->show();

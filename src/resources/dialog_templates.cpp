@@ -17,7 +17,7 @@ const kmf::DialogTemplate& aboutDialog()
         {
             {Kind::CenteredText, kStatic, "Keelmark", 45, 6, 66, 8},
             {Kind::CenteredText, kStatic, "Version 2.0", 45, 16, 66, 8},
-            {Kind::CenteredText, kStatic, "For Windows", 45, 26, 66, 8},
+            {Kind::CenteredText, kStatic, "For Linux", 45, 26, 66, 8},
             {Kind::Icon, kStatic, kIconName, 15, 13, 16, 16},
             {Kind::DefPushButton, kmf::IDOK, "OK", 42, 55, 42, 14},
         },

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QMenu>
 
 #include "framework/help_viewer.h"
@@ -180,6 +181,9 @@ TEST_F(RouteWindowTest, HelpAndAbout)
     press(Qt::Key_F1);
     ASSERT_NE(kmf::HelpViewer::Window(), nullptr);
     EXPECT_TRUE(kmf::HelpViewer::CurrentPage().toString().endsWith("index.html"));
+    const QIcon helpIcon = kmf::HelpViewer::Window()->windowIcon();
+    ASSERT_FALSE(helpIcon.isNull()) << "the help window carries the program's icon";
+    EXPECT_EQ(helpIcon.pixmap(32, 32).toImage(), window->windowIcon().pixmap(32, 32).toImage());
     window->Command(CM_HELPUSING);
     EXPECT_TRUE(kmf::HelpViewer::CurrentPage().toString().endsWith("using_help.html"));
     kmf::HelpViewer::Quit(resources::kHelpFile);
@@ -187,6 +191,12 @@ TEST_F(RouteWindowTest, HelpAndAbout)
     bool checked = false;
     kmf::test::WhenModal<kmf::TDialog>([&](kmf::TDialog& about) {
         EXPECT_EQ(about.windowTitle(), "About Keelmark");
+        std::vector<std::string> texts;
+        for (auto* label : about.findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                texts.push_back(label->text().toStdString());
+        EXPECT_EQ(texts, (std::vector<std::string>{"Keelmark", "Version 2.0", "For Linux"}));
+        EXPECT_FALSE(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         QTest::mouseClick(button(about, kmf::IDOK), Qt::LeftButton);
         checked = true;
     });
