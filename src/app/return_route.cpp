@@ -2,11 +2,12 @@
 
 #include <memory>
 
+#include "model/leg_arithmetic.h"
+
 namespace keelmark {
 namespace {
 
-constexpr float kHalfCircle = 180.0f;
-constexpr float kFullCircle = 360.0f;
+constexpr float kHalfCircle = kFullCircle / 2.0f;
 
 void appendReversed(const TWaypointArray& route, TWaypointArray& returnRoute, int next, int index,
                     bool first)

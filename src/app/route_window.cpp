@@ -74,7 +74,7 @@ void TRouteWindow::Command(int id, int notifyCode)
 
 void TRouteWindow::ChildNotify(int controlId, int code)
 {
-    if (controlId == ID_WAYPOINTLIST && code == LBN_DBLCLK)
+    if (controlId == ID_WAYPOINTLIST && code == kmf::LBN_DBLCLK)
         EditWaypoint();
 }
 

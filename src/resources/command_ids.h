@@ -44,7 +44,4 @@ enum ControlId : int {
     ID_INSERT = 115,
 };
 
-// List notifications the window listens for.
-inline constexpr int LBN_DBLCLK = 2;
-
 }  // namespace keelmark
