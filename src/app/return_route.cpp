@@ -49,11 +49,9 @@ void addReturnLeg(const TWaypointArray& route, TWaypointArray& returnRoute, int&
 
 void buildReturnRoute(const TWaypointArray& route, TWaypointArray& returnRoute)
 {
-    int next = static_cast<int>(route.count()) - 1;
-    while (next >= 0) {
-        bool first = true;
-        addReturnLeg(route, returnRoute, next, next, first);
-    }
+    runReturnSteps(static_cast<int>(route.count()), [&](int& next, int index, bool& first) {
+        addReturnLeg(route, returnRoute, next, index, first);
+    });
 }
 
 }  // namespace keelmark

@@ -35,7 +35,6 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
 
 TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title) : kmf::TWindow(parent, title)
 {
-    setObjectName(kProductName);  // the window class name
     setWindowIcon(kmf::IconRegistry::Find(resources::kIconName));
     AttachMenu(resources::commandsMenu());
     WaypointList = new TWaypointList(this, ID_WAYPOINTLIST);
@@ -200,11 +199,17 @@ void TRouteWindow::DeleteWaypoint(int index)
     RouteChanged = 1;
 }
 
+void TRouteWindow::AddReturnLeg(int& next, int index, bool& first)
+{
+    addReturnLeg(*Waypoints, *ReturnRoute, next, index, first);
+}
+
 void TRouteWindow::BuildReturnRoute()
 {
     ReturnRoute->flush();
     ReturnRoute->setOptions(*Settings);
-    buildReturnRoute(*Waypoints, *ReturnRoute);
+    runReturnSteps(static_cast<int>(Waypoints->count()),
+                   [this](int& next, int index, bool& first) { AddReturnLeg(next, index, first); });
 }
 
 void TRouteWindow::HelpIndex() { kmf::HelpViewer::ShowIndex(this, resources::kHelpFile); }

@@ -39,7 +39,12 @@ public:
     virtual bool QuerySave();
     virtual void EditWaypoint();
     virtual void DeleteWaypoint(int index);
+    // One step of the return route: the waypoint at index and the run of
+    // zero-distance legs before it; next counts down, first marks the step's first leg.
+    virtual void AddReturnLeg(int& next, int index, bool& first);
     virtual void BuildReturnRoute();
+    // The window's class is registered under the product name.
+    const char* WindowClassName() const override { return kProductName; }
 
     // What the tests and the dialogs read of the window.
     TWaypointList& List() const { return *WaypointList; }

@@ -205,6 +205,33 @@ TEST_F(RouteWindowTest, HelpAndAbout)
     EXPECT_FALSE(window->IsRouteChanged());
 }
 
+// Counts the steps of the return route, which go through the window's own member.
+class CountingRouteWindow : public TRouteWindow {
+public:
+    using TRouteWindow::TRouteWindow;
+    void AddReturnLeg(int& next, int index, bool& first) override
+    {
+        steps.push_back(index);
+        TRouteWindow::AddReturnLeg(next, index, first);
+    }
+    std::vector<int> steps;
+};
+
+TEST(RouteWindowMembers, TheReturnRouteIsBuiltThroughAddReturnLeg)
+{
+    CountingRouteWindow window(nullptr, TRouteWindow::kProductName);
+    EXPECT_STREQ(window.WindowClassName(), "Keelmark");
+    TWaypointArray& route = window.RouteForTests();
+    for (const auto& [distance, name] : {std::pair{0.0f, "Harbour"}, {10.0f, "Buoy"}, {0.0f, "Beacon"},
+                                         {6.0f, "Dock"}})
+        ASSERT_TRUE(route.add(std::make_unique<TWaypoint>(45.0f, distance, 5.0f, name)));
+    window.BuildReturnRoute();
+    // Dock, then Buoy with the zero-distance Beacon after it, then Harbour.
+    EXPECT_EQ(window.steps, (std::vector<int>{3, 2, 0}));
+    ASSERT_EQ(window.Return().count(), 4u);
+    EXPECT_EQ(window.Return().waypointAt(2).name, "Beacon");
+}
+
 TEST_F(RouteWindowTest, PrintBuildsTheReturnRouteFromTheRoute)
 {
     planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}, {"Beacon", "0", "0", "0"},
