@@ -1,6 +1,9 @@
 #include "app/route_window.h"
 
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 
 #include "resources/command_ids.h"
 #include "app/return_route.h"
@@ -40,6 +43,7 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title) : kmf::TWind
     WaypointList = new TWaypointList(this, ID_WAYPOINTLIST);
     SetClient(WaypointList);
     SetFocusChild(WaypointList);
+    OpenAtLineSize();
     Waypoints = std::make_unique<TWaypointArray>();
     ReturnRoute = std::make_unique<TWaypointArray>();
     Description = std::make_unique<TRoute>();
@@ -63,6 +67,17 @@ TRouteWindow::~TRouteWindow()
     Description.reset();
     Today.reset();
     Settings.reset();
+}
+
+// Whole leg lines and about twenty of them, as much as the screen allows: the
+// old system's default window took a large share of the screen.
+void TRouteWindow::OpenAtLineSize()
+{
+    QSize size = WaypointList->SizeForLines(TWaypointList::kLinesShownAtStart);
+    size.rheight() += menuBar()->sizeHint().height();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
 }
 
 void TRouteWindow::Command(int id, int notifyCode)

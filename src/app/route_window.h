@@ -70,6 +70,7 @@ private:
     void HelpUsing();
     void About();
     void EnableEntryMenus(bool enable);
+    void OpenAtLineSize();
     // What the waypoint dialogs show beside their number fields.
     WaypointUnits EntryUnits() const;
     bool ShowSpeed() const { return Settings->ShowSpeedYes != 0; }

@@ -1,5 +1,8 @@
 #include "app/waypoint_list.h"
 
+#include <QFontMetrics>
+#include <QScrollBar>
+
 #include <string>
 #include <vector>
 
@@ -23,6 +26,16 @@ TWaypointList::TWaypointList(QWidget* parent, int controlId) : kmf::TListBox(par
 // The list box already uses the fixed-pitch font with a stop every 8 cells;
 // what this list adds is room to scroll its longest lines into view.
 void TWaypointList::PrepareWindow() { SetHorizontalExtent(kExtentInCharacters * CellWidth()); }
+
+QSize TWaypointList::SizeForLines(int lines) const
+{
+    // Room for the scroll bar down the side too, so that it never takes
+    // width from the lines.
+    const int frame = 2 * frameWidth();
+    const int width = HorizontalExtent() + verticalScrollBar()->sizeHint().width() + frame;
+    const int height = lines * QFontMetrics(font()).height() + frame;
+    return {width, height};
+}
 
 void TWaypointList::ReplaceLine(std::string_view text, int index)
 {

@@ -14,11 +14,16 @@ class TWaypointList : public kmf::TListBox {
 
 public:
     static constexpr int kExtentInCharacters = 89;
+    static constexpr int kLinesShownAtStart = 20;
 
     TWaypointList(QWidget* parent, int controlId);
 
     virtual void ReplaceLine(std::string_view text, int index);
     virtual void ShowRoute(const TWaypointArray& route, const TSettings& settings);
+
+    // The size that shows whole lines, `lines` of them, without a scroll bar
+    // across: what the main window opens with.
+    QSize SizeForLines(int lines) const;
 
     // The line rules, each after the change to the route.
     void ShowAppended(const TWaypointArray& route, int index, bool showSpeed);
