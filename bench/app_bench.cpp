@@ -11,37 +11,11 @@
 
 #include "app/route_app.h"
 #include "app/route_window.h"
-#include "app/waypoint_list.h"
 #include "minimal_window.h"
 
 namespace {
 
 using keelmark::TRouteWindow;
-using keelmark::TWaypointArray;
-
-void ShowLargestRoute(benchmark::State& state)
-{
-    TWaypointArray route;
-    for (std::size_t i = 0; i < TWaypointArray::kMaxWaypoints; ++i)
-        route.add(std::make_unique<keelmark::TWaypoint>(static_cast<float>(i % 360), 5.0f, 6.0f,
-                                                        "Waypoint name of middling length"));
-    keelmark::TSettings settings;
-    route.setOptions(settings);
-    TRouteWindow window(nullptr, TRouteWindow::kProductName);
-    window.resize(800, 600);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        state.SkipWithError("the window was never shown");
-    for (auto _ : state) {
-        window.List().ShowRoute(route, settings);
-        window.List().repaint();  // until it has painted
-        state.PauseTiming();
-        window.List().ClearLines();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(ShowLargestRoute)->Unit(benchmark::kMillisecond);
 
 // From nothing to a window on the screen; tearing it down is not timed.
 template <class MakeWindow>

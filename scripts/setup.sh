@@ -17,8 +17,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core xvfb xauth)
+          libbenchmark-dev fonts-dejavu-core xvfb xauth xclip)
 [ "$mode" = fuzz ] && packages+=(clang libclang-rt-14-dev)
+# The install test asks the desktop's own tools about the installed files.
+case "$mode" in
+  test|sanitize) packages+=(desktop-file-utils libxml2-utils shared-mime-info xdg-utils libglib2.0-bin) ;;
+esac
 
 install_missing() {
   local missing=() p
@@ -64,8 +68,15 @@ case "$mode" in
   fuzz)
     build "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DKEELMARK_SANITIZE=ON -DKEELMARK_FUZZ=ON -DKEELMARK_GUI=OFF -DKEELMARK_BENCH=OFF
+    # New finds go to a work folder beside the build; the seeds stay as they are.
     for program in "$root"/build-fuzz/fuzz/*_fuzz; do
-      "$program" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=256
+      name=$(basename "$program")
+      work="$root/build-fuzz/corpus/$name"
+      seeds=()
+      [ -d "$root/fuzz/corpus/$name" ] && seeds=("$root/fuzz/corpus/$name")
+      mkdir -p "$work"
+      "$program" -max_total_time="${FUZZ_SECONDS:-60}" -max_len="${FUZZ_MAX_LEN:-256}" \
+        "$work" "${seeds[@]}"
     done
     ;;
   bench)

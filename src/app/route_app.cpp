@@ -1,9 +1,10 @@
 #include "app/route_app.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 
+#include "app/help_pages.h"
 #include "app/route_window.h"
-#include "framework/help_viewer.h"
 #include "framework/icon_registry.h"
 #include "resources/resources.h"
 
@@ -16,13 +17,14 @@ void registerResources()
 {
     initResourceFile();
     kmf::IconRegistry::Register(resources::kIconName, QIcon(resources::kIconResource));
-    kmf::HelpViewer::RegisterHelpFile(resources::kHelpFile, resources::kHelpIndexPage);
-    kmf::HelpViewer::RegisterHelpOnHelp(resources::kHelpOnHelpPage);
+    registerHelpPages(installedHelpFolder());
 }
 
 TRouteApp::TRouteApp(int& argc, char** argv)
     : kmf::TApplication(argc, argv, TRouteWindow::kProductName)
 {
+    // Lets the desktop match our windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KEELMARK_APP_ID));
     registerResources();
 }
 

@@ -29,18 +29,30 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_CREATEWAYPOINT, &TRouteWindow::CreateWaypoint},
     {CM_EDITWAYPOINT, &TRouteWindow::EditWaypoint},
     {CM_DELETEWAYPOINT, &TRouteWindow::DeleteSelected},
+    {CM_EDITCUT, &TRouteWindow::EditCut},
+    {CM_EDITCOPY, &TRouteWindow::EditCopy},
+    {CM_EDITPASTE, &TRouteWindow::EditPaste},
+    {CM_PASTEATEND, &TRouteWindow::PasteAtEnd},
     {CM_HELPINDEX, &TRouteWindow::HelpIndex},
     {CM_HELPUSING, &TRouteWindow::HelpUsing},
     {CM_ABOUT, &TRouteWindow::About},
+    {CM_ROUTE, &TRouteWindow::EditRouteDescription},
+    {CM_OPTIONS, &TRouteWindow::EditOptions},
     {CM_WAYPOINTDONE, &TRouteWindow::WaypointDone},
     {CM_WAYPOINTENTRY, &TRouteWindow::WaypointEntry},
+    {CM_FILENEW, &TRouteWindow::FileNew},
+    {CM_FILEOPEN, &TRouteWindow::FileOpen},
+    {CM_FILESAVE, &TRouteWindow::FileSave},
+    {CM_FILESAVEAS, &TRouteWindow::FileSaveAs},
+    {CM_IMPORT, &TRouteWindow::ImportWaypointData},
 };
 
-TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title) : kmf::TWindow(parent, title)
+TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string settingsPath)
+    : kmf::TWindow(parent, title), SettingsPath(std::move(settingsPath))
 {
     setWindowIcon(kmf::IconRegistry::Find(resources::kIconName));
     AttachMenu(resources::commandsMenu());
-    WaypointList = new TWaypointList(this, ID_WAYPOINTLIST);
+    WaypointList = new TWaypointList(this, ID_WAYPOINTLIST, [this] { return Waypoints.get(); });
     SetClient(WaypointList);
     SetFocusChild(WaypointList);
     OpenAtLineSize();
@@ -49,11 +61,12 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title) : kmf::TWind
     Description = std::make_unique<TRoute>();
     Description->clear();
     Today = std::make_unique<Date>(Date::today());
-    Settings = std::make_unique<TSettings>();
+    Settings = std::make_unique<TSettings>(loadSettings(SettingsPath));
     Waypoints->setOptions(*Settings);
     Unnamed = 1;
     RouteChanged = 0;
     UpdateTitle(false);
+    WaypointFormat = kmf::RegisterClipboardFormat(kWaypointFormatName);
 }
 
 TRouteWindow::~TRouteWindow()
@@ -66,6 +79,8 @@ TRouteWindow::~TRouteWindow()
     WaypointList = nullptr;
     Description.reset();
     Today.reset();
+    // Options that cannot be saved are lost without a word, as at any exit.
+    (void)storeSettings(SettingsPath, *Settings);
     Settings.reset();
 }
 
@@ -96,18 +111,9 @@ void TRouteWindow::UpdateTitle(bool showFileName)
 {
     FixedText<100> caption;
     std::string text = std::string(kProductName) + " - ";
-    text += showFileName ? std::string(FileName.view()) : std::string("(Unnamed)");
+    text += showFileName ? FileName : std::string("(Unnamed)");
     caption = text;
     SetCaption(caption.view());
-}
-
-// Saving comes with the route files; until then Yes keeps the window open
-// rather than pretending the route was saved.
-bool TRouteWindow::QuerySave()
-{
-    const int answer = kmf::MessageBox(this, "Do you want to save?", "ORVANE - Data has changed",
-                                       kmf::MB_YESNOCANCEL | kmf::MB_ICONQUESTION);
-    return answer == kmf::IDNO;
 }
 
 bool TRouteWindow::QueryClose()
@@ -122,8 +128,7 @@ bool TRouteWindow::QueryClose()
 void TRouteWindow::InitMenuPopup(QMenu& popup)
 {
     const bool selected = WaypointList->SelectedCount() == 1;
-    // Nothing can put a waypoint on the clipboard yet.
-    const bool waypointOnClipboard = false;
+    const bool waypointOnClipboard = kmf::IsClipboardFormatAvailable(WaypointFormat);
     const struct {
         int id;
         bool enabled;

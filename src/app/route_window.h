@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <QPointer>
 
 #include "framework/command_table.h"
+#include "framework/t_clipboard.h"
 #include "framework/t_window.h"
 #include "model/date.h"
 #include "model/fixed_text.h"
@@ -14,6 +16,7 @@
 #include "model/settings.h"
 #include "model/waypoint_array.h"
 #include "model/waypoint_entry.h"
+#include "persist/settings_file.h"
 
 namespace keelmark {
 
@@ -28,8 +31,13 @@ class TRouteWindow : public kmf::TWindow {
 
 public:
     static constexpr const char* kProductName = "Keelmark";
+    // Every running copy finds a waypoint on the clipboard under this name.
+    static constexpr const char* kWaypointFormatName = "ORVANE_WAYPOINT";
 
-    TRouteWindow(QWidget* parent, std::string_view title);
+    // The options are read from, and at exit written to, the settings file
+    // at settingsPath; by default "orvane.ini" in the current folder.
+    TRouteWindow(QWidget* parent, std::string_view title,
+                 std::string settingsPath = std::string(kSettingsFileName));
     ~TRouteWindow() override;
 
     void Command(int id, int notifyCode = 0) override;
@@ -37,8 +45,15 @@ public:
 
     virtual void UpdateTitle(bool showFileName);
     virtual bool QuerySave();
+    // The file commands' work; each reports its own failures and answers
+    // whether it succeeded. A route read, or saved under a new path, takes
+    // that path as FileName; a failure leaves FileName as it was.
+    virtual bool LoadRoute(const std::string& path);
+    virtual bool SaveRoute();
+    virtual bool SaveRouteAs();
     virtual void EditWaypoint();
     virtual void DeleteWaypoint(int index);
+    virtual bool ImportWaypoints(const std::string& path);
     // One step of the return route: the waypoint at index and the run of
     // zero-distance legs before it; next counts down, first marks the step's first leg.
     virtual void AddReturnLeg(int& next, int index, bool& first);
@@ -51,6 +66,8 @@ public:
     const TWaypointArray& Route() const { return *Waypoints; }
     const TWaypointArray& Return() const { return *ReturnRoute; }
     const TSettings& Options() const { return *Settings; }
+    const TRoute& RouteDescription() const { return *Description; }
+    const std::string& CurrentFileName() const { return FileName; }
     const TWaypointEntry& CurrentEntry() const { return Entry; }
     bool IsRouteChanged() const { return RouteChanged != 0; }
     bool IsUnnamed() const { return Unnamed != 0; }
@@ -66,9 +83,25 @@ private:
     void WaypointDone();
     void WaypointEntry(int button);
     void DeleteSelected();
+    // The clipboard commands, in route_window_clipboard.cpp.
+    void EditCut();
+    void EditCopy();
+    void EditPaste();
+    void PasteAtEnd();
+    bool CopyWaypoint(int index);
     void HelpIndex();
     void HelpUsing();
     void About();
+    void EditRouteDescription();
+    void EditOptions();
+    void FileNew();
+    void FileOpen();
+    void FileSave();
+    void FileSaveAs();
+    void ImportWaypointData();
+    bool WriteRouteTo(const std::string& path);
+    void RouteSaved();
+    void ShowFileError(std::string_view text);
     void EnableEntryMenus(bool enable);
     void OpenAtLineSize();
     // What the waypoint dialogs show beside their number fields.
@@ -84,10 +117,12 @@ private:
     TWaypointEntry Entry;
     std::unique_ptr<TWaypointArray> Waypoints;
     std::unique_ptr<TWaypointArray> ReturnRoute;
-    FixedText<80> FileName;
+    std::string FileName;  // the whole path, as chosen; only the caption cuts it
     std::uint16_t RouteChanged = 0;
     std::uint16_t Unnamed = 1;
+    kmf::ClipboardFormat WaypointFormat = 0;
     QPointer<TWaypointDialog> CreateDialog;  // the open Create Waypoint dialog, if any
+    std::string SettingsPath;
 };
 
 }  // namespace keelmark

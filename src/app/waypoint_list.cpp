@@ -3,23 +3,14 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 
-#include <string>
-#include <vector>
+#include <utility>
 
 namespace keelmark {
-namespace {
 
-std::string lineOf(const TWaypointArray& route, int index, bool showSpeed)
+TWaypointList::TWaypointList(QWidget* parent, int controlId, RouteLookup route)
+    : kmf::TListBox(parent, controlId), route_(std::move(route))
 {
-    LineBuffer line;
-    route.getLine(line, index, showSpeed);
-    return line;
-}
-
-}  // namespace
-
-TWaypointList::TWaypointList(QWidget* parent, int controlId) : kmf::TListBox(parent, controlId)
-{
+    SetLineSource(this, 0);
     PrepareWindow();
 }
 
@@ -37,49 +28,58 @@ QSize TWaypointList::SizeForLines(int lines) const
     return {width, height};
 }
 
-void TWaypointList::ReplaceLine(std::string_view text, int index)
+std::string TWaypointList::MakeLine(int row) const
 {
-    RemoveLine(index);
-    InsertLine(text, index);
+    const TWaypointArray* route = route_ ? route_() : nullptr;
+    // The route can be shorter than the list for a moment: a delete tells
+    // the list first, and a replaced route is shown right after it arrives.
+    if (!route || row < 0 || static_cast<std::size_t>(row) >= route->count())
+        return {};
+    LineBuffer line;
+    route->getLine(line, row, showSpeed_);
+    return line;
 }
+
+void TWaypointList::ReplaceLine(int index) { LinesChanged(index, index); }
 
 void TWaypointList::ShowRoute(const TWaypointArray& route, const TSettings& settings)
 {
+    showSpeed_ = settings.ShowSpeedYes != 0;
     const int count = static_cast<int>(route.count());
-    std::vector<std::string> lines;
-    lines.reserve(route.count());
-    for (int i = 0; i < count; ++i)
-        lines.push_back(lineOf(route, i, settings.ShowSpeedYes));
-    SetLines(std::move(lines));
+    LinesReset(count);
     if (count > 0)
         SelectIndex(0);
 }
 
-void TWaypointList::ShowAppended(const TWaypointArray& route, int index, bool showSpeed)
+void TWaypointList::ShowAppended(const TWaypointArray&, int index, bool showSpeed)
 {
-    AddLine(lineOf(route, index, showSpeed));
+    showSpeed_ = showSpeed;
+    LinesInserted(index, 1);
     SelectIndex(index);
 }
 
-void TWaypointList::ShowInserted(const TWaypointArray& route, int index, bool showSpeed)
+void TWaypointList::ShowInserted(const TWaypointArray&, int index, bool showSpeed)
 {
-    InsertLine(lineOf(route, index, showSpeed), index);
+    showSpeed_ = showSpeed;
+    LinesInserted(index, 1);
     // The former start is a leg now, and a leg's line has another form.
     if (index == 0)
-        ReplaceLine(lineOf(route, 1, showSpeed), 1);
+        ReplaceLine(1);
     SelectIndex(index + 1);
 }
 
-void TWaypointList::ShowReplaced(const TWaypointArray& route, int index, bool showSpeed)
+void TWaypointList::ShowReplaced(const TWaypointArray&, int index, bool showSpeed)
 {
-    ReplaceLine(lineOf(route, index, showSpeed), index);
+    showSpeed_ = showSpeed;
+    ReplaceLine(index);
     SelectIndex(index);
 }
 
 void TWaypointList::ShowRemoved(const TWaypointArray& route, int index, bool showSpeed)
 {
+    showSpeed_ = showSpeed;
     if (index == 0 && route.count() > 0)
-        ReplaceLine(lineOf(route, 0, showSpeed), 0);
+        ReplaceLine(0);
     SelectIndex(LineCount() > index ? index : LineCount() - 1);
 }
 

@@ -1,7 +1,5 @@
 #include "framework/auto_radio_button.h"
 
-#include <QKeyEvent>
-
 namespace kmf {
 
 AutoRadioButton::AutoRadioButton(const QString& text, int group, QWidget* parent)
@@ -28,36 +26,6 @@ void AutoRadioButton::nextCheckState() {
     for (AutoRadioButton* other : GroupMembers()) {
         if (other != this)
             other->setChecked(false);
-    }
-}
-
-void AutoRadioButton::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-        MoveWithinGroup(-1);
-        break;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-        MoveWithinGroup(+1);
-        break;
-    default:
-        QRadioButton::keyPressEvent(event);
-    }
-}
-
-void AutoRadioButton::MoveWithinGroup(int step) {
-    const QList<AutoRadioButton*> members = GroupMembers();
-    const qsizetype count = members.size();
-    const qsizetype here = members.indexOf(this);
-    // Arrows go round the group and pick the button they land on.
-    for (qsizetype n = 1; n < count; ++n) {
-        AutoRadioButton* next = members[((here + step * n) % count + count) % count];
-        if (next->isEnabled() && next->isVisible()) {
-            next->setFocus(Qt::TabFocusReason);
-            next->click();
-            return;
-        }
     }
 }
 

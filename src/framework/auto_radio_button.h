@@ -7,7 +7,8 @@ namespace kmf {
 
 // A radio button that clears the others of its group when the user picks it,
 // as the old automatic radio buttons did. Setting one checked from the
-// program clears nothing, so a record with two words set shows both.
+// program clears nothing, so a record with two words set shows both. The
+// arrow keys are the dialog's keyboard groups' (KeyboardGroups).
 class AutoRadioButton : public QRadioButton {
     Q_OBJECT
 
@@ -20,11 +21,8 @@ public:
 
 protected:
     void nextCheckState() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void MoveWithinGroup(int step);
-
     int group_;
 };
 

@@ -3,6 +3,7 @@
 #include "framework/ansi_text.h"
 #include "framework/auto_radio_button.h"
 #include "framework/icon_registry.h"
+#include "framework/keyboard_groups.h"
 
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -90,16 +91,23 @@ DialogBuilder::DialogBuilder(QWidget& dialog)
 std::vector<BuiltControl> DialogBuilder::Build(const DialogTemplate& dialogTemplate) {
     std::vector<BuiltControl> controls;
     controls.reserve(dialogTemplate.controls.size());
+    auto* keyboard = new KeyboardGroups(dialog_);
     int group = 0;
+    int keyboardGroup = 0;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         // A control with WS_GROUP starts the next group, whatever its kind.
         if (control.style & WS_GROUP)
             ++group;
+        // Before the first group start each control is a Tab stop of its own,
+        // as the templates without groups expect.
+        if ((control.style & WS_GROUP) || group == 0)
+            ++keyboardGroup;
         QWidget* widget = Make(control, group);
         widget->setObjectName(QString::number(control.id));
         Place(*widget, control);
         if (control.style & WS_DISABLED)
             widget->setEnabled(false);
+        keyboard->Add(*widget, keyboardGroup, group > 0);
         controls.push_back({control.id, control.kind, widget});
     }
     LinkMnemonics(controls);

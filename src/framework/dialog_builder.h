@@ -41,7 +41,8 @@ struct BuiltControl {
 };
 
 // Turns any dialog template into child widgets of one dialog, placed at their
-// template rectangles, created in template order (which is the tab order).
+// template rectangles, created in template order, which is the order Tab and
+// the arrow keys follow through the keyboard groups (see KeyboardGroups).
 class DialogBuilder {
 public:
     // Measures the dialog units from the dialog's font.

@@ -1,7 +1,7 @@
 #include "framework/t_list_box.h"
 
-#include "framework/ansi_text.h"
 #include "framework/list_line_model.h"
+#include "framework/list_line_source.h"
 #include "framework/t_window.h"
 #include "framework/tabbed_text_delegate.h"
 
@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace kmf {
@@ -36,7 +37,7 @@ private:
 TListBox::TListBox(QWidget* parent, int controlId)
     : QListView(parent),
       controlId_(controlId),
-      lines_(new ListLineModel(this)),
+      lines_(new ListLineModel(this, &ownLines_)),
       delegate_(new TabbedTextDelegate(this)) {
     setModel(lines_);
     setItemDelegate(delegate_);
@@ -64,10 +65,10 @@ int TListBox::AddLine(std::string_view ansi) { return InsertLine(ansi, -1); }
 int TListBox::InsertLine(std::string_view ansi, int index) {
     if (index == -1)
         index = LineCount();
-    if (index < 0 || index > LineCount())
+    if (!OwnsLines() || index < 0 || index > LineCount())
         return -1;
     QuietScope quiet(quiet_);
-    lines_->Insert(index, fromAnsi(ansi));
+    lines_->Insert(index, 1, [&] { ownLines_.Insert(index, ansi); });
     return index;
 }
 
@@ -81,7 +82,10 @@ int TListBox::RemoveLine(int index) {
     const int selected = SelectedIndex();
     if (current)
         selectionModel()->clear();
-    lines_->Remove(index);
+    lines_->Remove(index, 1, [&] {
+        if (OwnsLines())
+            ownLines_.Remove(index);
+    });
     if (current && selected != -1 && selected != index)
         Reselect(selected > index ? selected - 1 : selected);
     return LineCount();
@@ -93,17 +97,45 @@ void TListBox::Reselect(int index) {
 
 void TListBox::ClearLines() {
     QuietScope quiet(quiet_);
-    lines_->Reset({});
+    lines_->Reset(lines_->Source(), 0, [this] { ownLines_.Replace({}); });
 }
 
 void TListBox::SetLines(std::vector<std::string> lines) {
-    std::vector<QString> text;
-    text.reserve(lines.size());
-    for (const std::string& line : lines)
-        text.push_back(fromAnsi(line));
+    if (!OwnsLines())
+        return;
     QuietScope quiet(quiet_);
-    lines_->Reset(std::move(text));
+    const int count = static_cast<int>(lines.size());
+    lines_->Reset(&ownLines_, count, [&] { ownLines_.Replace(std::move(lines)); });
 }
+
+void TListBox::SetLineSource(const ListLineSource* source, int count) {
+    QuietScope quiet(quiet_);
+    lines_->Reset(source ? source : &ownLines_, source ? count : 0, [this] { ownLines_.Replace({}); });
+}
+
+void TListBox::LinesInserted(int index, int count) {
+    if (OwnsLines() || count <= 0 || index < 0 || index > LineCount())
+        return;
+    QuietScope quiet(quiet_);
+    lines_->Insert(index, count, [] {});
+}
+
+void TListBox::LinesChanged(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, LineCount() - 1);
+    if (OwnsLines() || first > last)
+        return;
+    lines_->Changed(first, last);
+}
+
+void TListBox::LinesReset(int count) {
+    if (OwnsLines())
+        return;
+    QuietScope quiet(quiet_);
+    lines_->Reset(lines_->Source(), std::max(count, 0), [] {});
+}
+
+bool TListBox::OwnsLines() const { return lines_->Source() == &ownLines_; }
 
 int TListBox::LineCount() const { return lines_->Count(); }
 
@@ -127,7 +159,7 @@ int TListBox::SelectedCount() const { return SelectedIndex() == -1 ? 0 : 1; }
 std::string TListBox::LineText(int index) const {
     if (index < 0 || index >= LineCount())
         return {};
-    return toAnsi(lines_->Line(index));
+    return lines_->Line(index);
 }
 
 void TListBox::SetTabStopPixels(int pixels) {
@@ -232,6 +264,13 @@ QModelIndex TListBox::LineAtHeight(int y) const {
         return last;
     const QModelIndex line = indexAt(QPoint(lastRect.left(), y));
     return line.isValid() ? line : lines_->index(0);
+}
+
+void TListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                           const QList<int>& roles) {
+    // Every line has the size of the first whatever its text, so a new text
+    // moves nothing; QListView would lay out the whole list again for it.
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
 }
 
 void TListBox::Notify(int code) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/stored_lines.h"
+
 #include <QFont>
 #include <QListView>
 
@@ -10,6 +12,7 @@
 namespace kmf {
 
 class ListLineModel;
+class ListLineSource;
 class TabbedTextDelegate;
 
 // Notification codes a list box sends to its window.
@@ -20,6 +23,13 @@ enum ListNotification : int {
 
 // A list of 8-bit text lines in insertion order, one selected at most, in a
 // fixed-pitch font with tabs expanded at stops of that font.
+//
+// The list keeps its lines itself, or shows the lines of a ListLineSource
+// (SetLineSource): then it holds no text at all, asks the source for a line
+// when it shows it, and the source tells it which lines it inserted, changed
+// or dropped. AddLine, InsertLine and SetLines are refused while a source
+// makes the lines; RemoveLine and ClearLines serve both, and may come before
+// the source drops its lines, since the list holds only their number.
 //
 // Notifications go to the nearest TWindow above it (ChildNotify with the
 // control id) and out through the Notified signal.
@@ -32,7 +42,7 @@ public:
 
     int ControlId() const { return controlId_; }
 
-    // Each returns the index of the new line.
+    // Each returns the index of the new line, or -1 when a source makes the lines.
     int AddLine(std::string_view ansi);
     // index -1 appends; beyond the end it is refused with -1.
     int InsertLine(std::string_view ansi, int index);
@@ -48,6 +58,16 @@ public:
     void SelectIndex(int index);
     int SelectedCount() const;
     std::string LineText(int index) const;
+
+    // Shows count lines of source from now on; nullptr goes back to lines of
+    // the list's own, none at first. The source outlives its use here.
+    void SetLineSource(const ListLineSource* source, int count);
+    // What the source changed, each told right after the change. Lines
+    // inserted before the selected one push it down; changed lines keep it.
+    void LinesInserted(int index, int count);
+    void LinesChanged(int first, int last);
+    // Every line may be another; none is selected.
+    void LinesReset(int count);
 
     // Default: 8 cells of the list's font.
     void SetTabStopPixels(int pixels);
@@ -73,6 +93,8 @@ protected:
     // The user's clicks and keys never empty the selection of a list with lines.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override;
 
 private:
     // The line level with a viewport height; the last line below the last line.
@@ -84,8 +106,10 @@ private:
     void Notify(int code);
     void Relayout();
     void Reselect(int index);
+    bool OwnsLines() const;
 
     int controlId_;
+    StoredLines ownLines_;
     ListLineModel* lines_;
     TabbedTextDelegate* delegate_;
     // Set while the program itself changes lines or selection: only the user's

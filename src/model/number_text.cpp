@@ -29,11 +29,15 @@ std::size_t writeInteger(double integral, char* first, char* last)
     return result.ec == std::errc() ? static_cast<std::size_t>(result.ptr - first) : 0;
 }
 
-// Where a number's parts lie in a text; the exponent is taken only with digits.
+// Scale of a scanned number's first significant digit, used only to tell an
+// overflow from an underflow.
 struct Scan {
     std::size_t end = 0;          // characters that belong to the number
     std::size_t mantissaBegin = 0;
+    std::size_t mantissaEnd = 0;
+    long magnitude = 0;           // power of ten of the leading significant digit, roughly
     bool anyDigit = false;
+    bool allZero = true;
 };
 
 Scan scanNumber(std::string_view text)
@@ -45,41 +49,63 @@ Scan scanNumber(std::string_view text)
     scan.mantissaBegin = i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         ++i;
-    for (; i < text.size() && isDigit(text[i]); ++i)
+    long integerDigits = 0;
+    long leadingFractionZeros = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
         scan.anyDigit = true;
+        if (text[i] != '0' || !scan.allZero) {
+            scan.allZero = false;
+            ++integerDigits;
+        }
+    }
     if (i < text.size() && text[i] == '.') {
         ++i;
-        for (; i < text.size() && isDigit(text[i]); ++i)
+        for (; i < text.size() && isDigit(text[i]); ++i) {
             scan.anyDigit = true;
+            if (text[i] != '0')
+                scan.allZero = false;
+            else if (scan.allZero)
+                ++leadingFractionZeros;
+        }
     }
     if (!scan.anyDigit)
         return scan;
+    scan.mantissaEnd = i;
+    long exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
+        bool negative = false;
         if (j < text.size() && (text[j] == '+' || text[j] == '-'))
-            ++j;
+            negative = text[j++] == '-';
         if (j < text.size() && isDigit(text[j])) {
-            while (j < text.size() && isDigit(text[j]))
-                ++j;
+            for (; j < text.size() && isDigit(text[j]); ++j)
+                if (exponent < 100000)
+                    exponent = exponent * 10 + (text[j] - '0');
+            if (negative)
+                exponent = -exponent;
             i = j;
         }
     }
     scan.end = i;
+    scan.magnitude = (integerDigits > 0 ? integerDigits - 1 : -leadingFractionZeros - 1) + exponent;
     return scan;
 }
 
 }  // namespace
 
-std::optional<float> readNumber(std::string_view text, std::size_t* consumed)
+std::optional<float> readNumber(std::string_view text, std::size_t* consumed, bool* outOfRange)
 {
     if (consumed)
         *consumed = 0;
+    if (outOfRange)
+        *outOfRange = false;
     const Scan scan = scanNumber(text);
     if (!scan.anyDigit)
         return std::nullopt;
 
     // from_chars takes no plus sign and stops at the same place the scan did.
     std::size_t begin = scan.mantissaBegin;
+    const bool negative = text[begin] == '-';
     if (text[begin] == '+')
         ++begin;
     float value = 0.0f;
@@ -87,12 +113,15 @@ std::optional<float> readNumber(std::string_view text, std::size_t* consumed)
     const char* last = text.data() + scan.end;
     const auto result = std::from_chars(first, last, value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
-        // Too small or too large alike: the number reads as zero.
-        value = 0.0f;
-    } else if (result.ec != std::errc()) {
+        if (scan.allZero || scan.magnitude < 0) {
+            value = negative ? -0.0f : 0.0f;
+        } else {
+            if (outOfRange)
+                *outOfRange = true;
+            return std::nullopt;
+        }
+    } else if (result.ec != std::errc() || !std::isfinite(value)) {
         return std::nullopt;
-    } else if (!std::isfinite(value)) {
-        value = 0.0f;
     }
     if (consumed)
         *consumed = scan.end;

@@ -19,10 +19,11 @@ inline constexpr std::string_view kNotANumberText = "?";
 // Reads the number at the start of a text: leading white space, an optional
 // sign, digits with an optional fraction, an optional exponent. Only plain
 // decimal syntax; never looks past the text. Empty when the text does not start
-// with a number. A number beyond the range of a float reads as zero, like one
-// too small for a float: it is still a number, so what follows it is read on.
-// `consumed` receives the characters used.
-std::optional<float> readNumber(std::string_view text, std::size_t* consumed = nullptr);
+// with a number or the number lies beyond the range of a float (a value too
+// small for a float reads as zero); `outOfRange` tells the second case from the
+// first. `consumed` receives the characters used.
+std::optional<float> readNumber(std::string_view text, std::size_t* consumed = nullptr,
+                                bool* outOfRange = nullptr);
 
 // Fixed point with one digit after the point, rounded to the nearest tenth,
 // halves away from zero. A value that rounds to zero has no minus sign.

@@ -25,8 +25,11 @@ public:
     {
         if (!reading_)
             return;
-        if (const auto value = readNumber(text))
+        bool outOfRange = false;
+        if (const auto value = readNumber(text, nullptr, &outOfRange))
             target = *value;
+        else if (outOfRange)
+            target = 0.0f;
         else
             reading_ = false;
     }
@@ -246,6 +249,23 @@ bool TWaypointArray::insertWaypoint(const TWaypointEntry& entry, int index)
 bool TWaypointArray::addWaypoint(const TWaypointEntry& entry)
 {
     return add(makeWaypoint(entry));
+}
+
+bool TWaypointArray::insertFromClipboard(WaypointClipboard& clipboard, int index)
+{
+    return insertAt(std::make_unique<TWaypoint>(clipboard.waypoint().value_or(TWaypoint())), index);
+}
+
+bool TWaypointArray::addFromClipboard(WaypointClipboard& clipboard)
+{
+    return add(std::make_unique<TWaypoint>(clipboard.waypoint().value_or(TWaypoint())));
+}
+
+bool TWaypointArray::copyToClipboard(WaypointClipboard& clipboard, int index) const
+{
+    LineBuffer line;
+    getLine(line, index, true);
+    return clipboard.place(waypointAt(index), line);
 }
 
 float TWaypointArray::totalDistance() const

@@ -10,6 +10,7 @@
 #include "settings.h"
 #include "streamed_object.h"
 #include "waypoint.h"
+#include "waypoint_clipboard.h"
 #include "waypoint_entry.h"
 
 namespace keelmark {
@@ -66,11 +67,16 @@ public:
     virtual void clearWaypointText(TWaypointEntry& entry) const;
     virtual bool replaceWaypoint(const TWaypointEntry& entry, int index);
     virtual bool insertWaypoint(const TWaypointEntry& entry, int index);
+    // With no waypoint on the clipboard an empty one goes in.
+    virtual bool insertFromClipboard(WaypointClipboard& clipboard, int index);
     virtual bool addWaypoint(const TWaypointEntry& entry);
+    virtual bool addFromClipboard(WaypointClipboard& clipboard);
     virtual void formatLine(std::span<char> buffer, const TWaypoint& waypoint, bool showSpeed,
                             bool isFirst) const;
     // An index with no waypoint gives an empty line.
     virtual void getLine(std::span<char> buffer, int index, bool showSpeed) const;
+    // The line goes with its speed column, whatever the list shows.
+    virtual bool copyToClipboard(WaypointClipboard& clipboard, int index) const;
     // An index with no waypoint gives an empty waypoint that belongs to no
     // route: what is written to it is lost. Ask holdsIndex first.
     virtual const TWaypoint& waypointAt(int index) const;

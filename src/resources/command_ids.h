@@ -44,4 +44,29 @@ enum ControlId : int {
     ID_INSERT = 115,
 };
 
+// Controls of the Options and Route Description dialogs.
+enum OptionsControlId : int {
+    ID_SPEEDMPH = 130,
+    ID_SPEEDKPH = 140,
+    ID_SPEEDKNOTS = 150,
+    ID_SPEEDMPS = 160,
+    ID_DISTSTATUTE = 170,
+    ID_DISTKM = 180,
+    ID_DISTNAUTICAL = 190,
+    ID_VARIATION = 200,
+    ID_WEST = 210,
+    ID_EAST = 220,
+    ID_TRUENORTH = 230,
+    ID_MAGNETIC = 240,
+    ID_SHOWSPEEDYES = 250,
+    ID_SHOWSPEEDNO = 260,
+};
+
+enum RouteControlId : int {
+    ID_STARTLOCATION = 80,
+    ID_ENDLOCATION = 90,
+    ID_CHARTUSED = 100,
+    ID_SUMMARY = 105,
+};
+
 }  // namespace keelmark

@@ -73,4 +73,56 @@ const kmf::DialogTemplate& wpeditDialog()
     return wpedit;
 }
 
+// The radio buttons are created True before Magnetic and Yes before No; the
+// dialog binds them the other way round, as the settings record lies.
+const kmf::DialogTemplate& optionsDialog()
+{
+    using kmf::WS_GROUP;
+    static const kmf::DialogTemplate options = {
+        "OPTIONS", "Options", 6, 24, 183, 116,
+        {
+            {Kind::RadioButton, ID_SPEEDMPH, "Miles per hour", 7, 10, 75, 12, WS_GROUP},
+            {Kind::RadioButton, ID_SPEEDKPH, "Kilometres per hour", 7, 20, 75, 12},
+            {Kind::RadioButton, ID_SPEEDKNOTS, "Knots", 7, 30, 75, 12},
+            {Kind::RadioButton, ID_SPEEDMPS, "Metres per second", 7, 40, 75, 12},
+            {Kind::RadioButton, ID_DISTSTATUTE, "Statute miles", 7, 68, 58, 12, WS_GROUP},
+            {Kind::RadioButton, ID_DISTKM, "Kilometres", 7, 79, 58, 12},
+            {Kind::RadioButton, ID_DISTNAUTICAL, "Nautical miles", 7, 90, 58, 12},
+            {Kind::Edit, ID_VARIATION, "", 101, 17, 35, 12, WS_GROUP},
+            {Kind::RadioButton, ID_WEST, "West", 102, 33, 28, 12},
+            {Kind::RadioButton, ID_EAST, "East", 139, 33, 28, 12},
+            {Kind::RadioButton, ID_TRUENORTH, "True", 79, 68, 41, 12, WS_GROUP},
+            {Kind::RadioButton, ID_MAGNETIC, "Magnetic", 79, 79, 41, 12},
+            {Kind::RadioButton, ID_SHOWSPEEDYES, "Yes", 132, 68, 29, 12, WS_GROUP},
+            {Kind::RadioButton, ID_SHOWSPEEDNO, "No", 132, 79, 29, 12},
+            {Kind::DefPushButton, kmf::IDOK, "&OK", 77, 98, 45, 14, WS_GROUP},
+            {Kind::PushButton, kmf::IDCANCEL, "&Cancel", 130, 98, 45, 14, WS_GROUP},
+            {Kind::GroupBox, kStatic, "Distance Units", 3, 57, 68, 48},
+            {Kind::GroupBox, kStatic, "Speed Units", 3, 0, 84, 53},
+            {Kind::GroupBox, kStatic, "Headings", 75, 57, 49, 37},
+            {Kind::GroupBox, kStatic, "Show Speed", 128, 57, 50, 37},
+            {Kind::GroupBox, kStatic, "Magnetic Deviation", 93, 0, 85, 53},
+            {Kind::LeftText, kStatic, "degrees", 142, 19, 33, 8},
+        }};
+    return options;
+}
+
+const kmf::DialogTemplate& routeDialog()
+{
+    static const kmf::DialogTemplate route = {
+        "ROUTE", "Route Description", 18, 24, 216, 95,
+        {
+            {Kind::Edit, ID_STARTLOCATION, "", 63, 6, 146, 12, kmf::ES_AUTOHSCROLL},
+            {Kind::Edit, ID_ENDLOCATION, "", 63, 22, 146, 12, kmf::ES_AUTOHSCROLL},
+            {Kind::Edit, ID_CHARTUSED, "", 63, 38, 146, 12, kmf::ES_AUTOHSCROLL},
+            {Kind::LeftText, kStatic, "Start Location:", 6, 8, 52, 8},
+            {Kind::LeftText, kStatic, "End Location:", 6, 24, 52, 8},
+            {Kind::LeftText, kStatic, "Chart Used:", 6, 40, 52, 8},
+            {Kind::DefPushButton, kmf::IDOK, "&OK", 28, 75, 66, 14},
+            {Kind::PushButton, kmf::IDCANCEL, "&Cancel", 122, 75, 66, 14},
+            {Kind::CenteredText, ID_SUMMARY, "", 6, 56, 203, 8},
+        }};
+    return route;
+}
+
 }  // namespace keelmark::resources

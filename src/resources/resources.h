@@ -11,11 +11,15 @@ const kmf::AcceleratorTable& accelerators();   // "ORVANE"
 const kmf::DialogTemplate& aboutDialog();      // "ABOUT"
 const kmf::DialogTemplate& waypointDialog();   // "WAYPOINT", Create Waypoint
 const kmf::DialogTemplate& wpeditDialog();     // "WPEDIT", Edit Waypoint
+const kmf::DialogTemplate& optionsDialog();    // "OPTIONS"
+const kmf::DialogTemplate& routeDialog();      // "ROUTE", Route Description
 
 inline constexpr const char* kIconName = "ORVANE";
 inline constexpr const char* kIconResource = ":/keelmark/orvane.xpm";
 inline constexpr const char* kHelpFile = "ORVANE.HLP";
-inline constexpr const char* kHelpIndexPage = ":/keelmark/help/index.html";
-inline constexpr const char* kHelpOnHelpPage = ":/keelmark/help/using_help.html";
+// The pages are compiled in under this folder; the program may read an installed copy instead.
+inline constexpr const char* kHelpResourceFolder = ":/keelmark/help";
+inline constexpr const char* kHelpIndexPage = "index.html";
+inline constexpr const char* kHelpOnHelpPage = "using_help.html";
 
 }  // namespace keelmark::resources

@@ -165,7 +165,7 @@ TEST_F(RouteWindowTest, ClosingWithChangesAsksToSave)
     EXPECT_EQ(answers.messageBoxes()[0].caption, "ORVANE - Data has changed");
     EXPECT_EQ(answers.messageBoxes()[0].style, unsigned(kmf::MB_YESNOCANCEL | kmf::MB_ICONQUESTION));
 
-    // Yes would save first; until routes can be saved the window stays.
+    // Yes saves first; with the Save As dialog cancelled the window stays.
     answers.queueMessageBox(kmf::IDYES);
     window->Command(CM_EXIT);
     EXPECT_TRUE(window->isVisible());

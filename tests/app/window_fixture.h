@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../framework/test_support.h"
+#include "../persist/temp_folder.h"
 #include "resources/command_ids.h"
 #include "app/route_window.h"
 #include "app/waypoint_list.h"
@@ -30,9 +31,12 @@ struct Leg {
 // A shown, active main window with its keys, as the application makes it.
 class RouteWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { startWindow(); }
+
+    // The window reads its options from settingsFile, in a folder of the test's own.
+    void startWindow()
     {
-        window = std::make_unique<TRouteWindow>(nullptr, TRouteWindow::kProductName);
+        window = std::make_unique<TRouteWindow>(nullptr, TRouteWindow::kProductName, settingsFile);
         window->SetAccelerators(resources::accelerators());
         window->resize(640, 400);
         ASSERT_TRUE(kmf::test::ShowActive(*window));
@@ -132,6 +136,8 @@ protected:
         ASSERT_EQ(createDialog(), nullptr);
     }
 
+    TempFolder settingsFolder;
+    const std::string settingsFile = settingsFolder.file("orvane.ini");
     std::unique_ptr<TRouteWindow> window;
 };
 

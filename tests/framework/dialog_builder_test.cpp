@@ -273,6 +273,70 @@ TEST(DialogBuilderRadio, ArrowsMoveRoundTheGroupAndPick) {
     }
 }
 
+TEST(DialogBuilderKeyboardGroups, ArrowsReachTheEditThatBeginsTheGroupAndLeaveItsCaretAlone) {
+    RadioDialog d;
+    ASSERT_TRUE(test::ShowActive(d.dialog));
+    auto* edit = qobject_cast<QLineEdit*>(find(d.controls, 6));
+    d.radio(8)->click();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down}) {
+        d.radio(8)->setFocus();
+        QTest::keyClick(d.radio(8), key);
+        EXPECT_TRUE(edit->hasFocus());
+        // Reaching an edit picks nothing.
+        EXPECT_TRUE(d.radio(8)->isChecked());
+    }
+    d.radio(7)->setFocus();
+    QTest::keyClick(d.radio(7), Qt::Key_Up);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_TRUE(d.radio(8)->isChecked());
+
+    edit->setText(QStringLiteral("12"));
+    edit->setCursorPosition(2);
+    QTest::keyClick(edit, Qt::Key_Left);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->cursorPosition(), 1);
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_TRUE(edit->hasFocus());
+}
+
+TEST(DialogBuilderKeyboardGroups, TabStopsOncePerGroupAtItsCheckedRadioButtonOrItsFirstControl) {
+    struct Case {
+        const char* name;
+        std::vector<int> checked;
+        std::vector<int> disabled;
+        int start;
+        Qt::Key key;
+        std::vector<int> stops;
+    };
+    const std::vector<Case> cases = {
+        {"forward", {2, 8}, {}, 1, Qt::Key_Tab, {4, 6, 9, 2, 4}},
+        {"backward", {2, 8}, {}, 4, Qt::Key_Backtab, {2, 9, 6, 4, 2}},
+        {"none checked", {}, {}, 9, Qt::Key_Tab, {1, 4, 6, 9}},
+        // A group of radio buttons with two set: the first of them.
+        {"two checked", {3, 2, 5}, {}, 9, Qt::Key_Tab, {2, 5}},
+        {"disabled first control", {}, {4}, 1, Qt::Key_Tab, {5, 6}},
+        {"disabled checked button", {2}, {2}, 9, Qt::Key_Tab, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RadioDialog d;
+        for (int id : c.checked)
+            d.radio(id)->setChecked(true);
+        for (int id : c.disabled)
+            find(d.controls, id)->setEnabled(false);
+        ASSERT_TRUE(test::ShowActive(d.dialog));
+        const auto before = d.checked();
+        find(d.controls, c.start)->setFocus();
+        std::vector<int> stops;
+        for (std::size_t i = 0; i < c.stops.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), c.key);
+            stops.push_back(QApplication::focusWidget()->objectName().toInt());
+        }
+        EXPECT_EQ(stops, c.stops);
+        EXPECT_EQ(d.checked(), before) << "Tab picks nothing";
+    }
+}
+
 TEST(DialogBuilder, ATextsMnemonicLeadsToTheNextControl) {
     const DialogTemplate tmpl{"MNEMONIC", "Mnemonic", 0, 0, 200, 100, {
         {Kind::LeftText, -1, "&Name:", 5, 5, 40, 8},

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -193,6 +194,34 @@ TEST(RealFileDialog, ReturnsThePickedPathOrNothingWhenCancelled) {
         dialog.reject();
     });
     EXPECT_EQ(FileDialog(nullptr, "File Save As", ".DAT", true), std::nullopt);
+}
+
+TEST(RealFileDialog, FiltersMatchTheExtensionInEitherLetterCase) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"upper.RTE", "lower.rte", "mixed.Rte", "other.txt", "RTE"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QStringList shown;
+    test::WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+        dialog.setDirectory(dir.path());
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex root = model->index(dir.path());
+        // The model lists the folder in the background.
+        (void)QTest::qWaitFor([&] { return model->rowCount(root) >= 3; }, 5000);
+        QTest::qWait(50);
+        for (int row = 0; row < model->rowCount(root); ++row) {
+            const QModelIndex index = model->index(row, 0, root);
+            if (model->flags(index) & Qt::ItemIsEnabled)
+                shown << index.data().toString();
+        }
+        dialog.reject();
+    });
+    EXPECT_EQ(FileDialog(nullptr, "File Open", "*.RTE", false), std::nullopt);
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"lower.rte", "mixed.Rte", "upper.RTE"}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "framework/t_list_box.h"
 
+#include "framework/list_line_source.h"
 #include "framework/tabbed_text_delegate.h"
+#include "model_changes.h"
 #include "recording_window.h"
 #include "test_support.h"
 
@@ -10,6 +12,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QPaintEvent>
 #include <QSignalSpy>
 
 #include <functional>
@@ -192,6 +195,177 @@ TEST(TListBoxLook, ALongListIsLaidOutWithoutMeasuringEveryLine) {
     QCoreApplication::processEvents();
     EXPECT_EQ(list.LineCount(), 65535);
     EXPECT_LT(counting.sizeHints, 100);
+    list.setItemDelegate(nullptr);
+}
+
+// Lines an owner makes on request; it counts the requests.
+class OwnerLines : public ListLineSource {
+public:
+    std::string MakeLine(int row) const override {
+        ++made;
+        return lines.at(static_cast<std::size_t>(row));
+    }
+    std::vector<std::string> lines;
+    mutable int made = 0;
+};
+
+std::vector<QString> shownTexts(const TListBox& list) {
+    std::vector<QString> texts;
+    for (int i = 0; i < list.model()->rowCount(); ++i)
+        texts.push_back(list.model()->index(i, 0).data().toString());
+    return texts;
+}
+
+TEST(TListBoxSource, ShowsTheOwnersLinesAsTheyAreNowAndKeepsNoneOfItsOwn) {
+    OwnerLines owner;
+    owner.lines = {"zero", "one\t\xB0", "two"};
+    TListBox list(nullptr, 111);
+    list.AddLine("own line");
+    list.SetLineSource(&owner, 3);
+    EXPECT_EQ(linesOf(list), owner.lines);
+    EXPECT_EQ(shownTexts(list), (std::vector<QString>{"zero", QStringLiteral("one\t\u00B0"), "two"}));
+
+    // Nothing was copied: a line the owner changes is what the list shows.
+    owner.lines[1] = "changed behind its back";
+    EXPECT_EQ(list.LineText(1), "changed behind its back");
+    EXPECT_EQ(list.model()->index(1, 0).data().toString(), QStringLiteral("changed behind its back"));
+
+    // Texts from outside have nowhere to go.
+    EXPECT_EQ(list.AddLine("x"), -1);
+    EXPECT_EQ(list.InsertLine("x", 0), -1);
+    list.SetLines({"a", "b"});
+    EXPECT_EQ(list.LineCount(), 3);
+
+    // Back to lines of its own: none.
+    list.SetLineSource(nullptr, 3);
+    EXPECT_EQ(list.LineCount(), 0);
+    EXPECT_EQ(list.AddLine("own again"), 0);
+    EXPECT_EQ(linesOf(list), std::vector<std::string>{"own again"});
+}
+
+TEST(TListBoxSource, AnnouncesExactlyTheRowsTheOwnerNamesAndKeepsTheSelectionRules) {
+    struct Step {
+        const char* what;
+        std::function<void(TListBox&, OwnerLines&)> apply;
+        std::vector<std::string> announced;
+        int selected;
+    };
+    const auto insert = [](int at, const char* line) {
+        return [at, line](TListBox& l, OwnerLines& o) {
+            o.lines.insert(o.lines.begin() + at, line);
+            l.LinesInserted(at, 1);
+        };
+    };
+    const std::vector<Step> steps = {
+        {"select 1", [](TListBox& l, OwnerLines&) { l.SelectIndex(1); }, {}, 1},
+        {"insert at 0", insert(0, "new start"), {"inserted 0-0"}, 2},
+        {"insert at end", insert(4, "last"), {"inserted 4-4"}, 2},
+        {"change the selected line",
+         [](TListBox& l, OwnerLines& o) {
+             o.lines[2] = "ONE";
+             l.LinesChanged(2, 2);
+         },
+         {"changed 2-2"},
+         2},
+        {"change a range", [](TListBox& l, OwnerLines&) { l.LinesChanged(0, 1); }, {"changed 0-1"}, 2},
+        {"changes beyond the lines are cut",
+         [](TListBox& l, OwnerLines&) {
+             l.LinesChanged(3, 99);
+             l.LinesChanged(-5, -1);
+         },
+         {"changed 3-4"},
+         2},
+        {"nothing is inserted past the end",
+         [](TListBox& l, OwnerLines&) {
+             l.LinesInserted(9, 1);
+             l.LinesInserted(0, 0);
+         },
+         {},
+         2},
+        // The list is told first; the owner drops its line afterwards.
+        {"remove the selected line",
+         [](TListBox& l, OwnerLines& o) {
+             l.RemoveLine(2);
+             o.lines.erase(o.lines.begin() + 2);
+         },
+         {"removed 2-2"},
+         -1},
+        {"select last then remove before it",
+         [](TListBox& l, OwnerLines& o) {
+             l.SelectIndex(3);
+             l.RemoveLine(0);
+             o.lines.erase(o.lines.begin());
+         },
+         {"removed 0-0"},
+         2},
+        {"reset",
+         [](TListBox& l, OwnerLines& o) {
+             o.lines = {"a", "b"};
+             l.LinesReset(2);
+         },
+         {"reset"},
+         -1},
+        {"clear", [](TListBox& l, OwnerLines& o) { l.SelectIndex(0); l.ClearLines(); o.lines.clear(); }, {"reset"}, -1},
+    };
+    OwnerLines owner;
+    owner.lines = {"zero", "one", "two"};
+    test::RecordingWindow window;
+    auto* list = new TListBox(&window, 111);
+    list->SetLineSource(&owner, 3);
+    test::ModelChanges changes(*list->model());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.apply(*list, owner);
+        EXPECT_EQ(changes.take(), step.announced);
+        EXPECT_EQ(linesOf(*list), owner.lines);
+        EXPECT_EQ(list->SelectedIndex(), step.selected);
+    }
+    EXPECT_EQ(window.events, std::vector<std::string>{}) << "the program's own changes are not reported";
+}
+
+// Collects the areas of a list the paints covered.
+class PaintedArea : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            area += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion area;
+};
+
+TEST(TListBoxSource, AChangedLineIsRepaintedAloneAndTheListIsNotLaidOutAgain) {
+    OwnerLines owner;
+    owner.lines.assign(65535, "Line text\t090\t12.5\t6.0");
+    TListBox list(nullptr, 111);
+    CountingDelegate counting;
+    list.setItemDelegate(&counting);
+    list.SetLineSource(&owner, 65535);
+    list.resize(400, 300);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    list.SelectIndex(5);
+    QCoreApplication::processEvents();
+    PaintedArea painted;
+    list.viewport()->installEventFilter(&painted);
+    const int measured = counting.sizeHints;
+    owner.made = 0;
+
+    owner.lines[5] = "Edited";
+    list.LinesChanged(5, 5);
+    list.SelectIndex(5);
+    QTest::qWait(20);
+    const QRect line = list.visualRect(list.model()->index(5, 0));
+    EXPECT_EQ(counting.sizeHints, measured) << "a layout measures the first line again";
+    EXPECT_FALSE(painted.area.isEmpty());
+    EXPECT_TRUE(line.contains(painted.area.boundingRect())) << "painted beyond the changed line";
+    EXPECT_EQ(owner.made, 1) << "only the changed line was made";
+
+    // An insertion does move lines, and is laid out: the count can tell.
+    owner.lines.insert(owner.lines.begin(), "first");
+    list.LinesInserted(0, 1);
+    QTest::qWait(20);
+    EXPECT_GT(counting.sizeHints, measured);
     list.setItemDelegate(nullptr);
 }
 

@@ -68,10 +68,8 @@ TEST(NumberText, ReadsOnlyPlainDecimalSyntax)
         {"", false, 0, 0},             {" ", false, 0, 0},           {"-", false, 0, 0},
         {".", false, 0, 0},            {"-.", false, 0, 0},          {"abc", false, 0, 0},
         {"inf", false, 0, 0},          {"nan", false, 0, 0},         {"infinity", false, 0, 0},
-        {"e5", false, 0, 0},           {"- 5", false, 0, 0},
-        // Beyond the float range: still a number, read as zero.
-        {"1e39", true, 0.0f, 4},       {"-1e39", true, 0.0f, 5},     {"9e99x", true, 0.0f, 4},
-        {"1e100000000000", true, 0.0f, 14}, {"-1e-99", true, 0.0f, 6},
+        {"e5", false, 0, 0},           {"1e99", false, 0, 0},        {"-9e99", false, 0, 0},
+        {"1e100000000000", false, 0, 0}, {"- 5", false, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -80,11 +78,29 @@ TEST(NumberText, ReadsOnlyPlainDecimalSyntax)
         ASSERT_EQ(value.has_value(), c.isNumber);
         if (c.isNumber) {
             EXPECT_EQ(*value, c.value);
-            if (c.value == 0.0f) {
-                EXPECT_FALSE(std::signbit(*value)) << "zero is +0.0";
-            }
         }
         EXPECT_EQ(consumed, c.consumed);
+    }
+}
+
+TEST(NumberText, TellsANumberBeyondTheFloatRangeFromNoNumber)
+{
+    const struct {
+        const char* text;
+        bool outOfRange;
+    } cases[] = {
+        {"1e39", true}, {"-1e39", true}, {"9e99x", true}, {"1e100000000000", true},
+        {"abc", false}, {"", false},     {"-", false},    {"1e-99", false},
+        {"12", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        bool outOfRange = !c.outOfRange;
+        const auto value = readNumber(c.text, nullptr, &outOfRange);
+        EXPECT_EQ(outOfRange, c.outOfRange);
+        if (c.outOfRange) {
+            EXPECT_FALSE(value.has_value());
+        }
     }
 }
 

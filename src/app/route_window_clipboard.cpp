@@ -1,0 +1,98 @@
+// Cut, Copy, Paste and Paste At End: one waypoint at a time through the
+// desktop clipboard, to another running copy or, as its line, to any program.
+#include <optional>
+#include <span>
+#include <string>
+
+#include "app/route_window.h"
+#include "app/waypoint_list.h"
+#include "persist/clipboard_record.h"
+
+namespace keelmark {
+namespace {
+
+// The clipboard as the route sees it: opened for the main window for each
+// call, the record under the program's format, the line beside it as text.
+class DesktopClipboard : public WaypointClipboard {
+public:
+    DesktopClipboard(const QWidget& window, kmf::ClipboardFormat format)
+        : window_(window), format_(format)
+    {
+    }
+
+    bool place(const TWaypoint& waypoint, std::string_view line) override
+    {
+        kmf::TClipboard clipboard(window_);
+        if (!clipboard.IsOpen())
+            return false;
+        const WaypointRecord record = writeWaypointRecord(waypoint);
+        const kmf::ClipboardItem items[] = {
+            {kmf::CF_TEXT, line},
+            {format_, {reinterpret_cast<const char*>(record.data()), record.size()}},
+        };
+        clipboard.Place(items);
+        return true;
+    }
+
+    std::optional<TWaypoint> waypoint() override
+    {
+        const kmf::TClipboard clipboard(window_);
+        const std::optional<std::string> block = clipboard.Data(format_);
+        if (!block)
+            return std::nullopt;
+        return readWaypointRecord(std::as_bytes(std::span(block->data(), block->size())));
+    }
+
+private:
+    const QWidget& window_;
+    kmf::ClipboardFormat format_;
+};
+
+}  // namespace
+
+bool TRouteWindow::CopyWaypoint(int index)
+{
+    DesktopClipboard clipboard(*this, WaypointFormat);
+    return Waypoints->copyToClipboard(clipboard, index);
+}
+
+void TRouteWindow::EditCopy()
+{
+    const int selected = WaypointList->SelectedIndex();
+    if (selected >= 0)
+        CopyWaypoint(selected);
+}
+
+void TRouteWindow::EditCut()
+{
+    // What could not be placed on the clipboard stays in the route.
+    const int selected = WaypointList->SelectedIndex();
+    if (selected >= 0 && CopyWaypoint(selected))
+        DeleteWaypoint(selected);
+}
+
+void TRouteWindow::EditPaste()
+{
+    const int selected = WaypointList->SelectedIndex();
+    if (selected < 0) {
+        PasteAtEnd();
+        return;
+    }
+    DesktopClipboard clipboard(*this, WaypointFormat);
+    if (!Waypoints->insertFromClipboard(clipboard, selected))
+        return;
+    WaypointList->ShowInserted(*Waypoints, selected, ShowSpeed());
+    RouteChanged = 1;
+}
+
+void TRouteWindow::PasteAtEnd()
+{
+    const int count = static_cast<int>(Waypoints->count());
+    DesktopClipboard clipboard(*this, WaypointFormat);
+    if (!Waypoints->addFromClipboard(clipboard))
+        return;
+    WaypointList->ShowAppended(*Waypoints, count, ShowSpeed());
+    RouteChanged = 1;
+}
+
+}  // namespace keelmark

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+namespace kmf {
+
+// The keyboard groups of a dialog. A control with WS_GROUP begins a group that
+// runs to the next one; controls before the first such control stand alone.
+// Tab and Shift+Tab stop once per group: at its checked radio button when the
+// group is one of radio buttons, else at its first control that takes the
+// focus. The arrow keys go round a group, picking each radio button they land
+// on; an edit keeps its arrows for the caret.
+class KeyboardGroups : public QObject {
+    Q_OBJECT
+
+public:
+    explicit KeyboardGroups(QWidget& dialog);
+
+    // In creation order. `grouped` is false for a control before the first group start.
+    void Add(QWidget& control, int group, bool grouped);
+    // Where Tab lands in a group; null when nothing in it takes the focus.
+    QWidget* TabStop(int group) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Member {
+        QPointer<QWidget> widget;  // a control deleted early is passed over
+        int group;
+        bool grouped;
+    };
+
+    const Member* Find(const QObject* widget) const;
+    void MoveToNextGroup(const Member& from, bool forward);
+    void MoveWithinGroup(const Member& from, int step);
+
+    std::vector<Member> members_;
+};
+
+}  // namespace kmf

@@ -1,0 +1,68 @@
+#include "persist/route_file.h"
+
+#include "persist/file_bytes.h"
+
+namespace keelmark {
+namespace {
+
+// The object at the reference, if it is of class T; anything else refuses the file.
+template <class T>
+T* expect(ObjectStreamReader& reader)
+{
+    const std::size_t start = reader.offset();
+    TStreamedObject* object = reader.getReference();
+    if (reader.failed())
+        return nullptr;
+    auto* wanted = dynamic_cast<T*>(object);
+    // The damage is the reference itself: a null, a back-reference, another class.
+    if (!wanted)
+        reader.refuse(StreamFault::UnexpectedObject, start);
+    return wanted;
+}
+
+}  // namespace
+
+std::string encodeRouteFile(const TRoute& description, const TWaypointArray& waypoints)
+{
+    ObjectStreamWriter writer(routeClasses());
+    writer.reserve(kMaxRouteHeadBytes + waypoints.count() * kMaxWaypointBytes);
+    writer.putReference(&description);
+    writer.putReference(&waypoints);
+    return writer.takeBytes();
+}
+
+RouteFileRead decodeRouteFile(std::span<const std::byte> bytes)
+{
+    RouteFileRead result;
+    result.opened = true;
+    ObjectStreamReader reader(bytes, routeClasses());
+    TRoute* description = expect<TRoute>(reader);
+    TWaypointArray* waypoints = description ? expect<TWaypointArray>(reader) : nullptr;
+    if (!description || !waypoints) {
+        result.damage = reader.error();
+        return result;
+    }
+    // The reader hands over what dynamic_cast has already found to be these.
+    result.route.description.reset(static_cast<TRoute*>(reader.take(description).release()));
+    result.route.waypoints.reset(static_cast<TWaypointArray*>(reader.take(waypoints).release()));
+    return result;
+}
+
+RouteFileRead readRouteFile(const std::string& path)
+{
+    FileBytes file = readFileBytes(path, kMaxRouteFileBytes);
+    if (!file.read) {
+        RouteFileRead result;
+        result.systemError = file.systemError;
+        return result;
+    }
+    return decodeRouteFile(bytesOf(file.bytes));
+}
+
+FileWriteResult writeRouteFile(const std::string& path, const TRoute& description,
+                               const TWaypointArray& waypoints)
+{
+    return replaceFileAtomically(path, encodeRouteFile(description, waypoints));
+}
+
+}  // namespace keelmark

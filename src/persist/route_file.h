@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "model/route.h"
+#include "model/waypoint_array.h"
+#include "persist/atomic_file.h"
+#include "persist/object_stream.h"
+
+namespace keelmark {
+
+// The most a route file can hold before bytes the reader never looks at: the
+// longest description and 65,535 waypoints with the longest names.
+inline constexpr std::size_t kMaxRouteHeadBytes = 113 + 20;
+inline constexpr std::size_t kMaxWaypointBytes = 13 + 65;
+inline constexpr std::size_t kMaxRouteFileBytes = kMaxRouteHeadBytes + 65535 * kMaxWaypointBytes;
+
+// A route file is two object references, the route description and then the
+// waypoint array, and nothing else.
+std::string encodeRouteFile(const TRoute& description, const TWaypointArray& waypoints);
+
+struct LoadedRoute {
+    std::unique_ptr<TRoute> description;
+    std::unique_ptr<TWaypointArray> waypoints;  // its display state is the caller's to set
+};
+
+struct RouteFileRead {
+    LoadedRoute route;      // both set, or neither
+    bool opened = false;    // false: the file could not be opened or read
+    int systemError = 0;
+    StreamError damage;     // set when the file opened but is no route file
+    explicit operator bool() const { return opened && !damage; }
+};
+
+// Both objects are read completely before either is handed out: a damaged
+// file gives no part of a route.
+RouteFileRead decodeRouteFile(std::span<const std::byte> bytes);
+RouteFileRead readRouteFile(const std::string& path);
+
+// Encodes the whole route in memory, then replaces the file in one step.
+FileWriteResult writeRouteFile(const std::string& path, const TRoute& description,
+                               const TWaypointArray& waypoints);
+
+}  // namespace keelmark

@@ -1,0 +1,287 @@
+#include <filesystem>
+#include <string>
+
+#include "../persist/file_size_limit.h"
+#include "../persist/temp_folder.h"
+#include "framework/modal_answers.h"
+#include "window_fixture.h"
+
+namespace keelmark {
+namespace {
+
+using namespace std::string_literals;
+using Lines = std::vector<std::string>;
+using testing::readWholeFile;
+using testing::writeWholeFile;
+
+const std::string kEmptyRoute =
+    "\x02\x5B\x06TRoute\x00\x00\x00\x5D\x02\x5B\x0ETWaypointArray\x00\x00\x5D"s;
+
+class RouteFilesTest : public testing::RouteWindowTest {
+protected:
+    // A route with changes, as the user leaves it after planning.
+    void planTwoLegs() { planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}}); }
+
+    void command(int id, std::optional<std::string> pick)
+    {
+        answers.queueFileDialog(std::move(pick));
+        window->Command(id);
+    }
+
+    std::string caption(const std::string& path) const { return (std::string("Keelmark - ") + path).substr(0, 99); }
+
+    const kmf::ShownMessageBox& lastBox() const { return answers.messageBoxes().back(); }
+
+    testing::TempFolder folder;
+    kmf::ScopedModalAnswers answers;
+};
+
+TEST_F(RouteFilesTest, SaveOfANewRouteAsksForANameAndWritesTheFormat)
+{
+    const std::string path = folder.file("empty.RTE");
+    command(CM_FILESAVE, path);
+    ASSERT_EQ(answers.fileDialogs().size(), 1u);
+    EXPECT_EQ(answers.fileDialogs()[0].owner, window.get());
+    EXPECT_EQ(answers.fileDialogs()[0].caption, "File Save As");
+    EXPECT_EQ(answers.fileDialogs()[0].initialFile, ".RTE");
+    EXPECT_TRUE(answers.fileDialogs()[0].save);
+    EXPECT_EQ(readWholeFile(path), kEmptyRoute);
+    ASSERT_EQ(answers.messageBoxes().size(), 1u);
+    EXPECT_EQ(lastBox().text, "Data has been saved");
+    EXPECT_EQ(lastBox().caption, path);
+    EXPECT_EQ(lastBox().style, unsigned(kmf::MB_OK));
+    EXPECT_EQ(window->Caption(), caption(path));
+    EXPECT_EQ(window->CurrentFileName(), path);
+    EXPECT_FALSE(window->IsUnnamed());
+
+    // Named now: Save writes at once and leaves the caption alone.
+    planTwoLegs();
+    ASSERT_TRUE(window->IsRouteChanged());
+    window->Command(CM_FILESAVE);
+    EXPECT_EQ(answers.fileDialogs().size(), 1u);
+    EXPECT_EQ(answers.messageBoxes().size(), 2u);
+    EXPECT_EQ(lastBox().caption, path);
+    EXPECT_FALSE(window->IsRouteChanged());
+    EXPECT_EQ(window->Caption(), caption(path));
+    EXPECT_GT(readWholeFile(path).size(), kEmptyRoute.size());
+}
+
+TEST_F(RouteFilesTest, NewAndOpenBringTheSavedRouteBackUnderItsWholePath)
+{
+    // Longer than 79 characters, in mixed case, and without an extension.
+    const std::string dir = folder.file("Passage Plans For The Western Approaches");
+    std::filesystem::create_directory(dir);
+    const std::string path = dir + "/Falmouth To Fowey By The Inshore Route, Spring Tides";
+    planTwoLegs();
+    const Lines planned = lines();
+    command(CM_FILESAVEAS, path);
+    ASSERT_TRUE(std::filesystem::exists(path));
+
+    window->Command(CM_FILENEW);
+    EXPECT_EQ(list().LineCount(), 0);
+    EXPECT_EQ(window->Route().count(), 0u);
+    EXPECT_EQ(window->Caption(), "Keelmark - (Unnamed)");
+    EXPECT_TRUE(window->IsUnnamed());
+    EXPECT_FALSE(window->IsRouteChanged());
+
+    command(CM_FILEOPEN, path);
+    EXPECT_EQ(answers.fileDialogs().back().caption, "File Open");
+    EXPECT_EQ(answers.fileDialogs().back().initialFile, "*.RTE");
+    EXPECT_FALSE(answers.fileDialogs().back().save);
+    EXPECT_EQ(lines(), planned);
+    EXPECT_EQ(list().SelectedIndex(), 0);
+    EXPECT_EQ(window->CurrentFileName(), path) << "never cut or lower-cased";
+    EXPECT_EQ(window->Caption(), caption(path)) << "the caption cuts it where its buffer does";
+    EXPECT_FALSE(window->IsUnnamed());
+    EXPECT_FALSE(window->IsRouteChanged());
+    EXPECT_EQ(answers.messageBoxes().size(), 1u) << "only the save spoke";
+
+    // Cancelling the dialogs changes nothing: Save still writes where it did.
+    command(CM_FILEOPEN, std::nullopt);
+    command(CM_FILESAVEAS, std::nullopt);
+    window->Command(CM_FILESAVE);
+    EXPECT_EQ(window->CurrentFileName(), path);
+    EXPECT_EQ(lastBox().caption, path);
+}
+
+TEST_F(RouteFilesTest, TheChangedDataPromptGuardsNewOpenAndImport)
+{
+    const int commands[] = {CM_FILENEW, CM_FILEOPEN, CM_IMPORT};
+    for (const int id : commands) {
+        SCOPED_TRACE(id);
+        window = std::make_unique<TRouteWindow>(nullptr, TRouteWindow::kProductName);
+        window->SetAccelerators(resources::accelerators());
+        ASSERT_TRUE(kmf::test::ShowActive(*window));
+        planTwoLegs();
+        const Lines planned = lines();
+        const std::size_t dialogs = answers.fileDialogs().size();
+
+        // Cancel, and Yes whose Save As is cancelled: the command is abandoned.
+        answers.queueMessageBox(kmf::IDCANCEL);
+        window->Command(id);
+        answers.queueMessageBox(kmf::IDYES);
+        answers.queueFileDialog(std::nullopt);
+        window->Command(id);
+        EXPECT_EQ(lastBox().caption, "ORVANE - Data has changed");
+        EXPECT_EQ(answers.fileDialogs().size(), dialogs + 1) << "only the Save As";
+        EXPECT_EQ(lines(), planned);
+        EXPECT_TRUE(window->IsRouteChanged());
+
+        // Yes saves first, then the command goes on (its own dialog cancelled).
+        const bool asksForAFile = id != CM_FILENEW;
+        const std::string path = folder.file("saved-" + std::to_string(id) + ".RTE");
+        answers.queueMessageBox(kmf::IDYES);
+        answers.queueFileDialog(path);
+        if (asksForAFile)
+            answers.queueFileDialog(std::nullopt);
+        window->Command(id);
+        EXPECT_TRUE(std::filesystem::exists(path));
+        EXPECT_EQ(lastBox().text, "Data has been saved");
+        EXPECT_EQ(answers.fileDialogs().size(), dialogs + (asksForAFile ? 3 : 2));
+        EXPECT_EQ(list().LineCount(), asksForAFile ? 2 : 0);
+
+        // No throws the changes away.
+        planTwoLegs();
+        answers.queueMessageBox(kmf::IDNO);
+        if (asksForAFile)
+            answers.queueFileDialog(std::nullopt);
+        window->Command(id);
+        EXPECT_EQ(lastBox().caption, "ORVANE - Data has changed");
+        EXPECT_EQ(list().LineCount(), asksForAFile ? 4 : 0);
+        EXPECT_EQ(answers.unusedAnswers(), 0u);
+    }
+}
+
+TEST_F(RouteFilesTest, ClosingAfterYesWaitsForTheSave)
+{
+    planTwoLegs();
+    answers.queueMessageBox(kmf::IDYES);
+    command(CM_EXIT, std::nullopt);
+    EXPECT_TRUE(window->isVisible()) << "Save As cancelled: the route stays";
+
+    const std::string path = folder.file("kept.RTE");
+    answers.queueMessageBox(kmf::IDYES);
+    command(CM_EXIT, path);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(RouteFilesTest, PathsBeyondASCIINameTheFileTheUserPicked)
+{
+    // The dialog hands over paths in the program's code page.
+    const std::string path = folder.file("") + "K\xFCste.RTE";
+    planTwoLegs();
+    const Lines planned = lines();
+    command(CM_FILESAVEAS, path);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / std::filesystem::path(u8"K\u00FCste.RTE")));
+    EXPECT_EQ(window->Caption(), caption(path));
+    window->Command(CM_FILENEW);
+    command(CM_FILEOPEN, path);
+    EXPECT_EQ(lines(), planned);
+    EXPECT_EQ(answers.messageBoxes().size(), 1u);
+}
+
+TEST_F(RouteFilesTest, AFileThatCannotBeReadChangesNothing)
+{
+    const std::string saved = folder.file("saved.RTE");
+    planTwoLegs();
+    command(CM_FILESAVEAS, saved);
+    planRoute({{"Beacon", "45", "6", "4"}});
+    const Lines before = lines();
+    const std::string savedBytes = readWholeFile(saved);
+
+    const std::string damaged = folder.file("damaged.RTE");
+    writeWholeFile(damaged, savedBytes.substr(0, savedBytes.size() - 1));
+    const std::string foreign = folder.file("foreign.RTE");
+    writeWholeFile(foreign, "\x02\x5B\x06Troute\x00\x00\x00\x5D"s);
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {folder.file("missing.RTE"), "Unable to open file"},
+        {folder.path().string(), "Unable to open file"},
+        {damaged, "Not a valid route file:\nthe data ends inside a record at byte "
+                      + std::to_string(savedBytes.size() - 1) + "."},
+        {foreign, "Not a valid route file:\nan object of an unknown class at byte 2."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        answers.queueMessageBox(kmf::IDNO);
+        command(CM_FILEOPEN, c.path);
+        EXPECT_EQ(lastBox().text, c.message);
+        EXPECT_EQ(lastBox().caption, "File Error");
+        EXPECT_EQ(lastBox().style, unsigned(kmf::MB_OK | kmf::MB_ICONEXCLAMATION));
+        EXPECT_EQ(lines(), before);
+        EXPECT_EQ(window->Route().count(), before.size());
+        EXPECT_EQ(window->CurrentFileName(), saved);
+        EXPECT_EQ(window->Caption(), caption(saved));
+        EXPECT_TRUE(window->IsRouteChanged());
+        EXPECT_FALSE(window->IsUnnamed());
+    }
+
+    // Save goes to the route's own file, never to the one that failed.
+    window->Command(CM_FILESAVE);
+    EXPECT_EQ(lastBox().caption, saved);
+    EXPECT_EQ(readWholeFile(damaged), savedBytes.substr(0, savedBytes.size() - 1));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("missing.RTE")));
+}
+
+TEST_F(RouteFilesTest, AFailedSaveKeepsTheOldFileAndTheChanges)
+{
+    const std::string path = folder.file("route.RTE");
+    command(CM_FILESAVEAS, path);
+    planTwoLegs();
+    {
+        testing::FileSizeLimit limit(kEmptyRoute.size() + 4);
+        window->Command(CM_FILESAVE);
+    }
+    EXPECT_EQ(lastBox().caption, "File Error");
+    EXPECT_EQ(lastBox().text.rfind("Unable to write file", 0), 0u) << lastBox().text;
+    EXPECT_EQ(readWholeFile(path), kEmptyRoute);
+    EXPECT_TRUE(window->IsRouteChanged());
+
+    // A folder that is not there: nothing is created and the name stays.
+    command(CM_FILESAVEAS, folder.file("no such folder/route.RTE"));
+    EXPECT_EQ(lastBox().text, "Unable to open file");
+    EXPECT_EQ(lastBox().caption, "File Error");
+    EXPECT_EQ(window->CurrentFileName(), path);
+    EXPECT_EQ(window->Caption(), caption(path));
+    EXPECT_TRUE(window->IsRouteChanged());
+    EXPECT_EQ(answers.messageBoxes().size(), 3u) << "no word of a save that did not happen";
+}
+
+TEST_F(RouteFilesTest, CtrlShiftOImportsAWaypointFileAsAnUnnamedRoute)
+{
+    const std::string named = folder.file("named.RTE");
+    command(CM_FILESAVEAS, named);
+    const std::string path = folder.file("passage.WPD");
+    writeWholeFile(path, "0 0 0\r\n0 0 0  BA 32\r\n0 0 0  Falmouth\r\n0 0 0  Fowey\r\n"
+                         "0 0 0  Harbour\r\n90 10 5  Buoy\r\n");
+    answers.queueFileDialog(path);
+    press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(answers.fileDialogs().back().caption, "File Open");
+    EXPECT_EQ(answers.fileDialogs().back().initialFile, "*.WPD");
+    EXPECT_EQ(lines(), (Lines{"Starting at:\t\tHarbour", "090\xB0M\t10.0 mi\t 5 mph\tBuoy"}));
+    EXPECT_EQ(window->RouteDescription().chartUsed, "BA 32");
+    EXPECT_EQ(window->RouteDescription().startLocation, "Falmouth");
+    EXPECT_EQ(window->RouteDescription().endLocation, "Fowey");
+    EXPECT_EQ(window->Caption(), "Keelmark - (Unnamed)");
+    EXPECT_TRUE(window->IsUnnamed());
+    EXPECT_FALSE(window->IsRouteChanged());
+
+    // Unnamed: Save asks for a name.
+    command(CM_FILESAVE, named);
+    EXPECT_EQ(answers.fileDialogs().back().caption, "File Save As");
+    EXPECT_EQ(window->Caption(), caption(named));
+
+    // A file that will not open leaves route and caption as they were.
+    command(CM_IMPORT, folder.file("missing.WPD"));
+    EXPECT_EQ(lastBox().text, "Unable to open file");
+    EXPECT_EQ(lastBox().caption, "File Error");
+    EXPECT_EQ(window->Caption(), caption(named));
+    EXPECT_EQ(list().LineCount(), 2);
+    EXPECT_FALSE(window->IsUnnamed());
+}
+
+}  // namespace
+}  // namespace keelmark

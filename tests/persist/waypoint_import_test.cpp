@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "persist/waypoint_import.h"
+#include "temp_folder.h"
+
+namespace keelmark {
+namespace {
+
+using testing::TempFolder;
+using testing::writeWholeFile;
+
+// "chart|start|end" and then one "heading distance speed [name]" line per waypoint.
+std::string listing(const ImportedRoute& route)
+{
+    std::string out = std::string(route.chartUsed.view()) + "|" + std::string(route.startLocation.view())
+                      + "|" + std::string(route.endLocation.view()) + "\n";
+    for (std::size_t i = 0; i < route.waypoints->count(); ++i) {
+        const TWaypoint& w = route.waypoints->waypointAt(static_cast<int>(i));
+        char numbers[64];
+        std::snprintf(numbers, sizeof numbers, "%g %g %g ", w.heading, w.distance, w.speed);
+        out += numbers + ("[" + std::string(w.name.view()) + "]\n");
+    }
+    return out;
+}
+
+const std::string kHeader =
+    "1 2 3 anything at all\n"
+    "0 0 0  BA 32\n"
+    "0 0 0  Falmouth\n"
+    "0 0 0  Fowey\n";
+const std::string kDescription = "BA 32|Falmouth|Fowey\n";
+
+TEST(WaypointImport, ReadsEveryRuleOfTheFormat)
+{
+    const std::string c20(20, 'C'), s40(40, 'S'), n65(65, 'n');
+    const struct {
+        const char* name;
+        std::string text;
+        std::string listing;
+    } cases[] = {
+        {"four lines: a description and no waypoints", kHeader, kDescription},
+        {"one waypoint per line, the last line ended", kHeader + "90 12.5 6  Buoy\n45 3 4  Dock\n",
+         kDescription + "90 12.5 6 [Buoy]\n45 3 4 [Dock]\n"},
+        {"a last line without its end", kHeader + "90 12.5 6  Buoy", kDescription + "90 12.5 6 [Buoy]\n"},
+        {"zero distance clears heading and speed", kHeader + "270 0 5  Anchor\n",
+         kDescription + "0 0 0 [Anchor]\n"},
+        {"signs, bare points and exponents", kHeader + "+5. .5 1E1  P\n", kDescription + "5 0.5 10 [P]\n"},
+        {"values stored as they are", kHeader + "400 1e1 -2.5  Odd\n", kDescription + "400 10 -2.5 [Odd]\n"},
+        {"any two characters are skipped", kHeader + "1 1 1 Buoy\n1 1 1\t\tTab\n1 1 1xyName\n",
+         kDescription + "1 1 1 [uoy]\n1 1 1 [Tab]\n1 1 1 [Name]\n"},
+        {"numbers across line ends and blanks", kHeader + "  10\n\n  20 \t 30  Spread\n",
+         kDescription + "10 20 30 [Spread]\n"},
+        {"a line ending after its third number takes its name from the next",
+         kHeader + "1 2 3\nXName\n4 5 6  Next\n", kDescription + "1 2 3 [Name]\n4 5 6 [Next]\n"},
+        {"CR LF line ends", "1 2 3 x\r\n0 0 0  BA 32\r\n0 0 0  Falmouth\r\n0 0 0  Fowey\r\n"
+                            "90 12.5 6  Buoy\r\n1 2 3\r\nXName\r\n",
+         kDescription + "90 12.5 6 [Buoy]\n1 2 3 [Name]\n"},
+        {"texts cut to their fields, the rest of the line passed over",
+         "1 1 1 " + std::string(200, '7') + "\n0 0 0  " + c20 + " 9 9 9\n0 0 0  " + s40 + "41 42 43\n"
+             + "0 0 0  E\n1 2 3  " + n65 + " 8 8 8\n4 5 6  After\n",
+         c20 + "|" + s40 + "|E\n1 2 3 [" + n65 + "]\n4 5 6 [After]\n"},
+        {"waypoints up to the first line without numbers", kHeader + "1 2 3  A\nnot a number\n4 5 6  B\n",
+         kDescription + "1 2 3 [A]\n"},
+        {"two numbers only", kHeader + "1 2  A\n", kDescription},
+        {"a number out of range ends the waypoints", kHeader + "1 2 3  A\n1e99 2 3  B\n",
+         kDescription + "1 2 3 [A]\n"},
+        {"a header that breaks off leaves the rest empty", "1 2 3\n0 0 0  Chart\n0 0  Start\n0 0 0  End\n1 2 3  W\n",
+         "Chart||\n"},
+        {"an empty file", "", "||\n"},
+        {"a first line without numbers", "header\n0 0 0  Chart\n", "||\n"},
+        {"ends right after the last numbers", kHeader + "1 2 3", kDescription + "1 2 3 []\n"},
+        {"a text with a NUL and a lone CR", kHeader + std::string("1 2 3  a\0b\rc\n", 14),
+         kDescription + "1 2 3 [a]\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(listing(readWaypointData(c.text)), c.listing);
+    }
+}
+
+TEST(WaypointImport, StopsAtTheMostARouteCanHold)
+{
+    std::string text = kHeader;
+    const std::size_t lines = TWaypointArray::kMaxWaypoints + 2;
+    text.reserve(text.size() + lines * 12);
+    for (std::size_t i = 0; i < lines; ++i)
+        text += std::to_string(i % 360) + " 1 2  W\n";
+    const ImportedRoute route = readWaypointData(text);
+    ASSERT_EQ(route.waypoints->count(), TWaypointArray::kMaxWaypoints);
+    EXPECT_EQ(route.waypoints->waypointAt(65534).heading, float(65534 % 360));
+}
+
+TEST(WaypointImport, ReadsAFileOrSaysItCannot)
+{
+    TempFolder folder;
+    const std::string path = folder.file("Passage.wpd");
+    writeWholeFile(path, kHeader + "90 12.5 6  Buoy\n");
+    const WaypointFileRead read = readWaypointFile(path);
+    ASSERT_TRUE(read.opened);
+    EXPECT_EQ(listing(read.route), kDescription + "90 12.5 6 [Buoy]\n");
+
+    const WaypointFileRead missing = readWaypointFile(folder.file("passage.wpd"));
+    EXPECT_FALSE(missing.opened) << "names differ in letter case";
+    EXPECT_FALSE(missing.route.waypoints);
+}
+
+}  // namespace
+}  // namespace keelmark
