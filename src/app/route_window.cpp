@@ -184,13 +184,18 @@ void TRouteWindow::WaypointEntry(int button)
     }
     if (!stored) {
         // The typed leg stays in the fields, so nothing is lost unseen.
-        QWidget* owner = CreateDialog ? static_cast<QWidget*>(CreateDialog.data()) : this;
-        kmf::MessageBox(owner, "The route is full: it holds 65,535 waypoints.", "Input Error",
-                        kmf::MB_ICONEXCLAMATION | kmf::MB_OK);
+        SayRouteIsFull(CreateDialog ? static_cast<QWidget*>(CreateDialog.data()) : this);
         return;
     }
     Waypoints->clearWaypointText(Entry);
     RouteChanged = 1;
+}
+
+// The only store the route refuses is one past its 16-bit count.
+void TRouteWindow::SayRouteIsFull(QWidget* owner)
+{
+    kmf::MessageBox(owner, "The route is full: it holds 65,535 waypoints.", "Input Error",
+                    kmf::MB_ICONEXCLAMATION | kmf::MB_OK);
 }
 
 void TRouteWindow::EditWaypoint()

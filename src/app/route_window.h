@@ -104,6 +104,7 @@ private:
     void ShowFileError(std::string_view text);
     void EnableEntryMenus(bool enable);
     void OpenAtLineSize();
+    void SayRouteIsFull(QWidget* owner);
     // What the waypoint dialogs show beside their number fields.
     WaypointUnits EntryUnits() const;
     bool ShowSpeed() const { return Settings->ShowSpeedYes != 0; }

@@ -244,6 +244,20 @@ TEST_F(RouteWindowTest, AFullRouteSaysSoAndKeepsTheTypedLeg)
         EXPECT_EQ(list().LineCount(), static_cast<int>(TWaypointArray::kMaxWaypoints));
         EXPECT_FALSE(window->IsRouteChanged());
     }
+    QTest::mouseClick(button(*dialog, kmf::IDCANCEL), Qt::LeftButton);
+    kmf::test::FlushDeletes();
+
+    // A paste into the full route says the same, whatever the clipboard holds.
+    for (int command : {int(CM_PASTEATEND), int(CM_EDITPASTE)}) {
+        SCOPED_TRACE(command);
+        list().SelectIndex(1);
+        window->Command(command);
+        ASSERT_EQ(answers.messageBoxes().size(), ++boxes);
+        EXPECT_EQ(answers.messageBoxes().back().text, "The route is full: it holds 65,535 waypoints.");
+        EXPECT_EQ(answers.messageBoxes().back().owner, window.get());
+        EXPECT_EQ(route.count(), TWaypointArray::kMaxWaypoints);
+        EXPECT_FALSE(window->IsRouteChanged());
+    }
 }
 
 }  // namespace
