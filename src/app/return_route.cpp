@@ -2,11 +2,12 @@
 
 #include <memory>
 
+#include "model/leg_arithmetic.h"
+
 namespace keelmark {
 namespace {
 
-constexpr float kHalfCircle = 180.0f;
-constexpr float kFullCircle = 360.0f;
+constexpr float kHalfCircle = kFullCircle / 2.0f;
 
 void appendReversed(const TWaypointArray& route, TWaypointArray& returnRoute, int next, int index,
                     bool first)
@@ -48,11 +49,9 @@ void addReturnLeg(const TWaypointArray& route, TWaypointArray& returnRoute, int&
 
 void buildReturnRoute(const TWaypointArray& route, TWaypointArray& returnRoute)
 {
-    int next = static_cast<int>(route.count()) - 1;
-    while (next >= 0) {
-        bool first = true;
-        addReturnLeg(route, returnRoute, next, next, first);
-    }
+    runReturnSteps(static_cast<int>(route.count()), [&](int& next, int index, bool& first) {
+        addReturnLeg(route, returnRoute, next, index, first);
+    });
 }
 
 }  // namespace keelmark

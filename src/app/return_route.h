@@ -16,4 +16,16 @@ void buildReturnRoute(const TWaypointArray& route, TWaypointArray& returnRoute);
 void addReturnLeg(const TWaypointArray& route, TWaypointArray& returnRoute, int& next, int index,
                   bool& first);
 
+// The steps of a return route of a route of `count` waypoints: each call of
+// addLeg(next, index, first) takes at least one waypoint off `next`.
+template <class AddLeg>
+void runReturnSteps(int count, AddLeg addLeg)
+{
+    int next = count - 1;
+    while (next >= 0) {
+        bool first = true;
+        addLeg(next, next, first);
+    }
+}
+
 }  // namespace keelmark

@@ -1,6 +1,9 @@
 #include "app/route_window.h"
 
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 
 #include "resources/command_ids.h"
 #include "app/return_route.h"
@@ -47,12 +50,12 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
 TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string settingsPath)
     : kmf::TWindow(parent, title), SettingsPath(std::move(settingsPath))
 {
-    setObjectName(kProductName);  // the window class name
     setWindowIcon(kmf::IconRegistry::Find(resources::kIconName));
     AttachMenu(resources::commandsMenu());
     WaypointList = new TWaypointList(this, ID_WAYPOINTLIST, [this] { return Waypoints.get(); });
     SetClient(WaypointList);
     SetFocusChild(WaypointList);
+    OpenAtLineSize();
     Waypoints = std::make_unique<TWaypointArray>();
     ReturnRoute = std::make_unique<TWaypointArray>();
     Description = std::make_unique<TRoute>();
@@ -81,6 +84,17 @@ TRouteWindow::~TRouteWindow()
     Settings.reset();
 }
 
+// Whole leg lines and about twenty of them, as much as the screen allows: the
+// old system's default window took a large share of the screen.
+void TRouteWindow::OpenAtLineSize()
+{
+    QSize size = WaypointList->SizeForLines(TWaypointList::kLinesShownAtStart);
+    size.rheight() += menuBar()->sizeHint().height();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
+}
+
 void TRouteWindow::Command(int id, int notifyCode)
 {
     if (!kCommands.Dispatch(*this, id, notifyCode))
@@ -89,7 +103,7 @@ void TRouteWindow::Command(int id, int notifyCode)
 
 void TRouteWindow::ChildNotify(int controlId, int code)
 {
-    if (controlId == ID_WAYPOINTLIST && code == LBN_DBLCLK)
+    if (controlId == ID_WAYPOINTLIST && code == kmf::LBN_DBLCLK)
         EditWaypoint();
 }
 
@@ -168,10 +182,20 @@ void TRouteWindow::WaypointEntry(int button)
         if (stored)
             WaypointList->ShowInserted(*Waypoints, selected, ShowSpeed());
     }
+    if (!stored) {
+        // The typed leg stays in the fields, so nothing is lost unseen.
+        SayRouteIsFull(CreateDialog ? static_cast<QWidget*>(CreateDialog.data()) : this);
+        return;
+    }
     Waypoints->clearWaypointText(Entry);
-    // A full route takes no more waypoints, and is not changed by the attempt.
-    if (stored)
-        RouteChanged = 1;
+    RouteChanged = 1;
+}
+
+// The only store the route refuses is one past its 16-bit count.
+void TRouteWindow::SayRouteIsFull(QWidget* owner)
+{
+    kmf::MessageBox(owner, "The route is full: it holds 65,535 waypoints.", "Input Error",
+                    kmf::MB_ICONEXCLAMATION | kmf::MB_OK);
 }
 
 void TRouteWindow::EditWaypoint()
@@ -200,11 +224,17 @@ void TRouteWindow::DeleteWaypoint(int index)
     RouteChanged = 1;
 }
 
+void TRouteWindow::AddReturnLeg(int& next, int index, bool& first)
+{
+    addReturnLeg(*Waypoints, *ReturnRoute, next, index, first);
+}
+
 void TRouteWindow::BuildReturnRoute()
 {
     ReturnRoute->flush();
     ReturnRoute->setOptions(*Settings);
-    buildReturnRoute(*Waypoints, *ReturnRoute);
+    runReturnSteps(static_cast<int>(Waypoints->count()),
+                   [this](int& next, int index, bool& first) { AddReturnLeg(next, index, first); });
 }
 
 void TRouteWindow::HelpIndex() { kmf::HelpViewer::ShowIndex(this, resources::kHelpFile); }

@@ -54,7 +54,12 @@ public:
     virtual void EditWaypoint();
     virtual void DeleteWaypoint(int index);
     virtual bool ImportWaypoints(const std::string& path);
+    // One step of the return route: the waypoint at index and the run of
+    // zero-distance legs before it; next counts down, first marks the step's first leg.
+    virtual void AddReturnLeg(int& next, int index, bool& first);
     virtual void BuildReturnRoute();
+    // The window's class is registered under the product name.
+    const char* WindowClassName() const override { return kProductName; }
 
     // What the tests and the dialogs read of the window.
     TWaypointList& List() const { return *WaypointList; }
@@ -66,6 +71,8 @@ public:
     const TWaypointEntry& CurrentEntry() const { return Entry; }
     bool IsRouteChanged() const { return RouteChanged != 0; }
     bool IsUnnamed() const { return Unnamed != 0; }
+    // For tests that need a route too long to type; the caller redraws the list.
+    TWaypointArray& RouteForTests() { return *Waypoints; }
 
 protected:
     void InitMenuPopup(QMenu& popup) override;
@@ -96,6 +103,8 @@ private:
     void RouteSaved();
     void ShowFileError(std::string_view text);
     void EnableEntryMenus(bool enable);
+    void OpenAtLineSize();
+    void SayRouteIsFull(QWidget* owner);
     // What the waypoint dialogs show beside their number fields.
     WaypointUnits EntryUnits() const;
     bool ShowSpeed() const { return Settings->ShowSpeedYes != 0; }

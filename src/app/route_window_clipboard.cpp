@@ -79,8 +79,10 @@ void TRouteWindow::EditPaste()
         return;
     }
     DesktopClipboard clipboard(*this, WaypointFormat);
-    if (!Waypoints->insertFromClipboard(clipboard, selected))
+    if (!Waypoints->insertFromClipboard(clipboard, selected)) {
+        SayRouteIsFull(this);
         return;
+    }
     WaypointList->ShowInserted(*Waypoints, selected, ShowSpeed());
     RouteChanged = 1;
 }
@@ -89,8 +91,10 @@ void TRouteWindow::PasteAtEnd()
 {
     const int count = static_cast<int>(Waypoints->count());
     DesktopClipboard clipboard(*this, WaypointFormat);
-    if (!Waypoints->addFromClipboard(clipboard))
+    if (!Waypoints->addFromClipboard(clipboard)) {
+        SayRouteIsFull(this);
         return;
+    }
     WaypointList->ShowAppended(*Waypoints, count, ShowSpeed());
     RouteChanged = 1;
 }

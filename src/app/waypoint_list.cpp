@@ -1,5 +1,8 @@
 #include "app/waypoint_list.h"
 
+#include <QFontMetrics>
+#include <QScrollBar>
+
 #include <utility>
 
 namespace keelmark {
@@ -14,6 +17,16 @@ TWaypointList::TWaypointList(QWidget* parent, int controlId, RouteLookup route)
 // The list box already uses the fixed-pitch font with a stop every 8 cells;
 // what this list adds is room to scroll its longest lines into view.
 void TWaypointList::PrepareWindow() { SetHorizontalExtent(kExtentInCharacters * CellWidth()); }
+
+QSize TWaypointList::SizeForLines(int lines) const
+{
+    // Room for the scroll bar down the side too, so that it never takes
+    // width from the lines.
+    const int frame = 2 * frameWidth();
+    const int width = HorizontalExtent() + verticalScrollBar()->sizeHint().width() + frame;
+    const int height = lines * QFontMetrics(font()).height() + frame;
+    return {width, height};
+}
 
 std::string TWaypointList::MakeLine(int row) const
 {

@@ -21,6 +21,7 @@ class TWaypointList : public kmf::TListBox, private kmf::ListLineSource {
 
 public:
     static constexpr int kExtentInCharacters = 89;
+    static constexpr int kLinesShownAtStart = 20;
 
     // Where the route is when a line is shown. Asked every time, because
     // opening a file replaces the route object itself; nullptr shows nothing.
@@ -31,6 +32,10 @@ public:
     // Line index shows what the route now holds there.
     virtual void ReplaceLine(int index);
     virtual void ShowRoute(const TWaypointArray& route, const TSettings& settings);
+
+    // The size that shows whole lines, `lines` of them, without a scroll bar
+    // across: what the main window opens with.
+    QSize SizeForLines(int lines) const;
 
     // The line rules, each after the change to the route, which is the one
     // the lookup finds. The flag is the one every line is then shown with.

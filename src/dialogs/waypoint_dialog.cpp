@@ -25,6 +25,9 @@ void TWaypointDialog::PrepareWindow()
     SetControlText(ID_HEADINGLABEL, units_.magnetic ? "Magnetic" : "True");
     SetControlText(ID_DISTANCELABEL, units_.distance);
     SetControlText(ID_SPEEDLABEL, units_.speed);
+    // The templates are not initially visible; a modal run shows itself.
+    if (IsModeless())
+        show();
     // The starting point has no heading, distance or speed of its own.
     if (firstWaypoint_) {
         for (int id : {ID_HEADING, ID_HEADINGLABEL, ID_DISTANCE, ID_DISTANCELABEL, ID_SPEED,

@@ -1,5 +1,7 @@
 #include "framework/ansi_text.h"
 
+#include "framework/beep.h"
+
 #include <array>
 #include <optional>
 
@@ -54,14 +56,25 @@ bool isAnsiRepresentable(QChar c) { return isAnsiRepresentable(char32_t{c.unicod
 AnsiFieldValidator::AnsiFieldValidator(int maxChars, QObject* parent)
     : QValidator(parent), maxChars_(maxChars) {}
 
-QValidator::State AnsiFieldValidator::validate(QString& input, int&) const {
-    if (input.size() > maxChars_)
-        return Invalid;
-    for (QChar c : input) {
+QValidator::State AnsiFieldValidator::validate(QString& input, int& pos) const {
+    QString kept;
+    kept.reserve(input.size());
+    int keptBeforeCursor = 0;
+    for (qsizetype i = 0; i < input.size(); ++i) {
         // A surrogate half is never representable, so a character outside the
-        // basic plane is refused here as well.
-        if (!isAnsiRepresentable(c))
-            return Invalid;
+        // basic plane is dropped as well, both of its halves.
+        if (!isAnsiRepresentable(input[i]))
+            continue;
+        kept.push_back(input[i]);
+        if (i < pos)
+            ++keptBeforeCursor;
+    }
+    if (kept.size() > maxChars_)
+        return Invalid;
+    if (kept.size() != input.size()) {
+        input = kept;
+        pos = keptBeforeCursor;
+        Beep();
     }
     return Acceptable;
 }

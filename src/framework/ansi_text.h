@@ -19,8 +19,9 @@ std::string toAnsi(const QString& text);
 bool isAnsiRepresentable(char32_t c);
 bool isAnsiRepresentable(QChar c);
 
-// Refuses text that could not be stored in a fixed 8-bit field: a character the
-// code page lacks, or more characters than the field holds.
+// Keeps a fixed 8-bit field storable: characters the code page lacks are
+// dropped, typed or pasted alike, with one beep for each edit that lost any;
+// more characters than the field holds are refused.
 class AnsiFieldValidator : public QValidator {
     Q_OBJECT
 public:

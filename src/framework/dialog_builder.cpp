@@ -53,6 +53,27 @@ QString withoutMnemonics(const QString& text) {
 
 }  // namespace
 
+Qt::WindowFlags DialogWindowFlags(unsigned frameStyle) {
+    // Customized, so that Qt and the window manager add no box of their own.
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    const struct {
+        unsigned style;
+        Qt::WindowType hint;
+    } boxes[] = {
+        {WS_CAPTION, Qt::WindowTitleHint},
+        {WS_SYSMENU, Qt::WindowSystemMenuHint},
+        {WS_CLOSEBOX, Qt::WindowCloseButtonHint},
+        {WS_MINIMIZEBOX, Qt::WindowMinimizeButtonHint},
+        {WS_MAXIMIZEBOX, Qt::WindowMaximizeButtonHint},
+        {DS_MODALFRAME, Qt::MSWindowsFixedSizeDialogHint},
+    };
+    for (const auto& box : boxes) {
+        if (frameStyle & box.style)
+            flags |= box.hint;
+    }
+    return flags;
+}
+
 DialogUnits DialogUnits::ForFont(const QFont& font) {
     const QFontMetricsF metrics(font);
     const qreal letters =

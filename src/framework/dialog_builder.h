@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <Qt>
 
 #include <vector>
 
@@ -29,6 +30,9 @@ struct DialogUnits {
     QSize Size(int cx, int cy) const { return {X(cx), Y(cy)}; }
     QRect Rect(int x, int y, int cx, int cy) const { return {Point(x, y), Size(cx, cy)}; }
 };
+
+// The window flags of a dialog frame: the boxes its style asks for and no others.
+Qt::WindowFlags DialogWindowFlags(unsigned frameStyle);
 
 struct BuiltControl {
     int id;

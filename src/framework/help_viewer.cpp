@@ -1,5 +1,7 @@
 #include "framework/help_viewer.h"
 
+#include "framework/resource_name.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
@@ -70,15 +72,6 @@ HelpEngine& engine() {
 // A viewer still open when the program ends goes with the application.
 void closeAtExit() { delete engine().window.data(); }
 
-std::string keyFor(const std::string& helpFile) {
-    std::string key = helpFile;
-    for (char& c : key) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return key;
-}
-
 QUrl urlFor(const QString& page) {
     if (page.startsWith(QStringLiteral(":/")))
         return QUrl(QStringLiteral("qrc") + page);
@@ -96,9 +89,12 @@ bool show(QWidget* owner, const QString& page) {
         }();
         (void)cleanupAdded;
         help.window = new HelpWindow;
-        // Independent of the owner, as the old help engine was; it only opens near it.
-        if (owner)
+        // Independent of the owner, as the old help engine was; it only opens
+        // near it, with the program's icon.
+        if (owner) {
             help.window->move(owner->window()->frameGeometry().topLeft() + QPoint(32, 32));
+            help.window->setWindowIcon(owner->window()->windowIcon());
+        }
     }
     help.window->ShowPage(urlFor(page));
     help.window->show();
@@ -110,14 +106,14 @@ bool show(QWidget* owner, const QString& page) {
 }  // namespace
 
 void HelpViewer::RegisterHelpFile(const std::string& helpFile, const QString& indexPage) {
-    engine().files[keyFor(helpFile)] = indexPage;
+    engine().files[ResourceKey(helpFile)] = indexPage;
 }
 
 void HelpViewer::RegisterHelpOnHelp(const QString& page) { engine().helpOnHelp = page; }
 
 bool HelpViewer::ShowIndex(QWidget* owner, const std::string& helpFile) {
     const auto& files = engine().files;
-    auto it = files.find(keyFor(helpFile));
+    auto it = files.find(ResourceKey(helpFile));
     return it != files.end() && show(owner, it->second);
 }
 

@@ -1,5 +1,7 @@
 #include "framework/icon_registry.h"
 
+#include "framework/resource_name.h"
+
 #include <QCoreApplication>
 
 #include <map>
@@ -7,15 +9,6 @@
 
 namespace kmf {
 namespace {
-
-std::string keyFor(std::string_view name) {
-    std::string key(name);
-    for (char& c : key) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return key;
-}
 
 std::map<std::string, QIcon>& icons() {
     static std::map<std::string, QIcon> registry;
@@ -33,11 +26,11 @@ void IconRegistry::Register(std::string_view name, const QIcon& icon) {
         return true;
     }();
     (void)cleanupAdded;
-    icons()[keyFor(name)] = icon;
+    icons()[ResourceKey(name)] = icon;
 }
 
 QIcon IconRegistry::Find(std::string_view name) {
-    auto it = icons().find(keyFor(name));
+    auto it = icons().find(ResourceKey(name));
     return it == icons().end() ? QIcon() : it->second;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/modal_answers.h"
 
 #include "framework/ansi_text.h"
+#include "framework/dialog_builder.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -45,6 +46,7 @@ std::vector<ButtonChoice> buttonsFor(unsigned style) {
 
 int showMessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style) {
     QMessageBox box(owner);
+    box.setWindowFlags(DialogWindowFlags(kFixedDialogFrame));
     box.setWindowTitle(fromAnsi(caption));
     box.setTextFormat(Qt::PlainText);
     box.setText(fromAnsi(text));

@@ -62,11 +62,29 @@ struct ControlTemplate {
     unsigned style = 0;
 };
 
+// The frame of a dialog window: which boxes it has and how it starts. Our own
+// values, like the control styles.
+enum DialogFrameStyle : unsigned {
+    WS_CAPTION = 1u << 0,
+    WS_SYSMENU = 1u << 1,
+    WS_CLOSEBOX = 1u << 2,     // the close box, and Close on the system menu
+    WS_MINIMIZEBOX = 1u << 3,
+    WS_MAXIMIZEBOX = 1u << 4,
+    DS_MODALFRAME = 1u << 5,   // a dialog frame of fixed size
+    WS_VISIBLE = 1u << 6,      // a modeless dialog shows as soon as it is created
+};
+
+// What a fixed dialog or a message box has: no minimise or maximise box.
+inline constexpr unsigned kFixedDialogFrame = WS_CAPTION | WS_SYSMENU | WS_CLOSEBOX | DS_MODALFRAME;
+// A template that says nothing of its frame.
+inline constexpr unsigned kDefaultDialogFrame = kFixedDialogFrame | WS_VISIBLE;
+
 struct DialogTemplate {
     std::string name;
     std::string caption;
     int x, y, cx, cy;  // dialog units; x, y relative to the parent's client area
     std::vector<ControlTemplate> controls{};  // creation order = tab order
+    unsigned frameStyle = kDefaultDialogFrame;  // DialogFrameStyle bits
 };
 
 }  // namespace kmf

@@ -41,15 +41,22 @@ void setTextOf(QWidget* widget, const QString& text) {
 }  // namespace
 
 TDialog::TDialog(QWidget* parent, const DialogTemplate& dialogTemplate)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      position_(dialogTemplate.x, dialogTemplate.y) {
+    : QDialog(parent, DialogWindowFlags(dialogTemplate.frameStyle)),
+      position_(dialogTemplate.x, dialogTemplate.y),
+      frameStyle_(dialogTemplate.frameStyle) {
     setObjectName(fromAnsi(dialogTemplate.name));
     setWindowTitle(fromAnsi(dialogTemplate.caption));
     DialogBuilder builder(*this);
     units_ = builder.Units();
     controls_ = builder.Build(dialogTemplate);
-    setFixedSize(units_.Size(dialogTemplate.cx, dialogTemplate.cy));
+    const QSize size = units_.Size(dialogTemplate.cx, dialogTemplate.cy);
+    if (frameStyle_ & DS_MODALFRAME) {
+        setFixedSize(size);
+    } else {
+        // A sizing frame: the controls stay where the template put them.
+        setMinimumSize(size);
+        resize(size);
+    }
     for (const BuiltControl& control : controls_) {
         if (auto* button = qobject_cast<QPushButton*>(control.widget)) {
             const int id = control.id;
@@ -75,9 +82,13 @@ void TDialog::Create() {
     setModal(false);
     PlaceOnParent();
     PrepareWindow();
-    show();
-    raise();
-    activateWindow();
+    // A template that is not initially visible leaves the showing to PrepareWindow.
+    if (frameStyle_ & WS_VISIBLE)
+        show();
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
 }
 
 void TDialog::PlaceOnParent() {

@@ -34,8 +34,10 @@ public:
 
     // Modal run; returns IDOK or IDCANCEL.
     int Execute();
-    // Modeless: shows the dialog and returns at once.
+    // Modeless: shows the dialog (when its template is initially visible;
+    // otherwise PrepareWindow shows it) and returns at once.
     void Create();
+    unsigned FrameStyle() const { return frameStyle_; }
     bool IsModeless() const { return modeless_; }
 
     QWidget* Control(int id) const;
@@ -89,6 +91,7 @@ private:
 
     DialogUnits units_;
     QPoint position_;  // dialog units, from the template
+    unsigned frameStyle_;
     std::vector<BuiltControl> controls_;
     std::vector<Binding> bindings_;
     bool modeless_ = false;

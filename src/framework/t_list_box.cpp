@@ -203,6 +203,34 @@ int TListBox::CellWidth() const {
     return QFontMetrics(font()).horizontalAdvance(QLatin1Char('0'));
 }
 
+void TListBox::mousePressEvent(QMouseEvent* event) {
+    // Qt empties the selection on a press where no line is; the old list box
+    // selected the line at that height, or the last line below them all.
+    OnALine(event, [this](QMouseEvent* e) { QListView::mousePressEvent(e); });
+}
+
+template <class Handler>
+void TListBox::OnALine(QMouseEvent* event, Handler handler) {
+    const QPoint pos = event->position().toPoint();
+    if (LineCount() == 0 || indexAt(pos).isValid()) {
+        handler(event);
+        return;
+    }
+    const QRect line = visualRect(LineAtHeight(pos.y()));
+    const QPointF onLine(line.left() + 1, line.center().y());
+    QMouseEvent moved(event->type(), onLine, event->globalPosition(), event->button(),
+                      event->buttons(), event->modifiers(), event->pointingDevice());
+    handler(&moved);
+}
+
+void TListBox::mouseMoveEvent(QMouseEvent* event) {
+    OnALine(event, [this](QMouseEvent* e) { QListView::mouseMoveEvent(e); });
+}
+
+void TListBox::mouseReleaseEvent(QMouseEvent* event) {
+    OnALine(event, [this](QMouseEvent* e) { QListView::mouseReleaseEvent(e); });
+}
+
 void TListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QListView::mouseDoubleClickEvent(event);
     // Also below the last line, as the old list did: the window decides what a
@@ -218,6 +246,24 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QListView::keyPressEvent(event);
+}
+
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+    QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    // Ctrl+click and Ctrl+Space would take the one selected line away.
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        command = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return command;
+}
+
+QModelIndex TListBox::LineAtHeight(int y) const {
+    const QModelIndex last = lines_->index(LineCount() - 1);
+    const QRect lastRect = visualRect(last);
+    if (y > lastRect.bottom())
+        return last;
+    const QModelIndex line = indexAt(QPoint(lastRect.left(), y));
+    return line.isValid() ? line : lines_->index(0);
 }
 
 void TListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,

@@ -85,12 +85,24 @@ signals:
     void Notified(int controlId, int code);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The user's clicks and keys never empty the selection of a list with lines.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles) override;
 
 private:
+    // The line level with a viewport height; the last line below the last line.
+    QModelIndex LineAtHeight(int y) const;
+    // Passes a mouse event on as if it were on the line at its height, so that
+    // Qt never sees a point with no line while there are lines.
+    template <class Handler>
+    void OnALine(QMouseEvent* event, Handler handler);
     void Notify(int code);
     void Relayout();
     void Reselect(int index);

@@ -117,6 +117,8 @@ bool TWindow::QueryClose() { return true; }
 
 void TWindow::WindowSized(int, QSize) {}
 
+const char* TWindow::WindowClassName() const { return metaObject()->className(); }
+
 void TWindow::closeEvent(QCloseEvent* event) {
     if (!QueryClose()) {
         event->ignore();
@@ -124,6 +126,12 @@ void TWindow::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     emit Closed();
+}
+
+void TWindow::showEvent(QShowEvent* event) {
+    if (objectName().isEmpty())
+        setObjectName(QString::fromLatin1(WindowClassName()));
+    QMainWindow::showEvent(event);
 }
 
 void TWindow::changeEvent(QEvent* event) {

@@ -43,6 +43,10 @@ public:
     // Notifications of child controls (a list's double-click, for instance).
     virtual void ChildNotify(int controlId, int code);
 
+    // The name the window's kind is known by: its object name from the first
+    // show on, unless one was given. By default the Qt class name.
+    virtual const char* WindowClassName() const;
+
     void SetCaption(std::string_view ansi);
     std::string Caption() const;
 
@@ -83,6 +87,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -16,17 +16,17 @@ float normalizeHeading(float heading)
         heading = heading + kFullCircle;
     while (heading >= kFullCircle)
         heading = heading - kFullCircle;
-    return heading;
+    // A whole number of turns below zero leaves -0.0, which files and the
+    // clipboard would carry as other bytes than 0.0.
+    return heading == 0.0f ? 0.0f : heading;
 }
 
 float displayHeading(float storedHeading, float variation)
 {
-    float shown = storedHeading + variation;
-    if (shown < 0.0f)
-        shown = shown + kFullCircle;
-    if (shown >= kFullCircle)
-        shown = shown - kFullCircle;
-    return shown;
+    // A variation of several turns must still show a heading on the compass;
+    // a damaged number stays one, so that the line shows it as such.
+    const float shown = storedHeading + variation;
+    return std::isfinite(shown) ? normalizeHeading(shown) : shown;
 }
 
 std::optional<PassageTime> passageTime(float totalDistance, float averageSpeed,

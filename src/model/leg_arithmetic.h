@@ -11,11 +11,12 @@ inline constexpr float kMetresPerSecondPerMph = 0.4469f;
 inline constexpr float kFullCircle = 360.0f;
 
 // A heading typed by the user, less the variation, brought into [0, 360).
-// A value that is not finite (only a damaged input can make one) becomes 0.
+// A value that is not finite (only a damaged input can make one) becomes 0;
+// zero is always +0.0.
 float normalizeHeading(float heading);
 
-// The heading shown for a stored true heading: variation added, brought back
-// into the circle once each way. May be 360 when it rounds up.
+// The heading shown for a stored true heading: variation added, brought into
+// [0, 360) like an entered one. May show as 360 when it rounds up.
 float displayHeading(float storedHeading, float variation);
 
 struct PassageTime {

@@ -1,6 +1,7 @@
 #include "number_text.h"
 #include "text_classes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -92,10 +93,12 @@ Scan scanNumber(std::string_view text)
 
 }  // namespace
 
-std::optional<float> readNumber(std::string_view text, std::size_t* consumed)
+std::optional<float> readNumber(std::string_view text, std::size_t* consumed, bool* outOfRange)
 {
     if (consumed)
         *consumed = 0;
+    if (outOfRange)
+        *outOfRange = false;
     const Scan scan = scanNumber(text);
     if (!scan.anyDigit)
         return std::nullopt;
@@ -110,10 +113,13 @@ std::optional<float> readNumber(std::string_view text, std::size_t* consumed)
     const char* last = text.data() + scan.end;
     const auto result = std::from_chars(first, last, value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
-        if (scan.allZero || scan.magnitude < 0)
+        if (scan.allZero || scan.magnitude < 0) {
             value = negative ? -0.0f : 0.0f;
-        else
+        } else {
+            if (outOfRange)
+                *outOfRange = true;
             return std::nullopt;
+        }
     } else if (result.ec != std::errc() || !std::isfinite(value)) {
         return std::nullopt;
     }
@@ -158,40 +164,49 @@ NumberChars wholeNumberText(double value)
     return out.length > 0 ? out : fromView(kNotANumberText);
 }
 
-NumberChars fittedNumberText(float value, std::size_t maxLength)
+namespace {
+
+// The plain forms a number field shows, or nothing when neither fits.
+std::optional<NumberChars> plainFieldText(float value, std::size_t maxLength)
 {
     if (!std::isfinite(value))
-        return fromView(kNotANumberText);
+        return std::nullopt;
     if (NumberChars text = oneDecimalText(value); text.length <= maxLength)
         return text;
-    const double rounded = std::round(static_cast<double>(value));
     NumberChars whole;
-    whole.length = writeInteger(rounded, whole.text, whole.text + sizeof whole.text);
+    whole.length = writeInteger(std::round(static_cast<double>(value)), whole.text,
+                                whole.text + sizeof whole.text);
     if (whole.length > 0 && whole.length <= maxLength)
         return whole;
-    // Too large for the field even as a whole number: keep as many significant
-    // digits as fit, so the value stays recognisable and reads back close.
-    for (int precision = 6; precision >= 0; --precision) {
-        char buffer[48];
-        const char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                        std::chars_format::scientific, precision).ptr;
-        const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-        const std::size_t e = text.find('e');
-        int exponent = 0;
-        const char* exponentBegin = text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0);
-        std::from_chars(exponentBegin, end, exponent);
-        char exponentDigits[8];
-        const char* exponentEnd = std::to_chars(exponentDigits, exponentDigits + sizeof exponentDigits, exponent).ptr;
-        const std::size_t exponentLength = static_cast<std::size_t>(exponentEnd - exponentDigits);
-        if (e + 1 + exponentLength > maxLength)
-            continue;
-        NumberChars out;
-        std::memcpy(out.text, text.data(), e + 1);
-        std::memcpy(out.text + e + 1, exponentDigits, exponentLength);
-        out.length = e + 1 + exponentLength;
+    return std::nullopt;
+}
+
+}  // namespace
+
+NumberChars fittedNumberText(float value, std::size_t maxLength)
+{
+    if (auto text = plainFieldText(value, maxLength))
+        return *text;
+    // An exponent would fail the field's check and lock the whole waypoint
+    // out of Edit; the nearest value the field holds keeps it editable.
+    NumberChars out;
+    const bool negative = std::isfinite(value) && value < 0.0f;
+    if (!std::isfinite(value) || maxLength == 0 || (negative && maxLength < 2)) {
+        out.text[0] = '0';
+        out.length = maxLength == 0 ? 0 : 1;
         return out;
     }
-    return fromView(kNotANumberText);
+    const std::size_t length = std::min(maxLength, sizeof out.text);
+    std::memset(out.text, '9', length);
+    if (negative)
+        out.text[0] = '-';
+    out.length = length;
+    return out;
+}
+
+bool fitsNumberField(float value, std::size_t maxLength)
+{
+    return plainFieldText(value, maxLength).has_value();
 }
 
 }  // namespace keelmark

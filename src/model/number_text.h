@@ -20,8 +20,10 @@ inline constexpr std::string_view kNotANumberText = "?";
 // sign, digits with an optional fraction, an optional exponent. Only plain
 // decimal syntax; never looks past the text. Empty when the text does not start
 // with a number or the number lies beyond the range of a float (a value too
-// small for a float reads as zero). `consumed` receives the characters used.
-std::optional<float> readNumber(std::string_view text, std::size_t* consumed = nullptr);
+// small for a float reads as zero); `outOfRange` tells the second case from the
+// first. `consumed` receives the characters used.
+std::optional<float> readNumber(std::string_view text, std::size_t* consumed = nullptr,
+                                bool* outOfRange = nullptr);
 
 // Fixed point with one digit after the point, rounded to the nearest tenth,
 // halves away from zero. A value that rounds to zero has no minus sign.
@@ -30,9 +32,14 @@ NumberChars oneDecimalText(float value);
 // The value plus one half, truncated toward zero.
 NumberChars wholeNumberText(double value);
 
-// The shortest form of a value that fits `maxLength` characters and reads back
-// as the value to the precision it shows: one decimal, else whole, else with
-// an exponent. Entry fields hold only five characters.
+// The text of a number field of `maxLength` characters, in the plain syntax
+// the field's own check takes: one decimal, else whole. A value neither form
+// fits shows as the nearest the field can hold (all nines, or a minus and
+// nines), and one that is not finite as 0: see fitsNumberField.
 NumberChars fittedNumberText(float value, std::size_t maxLength);
+
+// True when fittedNumberText shows the value to one decimal or as a whole
+// number, so that reading the text back gives the value to that precision.
+bool fitsNumberField(float value, std::size_t maxLength);
 
 }  // namespace keelmark

@@ -1,6 +1,5 @@
 #include "waypoint_array.h"
 
-#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,15 +17,19 @@ namespace {
 }
 
 // Entry texts are read through one reader: once a text is not a number, the
-// later fields of the same entry are not read either.
+// later fields of the same entry are not read either. A number out of the
+// float range is a number (it reads as 0) and does not stop the reader.
 class EntryReader {
 public:
     void read(std::string_view text, float& target)
     {
         if (!reading_)
             return;
-        if (const auto value = readNumber(text))
+        bool outOfRange = false;
+        if (const auto value = readNumber(text, nullptr, &outOfRange))
             target = *value;
+        else if (outOfRange)
+            target = 0.0f;
         else
             reading_ = false;
     }
@@ -39,6 +42,16 @@ template <std::size_t N>
 void setNumberText(FixedText<N>& field, float value)
 {
     field = fittedNumberText(value, FixedText<N>::maxLength).view();
+}
+
+// A stored number its field could not show keeps its value while the field
+// still holds what Edit put there: Update must not move a leg it did not touch.
+template <std::size_t N>
+void keepUnshown(const FixedText<N>& field, float shown, float stored, float& target)
+{
+    constexpr std::size_t maxLength = FixedText<N>::maxLength;
+    if (!fitsNumberField(shown, maxLength) && field.view() == fittedNumberText(shown, maxLength).view())
+        target = stored;
 }
 
 }  // namespace
@@ -85,8 +98,7 @@ bool TWaypointArray::add(std::unique_ptr<TWaypoint> waypoint)
 
 bool TWaypointArray::insertAt(std::unique_ptr<TWaypoint> waypoint, int index)
 {
-    assert(index >= 0 && static_cast<std::size_t>(index) <= count_);
-    if (count_ >= kMaxWaypoints)
+    if (index < 0 || static_cast<std::size_t>(index) > count_ || count_ >= kMaxWaypoints)
         return false;
     reserveIndex(count_);
     const auto at = static_cast<std::size_t>(index);
@@ -96,20 +108,24 @@ bool TWaypointArray::insertAt(std::unique_ptr<TWaypoint> waypoint, int index)
     return true;
 }
 
-void TWaypointArray::replaceAt(int index, std::unique_ptr<TWaypoint> waypoint)
+bool TWaypointArray::replaceAt(int index, std::unique_ptr<TWaypoint> waypoint)
 {
-    assert(index >= 0 && static_cast<std::size_t>(index) < count_);
+    if (!holdsIndex(index))
+        return false;
     delete slots_[index];
     slots_[index] = waypoint.release();
+    return true;
 }
 
-void TWaypointArray::removeAt(int index)
+bool TWaypointArray::removeAt(int index)
 {
-    assert(index >= 0 && static_cast<std::size_t>(index) < count_);
+    if (!holdsIndex(index))
+        return false;
     const auto at = static_cast<std::size_t>(index);
     delete slots_[at];
     std::memmove(slots_ + at, slots_ + at + 1, (count_ - at - 1) * sizeof(TWaypoint*));
     slots_[--count_] = nullptr;
+    return true;
 }
 
 void TWaypointArray::flush()
@@ -121,10 +137,18 @@ void TWaypointArray::flush()
     count_ = 0;
 }
 
-TWaypoint& TWaypointArray::waypointAt(int index) const
+const TWaypoint& TWaypointArray::waypointAt(int index) const
 {
-    assert(index >= 0 && static_cast<std::size_t>(index) < count_);
-    return *slots_[index];
+    static const TWaypoint none;
+    return holdsIndex(index) ? *slots_[index] : none;
+}
+
+TWaypoint& TWaypointArray::waypointAt(int index)
+{
+    if (holdsIndex(index))
+        return *slots_[index];
+    outside_ = TWaypoint();
+    return outside_;
 }
 
 void TWaypointArray::setOptions(const TSettings& settings)
@@ -165,22 +189,23 @@ std::unique_ptr<TWaypoint> TWaypointArray::makeWaypoint(const TWaypointEntry& en
     return waypoint;
 }
 
-void TWaypointArray::getWaypointText(TWaypointEntry& entry, int index) const
+bool TWaypointArray::getWaypointText(TWaypointEntry& entry, int index) const
 {
+    if (!holdsIndex(index))
+        return false;
     const TWaypoint& waypoint = waypointAt(index);
     if (index == 0) {
         entry.Heading = "0";
         entry.Distance = "0";
         entry.Speed = "0";
     } else {
-        const float heading = waypoint.heading + display_.variation;
-        const float distance = waypoint.distance * display_.distanceFactor;
-        const float speed = waypoint.speed * display_.speedFactor;
-        setNumberText(entry.Heading, heading);
-        setNumberText(entry.Distance, distance);
-        setNumberText(entry.Speed, speed);
+        const ShownNumbers shown = shownNumbers(waypoint);
+        setNumberText(entry.Heading, shown.heading);
+        setNumberText(entry.Distance, shown.distance);
+        setNumberText(entry.Speed, shown.speed);
     }
     entry.Name = waypoint.name.view();
+    return true;
 }
 
 void TWaypointArray::clearWaypointText(TWaypointEntry& entry) const
@@ -191,9 +216,29 @@ void TWaypointArray::clearWaypointText(TWaypointEntry& entry) const
     entry.Speed = "0";
 }
 
-void TWaypointArray::replaceWaypoint(const TWaypointEntry& entry, int index)
+bool TWaypointArray::replaceWaypoint(const TWaypointEntry& entry, int index)
 {
-    replaceAt(index, makeWaypoint(entry));
+    if (!holdsIndex(index))
+        return false;
+    auto waypoint = makeWaypoint(entry);
+    // The starting point shows zeros, not its numbers; they are replaced.
+    if (index > 0) {
+        const TWaypoint& old = waypointAt(index);
+        const ShownNumbers shown = shownNumbers(old);
+        keepUnshown(entry.Heading, shown.heading, old.heading, waypoint->heading);
+        keepUnshown(entry.Distance, shown.distance, old.distance, waypoint->distance);
+        keepUnshown(entry.Speed, shown.speed, old.speed, waypoint->speed);
+    }
+    return replaceAt(index, std::move(waypoint));
+}
+
+TWaypointArray::ShownNumbers TWaypointArray::shownNumbers(const TWaypoint& waypoint) const
+{
+    // Each formed as a float, as the line shows it; the heading not normalised.
+    const float heading = waypoint.heading + display_.variation;
+    const float distance = waypoint.distance * display_.distanceFactor;
+    const float speed = waypoint.speed * display_.speedFactor;
+    return {heading, distance, speed};
 }
 
 bool TWaypointArray::insertWaypoint(const TWaypointEntry& entry, int index)

@@ -48,21 +48,24 @@ public:
     const char* className() const override { return "TWaypointArray"; }
     void printOn(std::ostream& out) const override;
 
-    // Container operations. A store that would pass kMaxWaypoints fails and
-    // destroys the waypoint it was given.
+    // Container operations. A store that would pass kMaxWaypoints, or an
+    // index with no waypoint, fails and destroys the waypoint it was given:
+    // indexes also come from files and the clipboard, so every build checks.
     std::size_t count() const { return count_; }
     std::size_t slotCount() const { return slotCount_; }
+    bool holdsIndex(int index) const { return index >= 0 && static_cast<std::size_t>(index) < count_; }
     bool add(std::unique_ptr<TWaypoint> waypoint);
-    void replaceAt(int index, std::unique_ptr<TWaypoint> waypoint);
-    void removeAt(int index);
+    bool replaceAt(int index, std::unique_ptr<TWaypoint> waypoint);
+    bool removeAt(int index);
     void flush();
 
     virtual const char* speedUnits() const { return display_.speedLabel.c_str(); }
     virtual const char* distanceUnits() const { return display_.distanceLabel.c_str(); }
     virtual void setOptions(const TSettings& settings);
-    virtual void getWaypointText(TWaypointEntry& entry, int index) const;
+    // False, and the entry left alone, for an index with no waypoint.
+    virtual bool getWaypointText(TWaypointEntry& entry, int index) const;
     virtual void clearWaypointText(TWaypointEntry& entry) const;
-    virtual void replaceWaypoint(const TWaypointEntry& entry, int index);
+    virtual bool replaceWaypoint(const TWaypointEntry& entry, int index);
     virtual bool insertWaypoint(const TWaypointEntry& entry, int index);
     // With no waypoint on the clipboard an empty one goes in.
     virtual bool insertFromClipboard(WaypointClipboard& clipboard, int index);
@@ -70,11 +73,14 @@ public:
     virtual bool addFromClipboard(WaypointClipboard& clipboard);
     virtual void formatLine(std::span<char> buffer, const TWaypoint& waypoint, bool showSpeed,
                             bool isFirst) const;
+    // An index with no waypoint gives an empty line.
     virtual void getLine(std::span<char> buffer, int index, bool showSpeed) const;
     // The line goes with its speed column, whatever the list shows.
     virtual bool copyToClipboard(WaypointClipboard& clipboard, int index) const;
-    // The caller guarantees 0 <= index < count.
-    virtual TWaypoint& waypointAt(int index) const;
+    // An index with no waypoint gives an empty waypoint that belongs to no
+    // route: what is written to it is lost. Ask holdsIndex first.
+    virtual const TWaypoint& waypointAt(int index) const;
+    TWaypoint& waypointAt(int index);
     virtual float totalDistance() const;
     virtual float averageSpeed() const;
     bool loadFields(TObjectReader& reader) override;
@@ -88,13 +94,20 @@ public:
     const DisplayUnits& display() const { return display_; }
 
 private:
+    // A waypoint's numbers in display units, as the entry texts show them.
+    struct ShownNumbers {
+        float heading, distance, speed;
+    };
+
     void reserveIndex(std::size_t index);
+    ShownNumbers shownNumbers(const TWaypoint& waypoint) const;
 
     // Owning raw pointers: realloc can grow the block without copying it.
     TWaypoint** slots_ = nullptr;
     std::size_t slotCount_ = 0;
     std::size_t count_ = 0;
     DisplayUnits display_;
+    TWaypoint outside_;  // what waypointAt hands out for an index with no waypoint
 };
 
 }  // namespace keelmark

@@ -97,6 +97,11 @@ void TWaypointArray::formatLine(std::span<char> buffer, const TWaypoint& waypoin
 
 void TWaypointArray::getLine(std::span<char> buffer, int index, bool showSpeed) const
 {
+    if (!holdsIndex(index)) {
+        if (!buffer.empty())
+            buffer[0] = '\0';
+        return;
+    }
     formatLine(buffer, waypointAt(index), showSpeed, index == 0);
 }
 

@@ -69,7 +69,4 @@ enum RouteControlId : int {
     ID_SUMMARY = 105,
 };
 
-// List notifications the window listens for.
-inline constexpr int LBN_DBLCLK = 2;
-
 }  // namespace keelmark

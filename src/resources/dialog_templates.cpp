@@ -17,10 +17,11 @@ const kmf::DialogTemplate& aboutDialog()
         {
             {Kind::CenteredText, kStatic, "Keelmark", 45, 6, 66, 8},
             {Kind::CenteredText, kStatic, "Version 2.0", 45, 16, 66, 8},
-            {Kind::CenteredText, kStatic, "For Windows", 45, 26, 66, 8},
+            {Kind::CenteredText, kStatic, "For Linux", 45, 26, 66, 8},
             {Kind::Icon, kStatic, kIconName, 15, 13, 16, 16},
             {Kind::DefPushButton, kmf::IDOK, "OK", 42, 55, 42, 14},
-        }};
+        },
+        kmf::kFixedDialogFrame};
     return about;
 }
 
@@ -44,7 +45,8 @@ const kmf::DialogTemplate& waypointDialog()
             {Kind::DefPushButton, ID_ADD, "&Add", 171, 18, 54, 14},
             {Kind::PushButton, kmf::IDCANCEL, "&Done", 171, 50, 54, 14},
             {Kind::PushButton, ID_INSERT, "&Insert", 171, 34, 54, 14},
-        }};
+        },
+        kmf::kFixedDialogFrame};  // shown by the dialog once it is set up
     return waypoint;
 }
 
@@ -66,7 +68,8 @@ const kmf::DialogTemplate& wpeditDialog()
             {Kind::LeftText, ID_SPEEDLABEL, "knots", 88, 57, 40, 8},
             {Kind::DefPushButton, kmf::IDOK, "&Update", 150, 26, 54, 14},
             {Kind::PushButton, kmf::IDCANCEL, "&Cancel", 150, 48, 54, 14},
-        }};
+        },
+        kmf::kFixedDialogFrame};
     return wpedit;
 }
 

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QMenu>
 
 #include "framework/help_viewer.h"
@@ -180,6 +181,9 @@ TEST_F(RouteWindowTest, HelpAndAbout)
     press(Qt::Key_F1);
     ASSERT_NE(kmf::HelpViewer::Window(), nullptr);
     EXPECT_TRUE(kmf::HelpViewer::CurrentPage().toString().endsWith("index.html"));
+    const QIcon helpIcon = kmf::HelpViewer::Window()->windowIcon();
+    ASSERT_FALSE(helpIcon.isNull()) << "the help window carries the program's icon";
+    EXPECT_EQ(helpIcon.pixmap(32, 32).toImage(), window->windowIcon().pixmap(32, 32).toImage());
     window->Command(CM_HELPUSING);
     EXPECT_TRUE(kmf::HelpViewer::CurrentPage().toString().endsWith("using_help.html"));
     kmf::HelpViewer::Quit(resources::kHelpFile);
@@ -187,12 +191,45 @@ TEST_F(RouteWindowTest, HelpAndAbout)
     bool checked = false;
     kmf::test::WhenModal<kmf::TDialog>([&](kmf::TDialog& about) {
         EXPECT_EQ(about.windowTitle(), "About Keelmark");
+        std::vector<std::string> texts;
+        for (auto* label : about.findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                texts.push_back(label->text().toStdString());
+        EXPECT_EQ(texts, (std::vector<std::string>{"Keelmark", "Version 2.0", "For Linux"}));
+        EXPECT_FALSE(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         QTest::mouseClick(button(about, kmf::IDOK), Qt::LeftButton);
         checked = true;
     });
     window->Command(CM_ABOUT);
     EXPECT_TRUE(checked);
     EXPECT_FALSE(window->IsRouteChanged());
+}
+
+// Counts the steps of the return route, which go through the window's own member.
+class CountingRouteWindow : public TRouteWindow {
+public:
+    using TRouteWindow::TRouteWindow;
+    void AddReturnLeg(int& next, int index, bool& first) override
+    {
+        steps.push_back(index);
+        TRouteWindow::AddReturnLeg(next, index, first);
+    }
+    std::vector<int> steps;
+};
+
+TEST(RouteWindowMembers, TheReturnRouteIsBuiltThroughAddReturnLeg)
+{
+    CountingRouteWindow window(nullptr, TRouteWindow::kProductName);
+    EXPECT_STREQ(window.WindowClassName(), "Keelmark");
+    TWaypointArray& route = window.RouteForTests();
+    for (const auto& [distance, name] : {std::pair{0.0f, "Harbour"}, {10.0f, "Buoy"}, {0.0f, "Beacon"},
+                                         {6.0f, "Dock"}})
+        ASSERT_TRUE(route.add(std::make_unique<TWaypoint>(45.0f, distance, 5.0f, name)));
+    window.BuildReturnRoute();
+    // Dock, then Buoy with the zero-distance Beacon after it, then Harbour.
+    EXPECT_EQ(window.steps, (std::vector<int>{3, 2, 0}));
+    ASSERT_EQ(window.Return().count(), 4u);
+    EXPECT_EQ(window.Return().waypointAt(2).name, "Beacon");
 }
 
 TEST_F(RouteWindowTest, PrintBuildsTheReturnRouteFromTheRoute)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -67,10 +70,28 @@ TEST(ReturnRoute, RunsTheLegsBackwards)
     }
 }
 
+// Runs work on a thread with a stack of the given size, and waits for it.
+bool runOnStackOf(std::size_t bytes, const std::function<void()>& work)
+{
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0)
+        return false;
+    const bool sized = pthread_attr_setstacksize(&attributes, bytes) == 0;
+    pthread_t thread;
+    const bool started = sized
+        && pthread_create(&thread, &attributes, [](void* job) -> void* {
+               (*static_cast<const std::function<void()>*>(job))();
+               return nullptr;
+           }, const_cast<std::function<void()>*>(&work)) == 0;
+    pthread_attr_destroy(&attributes);
+    return started && pthread_join(thread, nullptr) == 0;
+}
+
 TEST(ReturnRoute, LongZeroDistanceRunNeedsNoDeepRecursion)
 {
-    // An import can bring 65,535 waypoints at one place; one call per leg
-    // would overflow the stack.
+    // An import can bring 65,535 waypoints at one place. One call per leg
+    // would need megabytes of stack: on this small one it cannot pass in any
+    // build, where the main thread's 8 MB might hold it.
     TWaypointArray route;
     route.add(std::make_unique<TWaypoint>(0, 0, 0, "Start"));
     for (std::size_t i = 1; i < TWaypointArray::kMaxWaypoints - 1; ++i)
@@ -78,7 +99,8 @@ TEST(ReturnRoute, LongZeroDistanceRunNeedsNoDeepRecursion)
     route.add(std::make_unique<TWaypoint>(90, 7, 7, "End"));
 
     TWaypointArray back;
-    buildReturnRoute(route, back);
+    constexpr std::size_t kSmallStack = 256 * 1024;
+    ASSERT_TRUE(runOnStackOf(kSmallStack, [&] { buildReturnRoute(route, back); }));
     ASSERT_EQ(back.count(), route.count());
     EXPECT_EQ(back.waypointAt(0).name, "End");
     EXPECT_EQ(back.waypointAt(1).name, "Start");

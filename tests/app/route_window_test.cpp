@@ -1,4 +1,6 @@
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QMenu>
 
 #include "framework/help_viewer.h"
@@ -205,6 +207,120 @@ TEST_F(RouteWindowTest, DeleteKeepsTheLinesInStep)
     EXPECT_EQ(window->Route().count(), 0u);
     press(Qt::Key_Delete);  // nothing selected: nothing happens
     EXPECT_EQ(window->Route().count(), 0u);
+}
+
+}  // namespace
+}  // namespace keelmark
+
+namespace keelmark {
+namespace {
+
+TEST_F(RouteWindowTest, AFullRouteSaysSoAndKeepsTheTypedLeg)
+{
+    TWaypointArray& route = window->RouteForTests();
+    for (std::size_t i = 0; i < TWaypointArray::kMaxWaypoints; ++i)
+        ASSERT_TRUE(route.add(std::make_unique<TWaypoint>(90.0f, 1.0f, 1.0f, "Leg")));
+    list().ShowRoute(route, window->Options());
+    TWaypointDialog* dialog = openCreateDialog();
+    ASSERT_NE(dialog, nullptr);
+    kmf::ScopedModalAnswers answers;
+    std::size_t boxes = 0;
+    for (int button : {int(ID_ADD), int(ID_INSERT)}) {
+        SCOPED_TRACE(button);
+        list().SelectIndex(1);
+        typeLeg(*dialog, {"One too many", "45", "2", "3"});
+        QTest::mouseClick(this->button(*dialog, button), Qt::LeftButton);
+        ASSERT_EQ(answers.messageBoxes().size(), ++boxes);
+        const kmf::ShownMessageBox box = answers.messageBoxes().back();
+        EXPECT_EQ(box.text, "The route is full: it holds 65,535 waypoints.");
+        EXPECT_EQ(box.caption, "Input Error");
+        EXPECT_EQ(box.style, unsigned(kmf::MB_ICONEXCLAMATION | kmf::MB_OK));
+        EXPECT_EQ(box.owner, dialog);
+        EXPECT_EQ(edit(*dialog, ID_NAME)->text(), "One too many") << "what was typed stays";
+        EXPECT_EQ(edit(*dialog, ID_HEADING)->text(), "45");
+        EXPECT_EQ(edit(*dialog, ID_DISTANCE)->text(), "2");
+        EXPECT_EQ(edit(*dialog, ID_SPEED)->text(), "3");
+        EXPECT_EQ(route.count(), TWaypointArray::kMaxWaypoints);
+        EXPECT_EQ(list().LineCount(), static_cast<int>(TWaypointArray::kMaxWaypoints));
+        EXPECT_FALSE(window->IsRouteChanged());
+    }
+    QTest::mouseClick(button(*dialog, kmf::IDCANCEL), Qt::LeftButton);
+    kmf::test::FlushDeletes();
+
+    // A paste into the full route says the same, whatever the clipboard holds.
+    for (int command : {int(CM_PASTEATEND), int(CM_EDITPASTE)}) {
+        SCOPED_TRACE(command);
+        list().SelectIndex(1);
+        window->Command(command);
+        ASSERT_EQ(answers.messageBoxes().size(), ++boxes);
+        EXPECT_EQ(answers.messageBoxes().back().text, "The route is full: it holds 65,535 waypoints.");
+        EXPECT_EQ(answers.messageBoxes().back().owner, window.get());
+        EXPECT_EQ(route.count(), TWaypointArray::kMaxWaypoints);
+        EXPECT_FALSE(window->IsRouteChanged());
+    }
+}
+
+}  // namespace
+}  // namespace keelmark
+
+namespace keelmark {
+namespace {
+
+// The window as the application opens it, at its own size.
+class FirstWindowTest : public RouteWindowTest {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<TRouteWindow>(nullptr, TRouteWindow::kProductName);
+        window->SetAccelerators(resources::accelerators());
+        ASSERT_TRUE(kmf::test::ShowActive(*window));
+    }
+};
+
+TEST_F(FirstWindowTest, OpensShowingWholeLinesAndAboutTwentyOfThem)
+{
+    const int rowHeight = QFontMetrics(list().font()).height();
+    EXPECT_GE(list().viewport()->width(), TWaypointList::kExtentInCharacters * list().CellWidth());
+    EXPECT_GE(list().viewport()->height(), TWaypointList::kLinesShownAtStart * rowHeight);
+    EXPECT_LE(list().viewport()->height(), (TWaypointList::kLinesShownAtStart + 2) * rowHeight);
+
+    // The longest line fits: no scroll bar across, even once the list scrolls down.
+    TWaypointArray& route = window->RouteForTests();
+    route.add(std::make_unique<TWaypoint>(0.0f, 0.0f, 0.0f, std::string(65, 'S')));
+    for (int i = 0; i < 40; ++i)
+        route.add(std::make_unique<TWaypoint>(359.0f, 9999.0f, 99.0f, std::string(65, 'N')));
+    list().ShowRoute(route, window->Options());
+    QApplication::processEvents();
+    EXPECT_EQ(list().LineText(1).size(), 84u);
+    EXPECT_FALSE(list().horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(list().verticalScrollBar()->isVisible());
+}
+
+TEST_F(FirstWindowTest, TheLineJustAddedOrEditedStaysInView)
+{
+    TWaypointDialog* dialog = openCreateDialog();
+    ASSERT_NE(dialog, nullptr);
+    for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        typeLeg(*dialog, {"Leg", "90", "1", "5"});
+        QTest::mouseClick(button(*dialog, ID_ADD), Qt::LeftButton);
+        QApplication::processEvents();
+        const QRect line = list().visualRect(list().model()->index(list().SelectedIndex(), 0));
+        EXPECT_TRUE(list().viewport()->rect().contains(line));
+    }
+    QTest::mouseClick(button(*dialog, kmf::IDCANCEL), Qt::LeftButton);
+    kmf::test::FlushDeletes();
+
+    list().SelectIndex(0);
+    list().scrollToBottom();
+    kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& edit) {
+        QTest::mouseClick(button(edit, kmf::IDOK), Qt::LeftButton);
+    });
+    press(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(list().SelectedIndex(), 0);
+    const QRect line = list().visualRect(list().model()->index(0, 0));
+    EXPECT_TRUE(list().viewport()->rect().contains(line));
 }
 
 }  // namespace

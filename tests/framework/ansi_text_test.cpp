@@ -1,9 +1,12 @@
 #include "framework/ansi_text.h"
+#include "framework/beep.h"
 
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 #include <set>
@@ -97,36 +100,63 @@ TEST(AnsiText, UnrepresentableCharactersBecomeOneQuestionMarkEach) {
     EXPECT_EQ(toAnsi(QString::fromUcs4(U"x\U0001F600y")), "x?y");
 }
 
-TEST(AnsiFieldValidator, RefusesWhatAFieldCannotHold) {
+TEST(AnsiFieldValidator, DropsWhatTheCodePageLacksAndRefusesTooMuch) {
     struct Case {
         QString text;
+        int pos;
         int maxChars;
         QValidator::State expected;
+        QString kept;
+        int keptPos;
+        int beeps;
     };
     const Case cases[] = {
-        {QStringLiteral("K\u00FCste 12\u00B0"), 20, QValidator::Acceptable},
-        {QStringLiteral("\u20ACuro"), 20, QValidator::Acceptable},
-        {QStringLiteral("\u0142\u00F3d\u017A"), 20, QValidator::Invalid},
-        {QStringLiteral("abcde"), 5, QValidator::Acceptable},
-        {QStringLiteral("abcdef"), 5, QValidator::Invalid},
-        {QString::fromUcs4(U"\U0001F600"), 20, QValidator::Invalid},
-        {QString(), 0, QValidator::Acceptable},
+        {QStringLiteral("K\u00FCste 12\u00B0"), 3, 20, QValidator::Acceptable, QStringLiteral("K\u00FCste 12\u00B0"), 3, 0},
+        {QStringLiteral("\u20ACuro"), 4, 20, QValidator::Acceptable, QStringLiteral("\u20ACuro"), 4, 0},
+        {QStringLiteral("\u0141\u00F3d\u017A x"), 6, 20, QValidator::Acceptable, QStringLiteral("\u00F3d x"), 4, 1},
+        {QStringLiteral("a\u0142b"), 2, 20, QValidator::Acceptable, QStringLiteral("ab"), 1, 1},
+        {QStringLiteral("abcde"), 5, 5, QValidator::Acceptable, QStringLiteral("abcde"), 5, 0},
+        {QStringLiteral("abcdef"), 6, 5, QValidator::Invalid, QStringLiteral("abcdef"), 6, 0},
+        {QStringLiteral("abcde\u0142"), 6, 5, QValidator::Acceptable, QStringLiteral("abcde"), 5, 1},
+        {QString::fromUcs4(U"x\U0001F600y"), 4, 20, QValidator::Acceptable, QStringLiteral("xy"), 2, 1},
+        {QString(), 0, 0, QValidator::Acceptable, QString(), 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         AnsiFieldValidator validator(c.maxChars);
         QString text = c.text;
-        int pos = 0;
+        int pos = c.pos;
+        const int beepsBefore = BeepCount();
         EXPECT_EQ(validator.validate(text, pos), c.expected);
+        EXPECT_EQ(text, c.kept);
+        EXPECT_EQ(pos, c.keptPos);
+        EXPECT_EQ(BeepCount() - beepsBefore, c.beeps);
     }
 }
 
-TEST(AnsiFieldValidator, CharactersTheCodePageLacksCannotBeTyped) {
+TEST(AnsiFieldValidator, TypingAndPastingDropTheSameCharactersWithOneBeepEach) {
     QLineEdit edit;
-    edit.setValidator(new AnsiFieldValidator(6, &edit));
+    edit.setValidator(new AnsiFieldValidator(12, &edit));
     edit.show();
-    test::TypeText(edit, QStringLiteral("a\u0142\u20AC\u00B0bcdefg"));
-    EXPECT_EQ(edit.text(), QStringLiteral("a\u20AC\u00B0bcd"));
+    int beeps = BeepCount();
+    test::TypeText(edit, QStringLiteral("a\u0142\u20AC\u00B0b"));
+    EXPECT_EQ(edit.text(), QStringLiteral("a\u20AC\u00B0b"));
+    EXPECT_EQ(BeepCount() - beeps, 1);
+
+    // A paste goes through the same check as one block.
+    beeps = BeepCount();
+    edit.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("\u0141\u00F3d\u017A x"));
+    edit.paste();
+    EXPECT_EQ(edit.text(), QStringLiteral("\u00F3d x"));
+    EXPECT_EQ(BeepCount() - beeps, 1);
+    edit.insert(QStringLiteral("\u017A\u0142y"));
+    EXPECT_EQ(edit.text(), QStringLiteral("\u00F3d xy"));
+    EXPECT_EQ(BeepCount() - beeps, 2);
+
+    // More than the field holds is still refused whole, as a paste was before.
+    edit.insert(QStringLiteral("0123456789"));
+    EXPECT_EQ(edit.text(), QStringLiteral("\u00F3d xy"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -365,6 +366,68 @@ TEST(TDialogControls, EnableAndFocusByControlId) {
     dialog.FocusControl(50);
     EXPECT_TRUE(dialog.Control(50)->hasFocus());
     EXPECT_EQ(dialog.Control(12345), nullptr);
+}
+
+}  // namespace
+}  // namespace kmf
+
+namespace kmf {
+namespace {
+
+TEST(TDialogWindow, TheTemplateFrameStyleDecidesTheBoxesAndTheStart) {
+    TWindow window;
+    window.show();
+    constexpr Qt::WindowFlags kBoxes = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                       Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                       Qt::WindowMaximizeButtonHint;
+    const struct {
+        const char* name;
+        unsigned frameStyle;
+        Qt::WindowFlags boxes;
+        bool fixedSize;
+        bool shownByCreate;
+    } cases[] = {
+        {"unset: as before", kDefaultDialogFrame,
+         Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint, true, true},
+        {"fixed, not visible", kFixedDialogFrame,
+         Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint, true, false},
+        {"no close box", WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE,
+         Qt::WindowTitleHint | Qt::WindowSystemMenuHint, true, true},
+        {"caption only", WS_CAPTION | DS_MODALFRAME | WS_VISIBLE, Qt::WindowTitleHint, true, true},
+        {"sizing with every box", WS_CAPTION | WS_SYSMENU | WS_CLOSEBOX | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_VISIBLE,
+         kBoxes, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogTemplate tmpl = entryTemplate();
+        tmpl.frameStyle = c.frameStyle;
+        Record record = makeRecord("", "", 0, 0, 0);
+        DialogLog log;
+        QPointer<EntryDialog> dialog = new EntryDialog(&window, record, log, tmpl);
+        EXPECT_EQ(dialog->FrameStyle(), c.frameStyle);
+        EXPECT_EQ(dialog->windowFlags() & kBoxes, c.boxes);
+        EXPECT_TRUE(dialog->windowFlags() & Qt::CustomizeWindowHint) << "no boxes added by Qt";
+        EXPECT_EQ(dialog->minimumSize() == dialog->maximumSize(), c.fixedSize);
+        EXPECT_EQ(dialog->size(), QSize(350, 158));
+        dialog->Create();
+        EXPECT_EQ(dialog->isVisible(), c.shownByCreate);
+        delete dialog.data();
+    }
+}
+
+TEST(TDialogWindow, MessageBoxesHaveAFixedFrameWithoutMinimiseOrMaximise) {
+    bool checked = false;
+    test::WhenModal<QMessageBox>([&](QMessageBox& box) {
+        const Qt::WindowFlags flags = box.windowFlags();
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+        EXPECT_TRUE(flags & Qt::WindowTitleHint);
+        EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        checked = true;
+    });
+    MessageBox(nullptr, "Text", "Caption", MB_OK);
+    EXPECT_TRUE(checked);
 }
 
 }  // namespace

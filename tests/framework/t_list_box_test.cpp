@@ -404,3 +404,76 @@ TEST(TListBoxNotifications, ADoubleClickReachesTheWindowAndOnlyUserMovesAreRepor
 
 }  // namespace
 }  // namespace kmf
+
+namespace kmf {
+namespace {
+
+TEST(TListBoxNotifications, ClicksNeverLeaveALineListWithoutASelection) {
+    test::RecordingWindow window;
+    auto* list = new TListBox(&window, 111);
+    window.SetClient(list);
+    window.resize(300, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // An empty list has nothing to select.
+    const QPoint low(20, list->viewport()->height() - 5);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, low);
+    EXPECT_EQ(list->SelectedIndex(), -1);
+
+    list->SetLines({"zero", "one", "two"});
+    const auto centre = [list](int row) { return list->visualRect(list->model()->index(row, 0)).center(); };
+    const QPoint besideOne(list->viewport()->width() - 5, centre(1).y());
+    const struct {
+        const char* name;
+        int selectedBefore;
+        Qt::KeyboardModifiers modifiers;
+        QPoint where;
+        int selectedAfter;
+    } cases[] = {
+        {"below the last line", 0, {}, low, 2},
+        {"below the last line, nothing selected", -1, {}, low, 2},
+        {"ctrl on the selected line", 1, Qt::ControlModifier, centre(1), 1},
+        {"ctrl on another line", 1, Qt::ControlModifier, centre(0), 0},
+        {"shift on another line", 0, Qt::ShiftModifier, centre(2), 2},
+        {"ctrl below the last line", 0, Qt::ControlModifier, low, 2},
+        {"beside a line", 0, {}, besideOne, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->SelectIndex(c.selectedBefore);
+        window.events.clear();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, c.modifiers, c.where);
+        EXPECT_EQ(list->SelectedIndex(), c.selectedAfter);
+        EXPECT_EQ(list->SelectedCount(), 1);
+        if (c.selectedBefore != c.selectedAfter) {
+            EXPECT_EQ(window.events, std::vector<std::string>{"notify 111/1"});
+        }
+    }
+
+    // Ctrl+Space would toggle the line away; the arrow keys then go on from it.
+    list->setFocus();
+    list->SelectIndex(1);
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list->SelectedIndex(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, low);
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(list->SelectedIndex(), 1) << "the clicked line is also the current one";
+
+    // Dragging from a line to below the lines ends on the last line.
+    list->SelectIndex(0);
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, centre(0));
+    QTest::mouseMove(list->viewport(), low);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, low);
+    EXPECT_EQ(list->SelectedCount(), 1);
+
+    // A double-click below the lines selects the last line and reports the double-click.
+    list->SelectIndex(0);
+    window.events.clear();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, low);
+    EXPECT_EQ(list->SelectedIndex(), 2);
+    EXPECT_EQ(window.events.back(), "notify 111/2");
+}
+
+}  // namespace
+}  // namespace kmf

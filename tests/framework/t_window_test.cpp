@@ -355,3 +355,27 @@ TEST(TWindowClient, MinimizingLeavesTheChildAloneAndRestoringFitsItAgain) {
 
 }  // namespace
 }  // namespace kmf
+
+namespace kmf {
+namespace {
+
+class NamedWindow : public TWindow {
+public:
+    const char* WindowClassName() const override { return "Named"; }
+};
+
+TEST(TWindowClass, TheWindowClassNameNamesTheWindowUnlessItHasAName) {
+    TWindow plain;
+    plain.show();
+    EXPECT_EQ(plain.objectName(), QStringLiteral("kmf::TWindow"));
+    NamedWindow named;
+    named.show();
+    EXPECT_EQ(named.objectName(), QStringLiteral("Named"));
+    NamedWindow given;
+    given.setObjectName(QStringLiteral("given"));
+    given.show();
+    EXPECT_EQ(given.objectName(), QStringLiteral("given"));
+}
+
+}  // namespace
+}  // namespace kmf

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "model_fixtures.h"
@@ -130,6 +132,56 @@ TEST_F(ContainerTest, EntryOperationsConvertAndPlaceWaypoints)
     route.replaceWaypoint(testing::entry("C", "30", "3", "3"), 1);
     EXPECT_EQ(names(route), "A C");
     EXPECT_EQ(route.waypointAt(1).distance, 3.0f);
+}
+
+TEST_F(ContainerTest, RefusesIndexesWithNoWaypointInEveryBuild)
+{
+    // Indexes from files and the clipboard are checked, not trusted.
+    TWaypointArray route;
+    route.setOptions(TSettings{});
+    fill(route, 3);
+    const struct {
+        const char* name;
+        int index;
+    } cases[] = {{"minus one", -1}, {"count", 3}, {"far", 70000}, {"lowest", INT_MIN}, {"highest", INT_MAX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        destroyed.clear();
+        EXPECT_FALSE(route.holdsIndex(c.index));
+        EXPECT_FALSE(route.removeAt(c.index));
+        EXPECT_FALSE(route.replaceAt(c.index, counted("replacement")));
+        EXPECT_FALSE(route.replaceWaypoint(testing::entry("R", "1", "1", "1"), c.index));
+        TWaypointEntry e = testing::entry("kept", "1", "2", "3");
+        EXPECT_FALSE(route.getWaypointText(e, c.index));
+        EXPECT_EQ(e.Name, "kept");
+        EXPECT_EQ(testing::line(route, c.index), "");
+        const TWaypointArray& reading = route;
+        EXPECT_EQ(reading.waypointAt(c.index).name, "");
+        EXPECT_EQ(reading.waypointAt(c.index).distance, 0.0f);
+        // Writing through the answer changes no waypoint of the route.
+        route.waypointAt(c.index).name = "written";
+        route.waypointAt(c.index).distance = 99.0f;
+        EXPECT_EQ(route.waypointAt(c.index).name, "");
+        EXPECT_EQ(names(route), "0 1 2");
+        EXPECT_EQ(destroyed, (std::vector<std::string>{"replacement"}));
+    }
+    destroyed.clear();
+    EXPECT_FALSE(route.insertAt(counted("past the end"), 4));
+    EXPECT_FALSE(route.insertAt(counted("before the start"), -1));
+    EXPECT_FALSE(route.insertWaypoint(testing::entry("I", "1", "1", "1"), 4));
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"past the end", "before the start"}));
+    EXPECT_EQ(names(route), "0 1 2");
+}
+
+TEST_F(ContainerTest, WaypointAtGivesWritableAccessOnlyToAWritableRoute)
+{
+    TWaypointArray route;
+    fill(route, 2);
+    route.waypointAt(1).distance = 4.5f;
+    const TWaypointArray& reading = route;
+    static_assert(std::is_const_v<std::remove_reference_t<decltype(reading.waypointAt(0))>>);
+    static_assert(!std::is_const_v<std::remove_reference_t<decltype(route.waypointAt(0))>>);
+    EXPECT_EQ(reading.waypointAt(1).distance, 4.5f);
 }
 
 }  // namespace

@@ -65,7 +65,10 @@ TEST(MakeWaypoint, StoresBaseUnitsAndTrueHeadings)
         {"bad heading", settingsWith({"mph", "mi"}, "5"), entry("A", "x", "5", "6"), 355.0f, 0, 0},
         {"bad distance", TSettings{}, entry("A", "10", "?", "6"), 10.0f, 0, 0},
         {"bad speed", TSettings{}, entry("A", "10", "5", ""), 10.0f, 5, 0},
-        {"out of range", TSettings{}, entry("A", "9e99", "5", "6"), 0.0f, 0, 0},
+        // A number beyond the float range reads as 0 and the later fields are read.
+        {"heading out of range", settingsWith({"mph", "mi"}, "5"), entry("A", "1e39", "5", "6"), 355.0f, 5, 6},
+        {"distance out of range", TSettings{}, entry("A", "10", "1e39", "5"), 10.0f, 0, 5},
+        {"speed out of range", TSettings{}, entry("A", "10", "5", "-9e99"), 10.0f, 5, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,6 +100,26 @@ TEST(MakeWaypoint, EveryFiniteHeadingEndsInTheCircle)
     TWaypointArray route;
     route.setOptions(settingsWith({"mph", "mi"}, "9e37"));
     EXPECT_EQ(route.makeWaypoint(entry("A", "-3e38", "1", "1"))->heading, 0.0f);
+}
+
+TEST(MakeWaypoint, WholeTurnsBelowZeroStorePlusZero)
+{
+    // -0.0 would go to files and the clipboard as other bytes than 0.0.
+    const struct {
+        const char* heading;
+        const char* variation;
+    } cases[] = {{"-720", ""}, {"-1080", ""}, {"-360", ""}, {"x", "720"}, {"0", "720"},
+                 {"-0", ""}, {"10", "1090"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.heading) + " with variation " + c.variation);
+        TWaypointArray route;
+        route.setOptions(settingsWith({"mph", "mi"}, c.variation));
+        const float heading = route.makeWaypoint(entry("A", c.heading, "1", "1"))->heading;
+        EXPECT_EQ(heading, 0.0f);
+        EXPECT_FALSE(std::signbit(heading));
+    }
+    EXPECT_FALSE(std::signbit(normalizeHeading(-720.0f)));
+    EXPECT_FALSE(std::signbit(normalizeHeading(-0.0f)));
 }
 
 TEST(GetWaypointText, ShowsDisplayUnitsAndTheStartAsZeros)

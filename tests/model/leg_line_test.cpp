@@ -73,6 +73,26 @@ TEST(LegLine, DisplayHeadingWrapsOnceEachWay)
     EXPECT_EQ(formatted(route, {355, 1, 1, ""}, false), "005\xB0M\t 1.0 mi\t");
 }
 
+TEST(LegLine, DisplayHeadingLiesInTheCircleWhateverTheVariation)
+{
+    const struct {
+        const char* variation;
+        bool east;
+        float stored;
+        const char* shown;
+    } cases[] = {
+        {"9999", false, 0, "279"},  {"9999", false, 90, "009"}, {"9999", true, 0, "081"},
+        {"9999", true, 300, "021"}, {"720", false, 45, "045"},  {"-720", false, 45, "045"},
+        {"1080", true, 359, "359"}, {"-999", false, 10, "091"}, {"400", false, 359.6f, "040"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.variation) + (c.east ? " E " : " W ") + std::to_string(c.stored));
+        TWaypointArray route;
+        route.setOptions(settingsWith({"mph", "mi"}, c.variation, c.east));
+        EXPECT_EQ(formatted(route, {c.stored, 1, 1, ""}, false), std::string(c.shown) + "\xB0M\t 1.0 mi\t");
+    }
+}
+
 TEST(LegLine, IsCutAtTheCapacityAndAlwaysTerminated)
 {
     TWaypointArray route;

@@ -83,6 +83,27 @@ TEST(NumberText, ReadsOnlyPlainDecimalSyntax)
     }
 }
 
+TEST(NumberText, TellsANumberBeyondTheFloatRangeFromNoNumber)
+{
+    const struct {
+        const char* text;
+        bool outOfRange;
+    } cases[] = {
+        {"1e39", true}, {"-1e39", true}, {"9e99x", true}, {"1e100000000000", true},
+        {"abc", false}, {"", false},     {"-", false},    {"1e-99", false},
+        {"12", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        bool outOfRange = !c.outOfRange;
+        const auto value = readNumber(c.text, nullptr, &outOfRange);
+        EXPECT_EQ(outOfRange, c.outOfRange);
+        if (c.outOfRange) {
+            EXPECT_FALSE(value.has_value());
+        }
+    }
+}
+
 TEST(NumberText, NeverReadsPastTheGivenText)
 {
     // The digits after the view belong to the next field.
@@ -92,18 +113,26 @@ TEST(NumberText, NeverReadsPastTheGivenText)
     EXPECT_EQ(readNumber(std::string_view(exponent, 3)), 1000.0f);
 }
 
-TEST(NumberText, FittedFormKeepsTheFieldAndTheValue)
+TEST(NumberText, FittedFormKeepsTheFieldAndThePlainSyntax)
 {
-    const FormatCase cases[] = {
-        {123.4f, "123.4"},  {999.94f, "999.9"}, {999.95f, "1000"},  {-99.94f, "-99.9"},
-        {-99.96f, "-100"},  {99999.4f, "99999"}, {-9999.4f, "-9999"}, {123456.0f, "1.2e5"},
-        {-123456.0f, "-1e5"}, {3.4e38f, "3e38"}, {-3.4e38f, "-3e38"}, {kNaN, "?"},
+    const struct {
+        float value;
+        const char* expected;
+        bool showsValue;
+    } cases[] = {
+        {123.4f, "123.4", true},   {999.94f, "999.9", true},  {999.95f, "1000", true},
+        {-99.94f, "-99.9", true},  {-99.96f, "-100", true},   {99999.4f, "99999", true},
+        {-9999.4f, "-9999", true}, {1e-9f, "0.0", true},      {-1e-9f, "0.0", true},
+        // No plain form fits: the nearest value the field holds.
+        {99999.6f, "99999", false}, {123456.0f, "99999", false}, {1e6f, "99999", false},
+        {-9999.6f, "-9999", false}, {-123456.0f, "-9999", false}, {3.4e38f, "99999", false},
+        {-3.4e38f, "-9999", false}, {kNaN, "0", false},          {kInf, "0", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         const auto text = fittedNumberText(c.value, 5);
         EXPECT_EQ(text.view(), c.expected);
-        EXPECT_LE(text.length, 5u);
+        EXPECT_EQ(fitsNumberField(c.value, 5), c.showsValue);
     }
 }
 
