@@ -10,6 +10,7 @@
 #include "framework/icon_registry.h"
 #include "framework/modal_answers.h"
 #include "framework/t_list_box.h"
+#include "print/route_printout.h"
 #include "resources/resources.h"
 
 namespace keelmark {
@@ -31,6 +32,9 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_ABOUT, &TRouteWindow::About},
     {CM_WAYPOINTDONE, &TRouteWindow::WaypointDone},
     {CM_WAYPOINTENTRY, &TRouteWindow::WaypointEntry},
+    {CM_PRINT, &TRouteWindow::PrintRoute},
+    {CM_PRINTERSETUP, &TRouteWindow::PrinterSetup},
+    {CM_PRINTERSELECT, &TRouteWindow::PrinterSelect},
 };
 
 TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title) : kmf::TWindow(parent, title)
@@ -46,6 +50,9 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title) : kmf::TWind
     Description = std::make_unique<TRoute>();
     Description->clear();
     Today = std::make_unique<Date>(Date::today());
+    Printer = std::make_unique<TRoutePrintout>(this, [this] {
+        return RouteReport{FileName.view(), *Description, *Settings, *Today, *Waypoints, *ReturnRoute};
+    });
     Settings = std::make_unique<TSettings>();
     Waypoints->setOptions(*Settings);
     Unnamed = 1;
@@ -63,6 +70,7 @@ TRouteWindow::~TRouteWindow()
     WaypointList = nullptr;
     Description.reset();
     Today.reset();
+    Printer.reset();
     Settings.reset();
 }
 
@@ -201,6 +209,17 @@ void TRouteWindow::BuildReturnRoute()
     ReturnRoute->setOptions(*Settings);
     buildReturnRoute(*Waypoints, *ReturnRoute);
 }
+
+// The printer tells the user itself how a job went.
+void TRouteWindow::PrintRoute()
+{
+    BuildReturnRoute();
+    Printer->Print();
+}
+
+void TRouteWindow::PrinterSetup() { Printer->Setup(); }
+
+void TRouteWindow::PrinterSelect() { Printer->Select(); }
 
 void TRouteWindow::HelpIndex() { kmf::HelpViewer::ShowIndex(this, resources::kHelpFile); }
 

@@ -17,6 +17,7 @@
 
 namespace keelmark {
 
+class TRoutePrintout;
 class TWaypointDialog;
 class TWaypointList;
 struct WaypointUnits;
@@ -49,6 +50,7 @@ public:
     const TWaypointEntry& CurrentEntry() const { return Entry; }
     bool IsRouteChanged() const { return RouteChanged != 0; }
     bool IsUnnamed() const { return Unnamed != 0; }
+    TRoutePrintout& ReportPrinter() const { return *Printer; }
 
 protected:
     void InitMenuPopup(QMenu& popup) override;
@@ -62,6 +64,9 @@ private:
     void HelpIndex();
     void HelpUsing();
     void About();
+    void PrintRoute();
+    void PrinterSetup();
+    void PrinterSelect();
     void EnableEntryMenus(bool enable);
     // What the waypoint dialogs show beside their number fields.
     WaypointUnits EntryUnits() const;
@@ -73,6 +78,7 @@ private:
     std::unique_ptr<TSettings> Settings;
     std::unique_ptr<TRoute> Description;
     std::unique_ptr<Date> Today;
+    std::unique_ptr<TRoutePrintout> Printer;
     TWaypointEntry Entry;
     std::unique_ptr<TWaypointArray> Waypoints;
     std::unique_ptr<TWaypointArray> ReturnRoute;

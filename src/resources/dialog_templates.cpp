@@ -70,4 +70,21 @@ const kmf::DialogTemplate& wpeditDialog()
     return wpedit;
 }
 
+// Texts 100 to 102 are placeholders, set when a job starts.
+const kmf::DialogTemplate& printingDialog()
+{
+    static const kmf::DialogTemplate printing = {
+        "PRINTING", "Printer", 5, 15, 161, 53,
+        {
+            {Kind::RightText, kStatic, "Printing:", 2, 3, 31, 8},
+            {Kind::DefPushButton, kmf::IDCANCEL, "Cancel", 63, 35, 35, 14},
+            {Kind::RightText, kStatic, "On:", 2, 12, 31, 8},
+            {Kind::RightText, kStatic, "At:", 2, 21, 31, 8},
+            {Kind::LeftText, ID_PRINTDOCUMENT, "Filename", 36, 3, 123, 8, kmf::SS_NOWORDWRAP},
+            {Kind::LeftText, ID_PRINTDEVICE, "Printer", 36, 12, 123, 8, kmf::SS_NOWORDWRAP},
+            {Kind::LeftText, ID_PRINTPORT, "Port", 36, 21, 123, 8, kmf::SS_NOWORDWRAP},
+        }};
+    return printing;
+}
+
 }  // namespace keelmark::resources

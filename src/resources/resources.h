@@ -11,6 +11,7 @@ const kmf::AcceleratorTable& accelerators();   // "ORVANE"
 const kmf::DialogTemplate& aboutDialog();      // "ABOUT"
 const kmf::DialogTemplate& waypointDialog();   // "WAYPOINT", Create Waypoint
 const kmf::DialogTemplate& wpeditDialog();     // "WPEDIT", Edit Waypoint
+const kmf::DialogTemplate& printingDialog();   // "PRINTING", the cancel dialog of a print job
 
 inline constexpr const char* kIconName = "ORVANE";
 inline constexpr const char* kIconResource = ":/keelmark/orvane.xpm";

@@ -1,0 +1,149 @@
+#include "framework/printer_device_context.h"
+
+#include "framework/ansi_text.h"
+#include "framework/tab_layout.h"
+
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kmf {
+
+QFont PrinterDeviceContext::DefaultFont() {
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSize(10);
+    return font;
+}
+
+PrinterDeviceContext::PrinterDeviceContext(std::unique_ptr<QPrinter> printer, DocumentStart start,
+                                           DocumentDropped dropped)
+    : printer_(std::move(printer)),
+      start_(std::move(start)),
+      dropped_(std::move(dropped)),
+      font_(DefaultFont(), printer_.get()),
+      metrics_(font_, printer_.get()) {}
+
+PrinterDeviceContext::~PrinterDeviceContext() {
+    // A job that was neither ended nor dropped must not come out half done.
+    if (painter_.isActive())
+        AbortDoc();
+}
+
+TextMetrics PrinterDeviceContext::GetTextMetrics() const {
+    return {metrics_.height(), std::max(0, metrics_.leading()),
+            static_cast<int>(std::lround(metrics_.averageCharWidth()))};
+}
+
+int PrinterDeviceContext::GetDeviceCaps(DeviceCapability index) const {
+    const QRect printable = printer_->pageLayout().paintRectPixels(printer_->resolution());
+    switch (index) {
+    case HORZRES: return printable.width();
+    case VERTRES: return printable.height();
+    }
+    return 0;
+}
+
+unsigned PrinterDeviceContext::SetTextAlign(unsigned align) {
+    return std::exchange(align_, align);
+}
+
+int PrinterDeviceContext::Width(std::string_view text) const {
+    return metrics_.horizontalAdvance(fromAnsi(text));
+}
+
+int PrinterDeviceContext::AlignedX(int x, int width) const {
+    switch (align_) {
+    case TA_CENTER: return x - width / 2;
+    case TA_RIGHT: return x - width;
+    default: return x;
+    }
+}
+
+bool PrinterDeviceContext::ReadyToDraw() {
+    if (!painter_.isActive())
+        return false;
+    if (pageFinished_) {
+        pageFinished_ = false;
+        printer_->newPage();
+    }
+    return true;
+}
+
+void PrinterDeviceContext::DrawRun(int x, int y, std::string_view text) {
+    painter_.drawText(QPoint(x, y + metrics_.ascent()), fromAnsi(text));
+}
+
+void PrinterDeviceContext::TextOut(int x, int y, std::string_view text) {
+    if (!ReadyToDraw())
+        return;
+    DrawRun(AlignedX(x, Width(text)), y, text);
+}
+
+// Qt would scale tab distances by the printer's resolution over the screen's;
+// the stops are device units, so the line is laid out here, piece by piece.
+void PrinterDeviceContext::TabbedTextOut(int x, int y, std::string_view text,
+                                         std::span<const int> tabStops, int tabOrigin) {
+    if (!ReadyToDraw())
+        return;
+    const TextWidth width = [this](std::string_view piece) { return Width(piece); };
+    const std::vector<TextRun> runs = LayOutTabs(x, text, tabStops, tabOrigin, width);
+    const int shift = AlignedX(x, RunsEnd(runs, width) - x) - x;
+    for (const TextRun& run : runs)
+        DrawRun(run.x + shift, y, run.text);
+}
+
+int PrinterDeviceContext::SetAbortProc(AbortProc proc) {
+    abortProc_ = std::move(proc);
+    return 1;
+}
+
+int PrinterDeviceContext::StartDoc(std::string_view docName) {
+    if (painter_.isActive())
+        return SP_ERROR;
+    printer_->setDocName(fromAnsi(docName));
+    if (start_) {
+        const int result = start_(*printer_, docName);
+        if (result <= 0)
+            return result;
+    }
+    if (!painter_.begin(printer_.get()))
+        return SP_ERROR;
+    painter_.setFont(font_);
+    painter_.setPen(Qt::black);
+    pageFinished_ = false;
+    return 1;
+}
+
+int PrinterDeviceContext::NewFrame() {
+    if (!painter_.isActive())
+        return SP_ERROR;
+    // The driver lets the program look at its messages while it works.
+    if (abortProc_ && !abortProc_(*this, 0))
+        return SP_APPABORT;
+    // Two frames in a row leave an empty page between them.
+    if (pageFinished_)
+        printer_->newPage();
+    pageFinished_ = true;
+    return 1;
+}
+
+int PrinterDeviceContext::EndDoc() {
+    if (!painter_.isActive())
+        return SP_ERROR;
+    return painter_.end() ? 1 : SP_ERROR;
+}
+
+int PrinterDeviceContext::AbortDoc() {
+    if (!painter_.isActive())
+        return SP_ERROR;
+    printer_->abort();
+    painter_.end();
+    if (dropped_)
+        dropped_(*printer_);
+    return 1;
+}
+
+}  // namespace kmf

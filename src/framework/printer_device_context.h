@@ -1,0 +1,64 @@
+#pragma once
+
+#include "framework/device_context.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+
+namespace kmf {
+
+// A device context drawn by a QPainter on a QPrinter (a printer queue or a PDF
+// file). Its font is a fixed-pitch font of about 10 points, as a printer's
+// resident font was, so that padded columns line up; every measure is taken on
+// the printer itself, at its resolution.
+class PrinterDeviceContext : public DeviceContext {
+public:
+    // Runs at STARTDOC before the painter opens the printer and returns an
+    // escape result; the PDF driver asks for its output file here.
+    using DocumentStart = std::function<int(QPrinter& printer, std::string_view docName)>;
+    // Runs after the document was dropped (a PDF driver removes its part-file).
+    using DocumentDropped = std::function<void(QPrinter& printer)>;
+
+    PrinterDeviceContext(std::unique_ptr<QPrinter> printer, DocumentStart start = {},
+                         DocumentDropped dropped = {});
+    ~PrinterDeviceContext() override;
+
+    TextMetrics GetTextMetrics() const override;
+    int GetDeviceCaps(DeviceCapability index) const override;
+    unsigned SetTextAlign(unsigned align) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    void TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops,
+                       int tabOrigin) override;
+    int SetAbortProc(AbortProc proc) override;
+    int StartDoc(std::string_view docName) override;
+    int NewFrame() override;
+    int EndDoc() override;
+    int AbortDoc() override;
+
+    QPrinter& Printer() const { return *printer_; }
+    static QFont DefaultFont();
+
+private:
+    bool ReadyToDraw();
+    int Width(std::string_view text) const;
+    void DrawRun(int x, int y, std::string_view text);
+    int AlignedX(int x, int width) const;
+
+    std::unique_ptr<QPrinter> printer_;
+    DocumentStart start_;
+    DocumentDropped dropped_;
+    QFont font_;
+    QFontMetrics metrics_;
+    QPainter painter_;
+    AbortProc abortProc_;
+    unsigned align_ = TA_LEFT;
+    bool pageFinished_ = false;  // NEWFRAME came; the next text opens a page
+};
+
+}  // namespace kmf
