@@ -19,6 +19,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core xvfb xauth)
 [ "$mode" = fuzz ] && packages+=(clang libclang-rt-14-dev)
+# The printing tests read their PDFs back and print through a CUPS server of their own.
+case "$mode" in
+  test|sanitize) packages+=(poppler-utils cups cups-client printer-driver-cups-pdf) ;;
+esac
 
 install_missing() {
   local missing=() p
