@@ -61,7 +61,8 @@ std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(std::string_view, std::st
     };
     // Whatever was written of a dropped job is no use to anybody.
     auto removeFile = [](QPrinter& target) { QFile::remove(target.outputFileName()); };
-    return std::make_unique<PrinterDeviceContext>(std::move(printer), askForFile, removeFile);
+    return std::make_unique<PrinterDeviceContext>(std::move(printer),
+                                                  PrinterDeviceContext::Hooks{askForFile, {}, removeFile});
 }
 
 }  // namespace kmf

@@ -18,11 +18,9 @@ QFont PrinterDeviceContext::DefaultFont() {
     return font;
 }
 
-PrinterDeviceContext::PrinterDeviceContext(std::unique_ptr<QPrinter> printer, DocumentStart start,
-                                           DocumentDropped dropped)
+PrinterDeviceContext::PrinterDeviceContext(std::unique_ptr<QPrinter> printer, Hooks hooks)
     : printer_(std::move(printer)),
-      start_(std::move(start)),
-      dropped_(std::move(dropped)),
+      hooks_(std::move(hooks)),
       font_(DefaultFont(), printer_.get()),
       metrics_(font_, printer_.get()) {}
 
@@ -104,8 +102,8 @@ int PrinterDeviceContext::StartDoc(std::string_view docName) {
     if (painter_.isActive())
         return SP_ERROR;
     printer_->setDocName(fromAnsi(docName));
-    if (start_) {
-        const int result = start_(*printer_, docName);
+    if (hooks_.start) {
+        const int result = hooks_.start(*printer_, docName);
         if (result <= 0)
             return result;
     }
@@ -133,7 +131,9 @@ int PrinterDeviceContext::NewFrame() {
 int PrinterDeviceContext::EndDoc() {
     if (!painter_.isActive())
         return SP_ERROR;
-    return painter_.end() ? 1 : SP_ERROR;
+    if (!painter_.end())
+        return SP_ERROR;
+    return hooks_.done ? hooks_.done(*printer_) : 1;
 }
 
 int PrinterDeviceContext::AbortDoc() {
@@ -141,8 +141,8 @@ int PrinterDeviceContext::AbortDoc() {
         return SP_ERROR;
     printer_->abort();
     painter_.end();
-    if (dropped_)
-        dropped_(*printer_);
+    if (hooks_.dropped)
+        hooks_.dropped(*printer_);
     return 1;
 }
 

@@ -22,11 +22,19 @@ public:
     // Runs at STARTDOC before the painter opens the printer and returns an
     // escape result; the PDF driver asks for its output file here.
     using DocumentStart = std::function<int(QPrinter& printer, std::string_view docName)>;
+    // Runs once the painter has finished the document and returns an escape
+    // result; the queue's driver hands the document to the print system here.
+    using DocumentDone = std::function<int(QPrinter& printer)>;
     // Runs after the document was dropped (a PDF driver removes its part-file).
     using DocumentDropped = std::function<void(QPrinter& printer)>;
 
-    PrinterDeviceContext(std::unique_ptr<QPrinter> printer, DocumentStart start = {},
-                         DocumentDropped dropped = {});
+    struct Hooks {
+        DocumentStart start;
+        DocumentDone done;
+        DocumentDropped dropped;
+    };
+
+    explicit PrinterDeviceContext(std::unique_ptr<QPrinter> printer, Hooks hooks = {});
     ~PrinterDeviceContext() override;
 
     TextMetrics GetTextMetrics() const override;
@@ -51,8 +59,7 @@ private:
     int AlignedX(int x, int width) const;
 
     std::unique_ptr<QPrinter> printer_;
-    DocumentStart start_;
-    DocumentDropped dropped_;
+    Hooks hooks_;
     QFont font_;
     QFontMetrics metrics_;
     QPainter painter_;
