@@ -113,6 +113,46 @@ TEST_F(PdfReportTest, ColumnsStandAtTheirTabStops)
     }
 }
 
+// A 16-bit y would wrap on the largest sheet at this resolution and draw the
+// lower half of the page over the top.
+TEST_F(PrintTest, TheLargestPageKeepsEveryLineOnIt)
+{
+    auto& pdf = static_cast<kmf::PdfFileDriver&>(*kmf::LoadPrinterDriver("PDFFILE.DRV"));
+    const QPageLayout saved = pdf.Layout();
+    pdf.SetLayout(QPageLayout(kmf::PdfFileDriver::LargestPageSize(), QPageLayout::Portrait,
+                              QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    auto dc = kmf::CreateDC("PDFFILE", "PDF File", "FILE:");
+    pdf.SetLayout(saved);
+    ASSERT_NE(dc, nullptr);
+    recording->metrics = dc->GetTextMetrics();
+    recording->pageWidth = dc->GetDeviceCaps(kmf::HORZRES);
+    recording->pageHeight = dc->GetDeviceCaps(kmf::VERTRES);
+    const int lineHeight = recording->metrics.height + recording->metrics.externalLeading;
+    testing::addStored(data.route, 0, 0, 0, "Start");
+    for (int i = 1; i < 400; ++i)
+        testing::addStored(data.route, 90, 1, 2, "Mark");
+    ASSERT_TRUE(printer->Print());
+
+    int pages = 1;
+    int lowest = 0;
+    int lastNumber = 0;
+    for (const kmf::RecordedCall& call : recording->calls) {
+        if (call.kind == kmf::RecordedCall::Kind::NewFrame)
+            ++pages;
+        if (call.kind != kmf::RecordedCall::Kind::TabbedText)
+            continue;
+        EXPECT_GE(call.y, 0);
+        EXPECT_LE(call.y + lineHeight, recording->pageHeight);
+        lowest = std::max(lowest, call.y);
+        const int number = std::stoi(call.text);
+        EXPECT_EQ(number, lastNumber + 1);
+        lastNumber = number;
+    }
+    EXPECT_EQ(lastNumber, 400);
+    EXPECT_GT(lowest, 32767);
+    EXPECT_GE(pages, 3);  // the outbound pass breaks its page, the empty return pass has one
+}
+
 TEST_F(PdfReportTest, CancellingTheFileQuestionCancelsTheJob)
 {
     answers.queueFileDialog(std::nullopt);
