@@ -3,6 +3,7 @@
 #include "framework/ansi_text.h"
 #include "framework/tab_layout.h"
 
+#include <QGlyphRun>
 #include <QPrinter>
 
 #include <algorithm>
@@ -22,7 +23,8 @@ PrinterDeviceContext::PrinterDeviceContext(std::unique_ptr<QPrinter> printer, Ho
     : printer_(std::move(printer)),
       hooks_(std::move(hooks)),
       font_(DefaultFont(), printer_.get()),
-      metrics_(font_, printer_.get()) {}
+      metrics_(font_, printer_.get()),
+      glyphs_(QRawFont::fromFont(font_)) {}
 
 PrinterDeviceContext::~PrinterDeviceContext() {
     // A job that was neither ended nor dropped must not come out half done.
@@ -48,8 +50,53 @@ unsigned PrinterDeviceContext::SetTextAlign(unsigned align) {
     return std::exchange(align_, align);
 }
 
+namespace {
+
+// The glyphs of a text in the font, or nothing when the font lacks one.
+QList<quint32> glyphIndexes(const QRawFont& font, const QString& text) {
+    if (!font.isValid())
+        return {};
+    QList<quint32> indexes = font.glyphIndexesForString(text);
+    if (indexes.size() != text.size() || indexes.contains(0u))
+        return {};
+    return indexes;
+}
+
+}  // namespace
+
 int PrinterDeviceContext::Width(std::string_view text) const {
-    return metrics_.horizontalAdvance(fromAnsi(text));
+    const QString unicode = fromAnsi(text);
+    const QList<quint32> indexes = glyphIndexes(glyphs_, unicode);
+    if (indexes.isEmpty())
+        return metrics_.horizontalAdvance(unicode);
+    qreal width = 0;
+    for (const QPointF& advance : glyphs_.advancesForGlyphIndexes(indexes))
+        width += advance.x();
+    return static_cast<int>(std::lround(width));
+}
+
+// A whole tabbed line as one run of glyphs at the positions laid out: Qt
+// neither shapes nor places each piece again.
+bool PrinterDeviceContext::DrawGlyphs(const std::vector<TextRun>& runs, int shift, int y) {
+    QList<quint32> line;
+    QList<QPointF> positions;
+    for (const TextRun& run : runs) {
+        const QList<quint32> indexes = glyphIndexes(glyphs_, fromAnsi(run.text));
+        if (indexes.isEmpty())
+            return false;
+        qreal x = run.x + shift;
+        for (const QPointF& advance : glyphs_.advancesForGlyphIndexes(indexes)) {
+            positions.append(QPointF(x, 0));
+            x += advance.x();
+        }
+        line.append(indexes);
+    }
+    QGlyphRun glyphRun;
+    glyphRun.setRawFont(glyphs_);
+    glyphRun.setGlyphIndexes(line);
+    glyphRun.setPositions(positions);
+    painter_.drawGlyphRun(QPointF(0, y + metrics_.ascent()), glyphRun);
+    return true;
 }
 
 int PrinterDeviceContext::AlignedX(int x, int width) const {
@@ -89,6 +136,8 @@ void PrinterDeviceContext::TabbedTextOut(int x, int y, std::string_view text,
     const TextWidth width = [this](std::string_view piece) { return Width(piece); };
     const std::vector<TextRun> runs = LayOutTabs(x, text, tabStops, tabOrigin, width);
     const int shift = AlignedX(x, RunsEnd(runs, width) - x) - x;
+    if (runs.empty() || DrawGlyphs(runs, shift, y))
+        return;
     for (const TextRun& run : runs)
         DrawRun(run.x + shift, y, run.text);
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "framework/device_context.h"
+#include "framework/tab_layout.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRawFont>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPrinter;
 
@@ -55,6 +58,7 @@ public:
 private:
     bool ReadyToDraw();
     int Width(std::string_view text) const;
+    bool DrawGlyphs(const std::vector<TextRun>& runs, int shift, int y);
     void DrawRun(int x, int y, std::string_view text);
     int AlignedX(int x, int width) const;
 
@@ -62,6 +66,7 @@ private:
     Hooks hooks_;
     QFont font_;
     QFontMetrics metrics_;
+    QRawFont glyphs_;  // the font's own glyphs: no shaping needed for a fixed-pitch line
     QPainter painter_;
     AbortProc abortProc_;
     unsigned align_ = TA_LEFT;
