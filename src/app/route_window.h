@@ -50,7 +50,6 @@ public:
     const TWaypointEntry& CurrentEntry() const { return Entry; }
     bool IsRouteChanged() const { return RouteChanged != 0; }
     bool IsUnnamed() const { return Unnamed != 0; }
-    TRoutePrintout& ReportPrinter() const { return *Printer; }
 
 protected:
     void InitMenuPopup(QMenu& popup) override;
