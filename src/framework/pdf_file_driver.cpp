@@ -3,6 +3,7 @@
 #include "framework/ansi_text.h"
 #include "framework/modal_answers.h"
 #include "framework/page_layout_dialog.h"
+#include "framework/page_layout_store.h"
 #include "framework/printer_device_context.h"
 
 #include <QFile>
@@ -24,8 +25,9 @@ double area(const QPageSize& size) {
 }  // namespace
 
 PdfFileDriver::PdfFileDriver()
-    : layout_(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsMillimetres,
-              QPageLayout::Millimeter) {}
+    : layout_(PageLayoutStore::Load(kPdfFileDriver, {})
+                  .value_or(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                        kMarginsMillimetres, QPageLayout::Millimeter))) {}
 
 std::vector<QPageSize> PdfFileDriver::OfferedPageSizes() {
     std::vector<QPageSize> sizes;
@@ -43,8 +45,11 @@ QPageSize PdfFileDriver::LargestPageSize() {
 
 void PdfFileDriver::DeviceMode(QWidget* parent, std::string_view, std::string_view) {
     PageLayoutDialog dialog(parent, layout_, OfferedPageSizes());
-    if (dialog.exec() == QDialog::Accepted)
-        layout_ = dialog.Chosen();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    layout_ = dialog.Chosen();
+    // One file driver: its page is the same whatever the device is called.
+    PageLayoutStore::Save(kPdfFileDriver, {}, layout_);
 }
 
 std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(std::string_view, std::string_view) {

@@ -1,6 +1,7 @@
 #include "framework/qt_printer_driver.h"
 
 #include "framework/ansi_text.h"
+#include "framework/page_layout_store.h"
 #include "framework/printer_device_context.h"
 
 #include <QFile>
@@ -18,11 +19,11 @@ void QtPrinterDriver::DeviceMode(QWidget* parent, std::string_view device, std::
     if (info.isNull())
         return;
     QPrinter printer(info, QPrinter::HighResolution);
-    if (auto kept = layouts_.find(device); kept != layouts_.end())
-        printer.setPageLayout(kept->second);
+    if (const std::optional<QPageLayout> kept = PageLayoutStore::Load(kQtPrinterDriver, device))
+        printer.setPageLayout(*kept);
     QPageSetupDialog dialog(&printer, parent);
     if (dialog.exec() == QDialog::Accepted)
-        layouts_[std::string(device)] = printer.pageLayout();
+        PageLayoutStore::Save(kQtPrinterDriver, device, printer.pageLayout());
 }
 
 std::unique_ptr<DeviceContext> QtPrinterDriver::CreateDC(std::string_view device, std::string_view) {
@@ -32,8 +33,8 @@ std::unique_ptr<DeviceContext> QtPrinterDriver::CreateDC(std::string_view device
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     if (!printer->isValid())
         return nullptr;
-    if (auto kept = layouts_.find(device); kept != layouts_.end())
-        printer->setPageLayout(kept->second);
+    if (const std::optional<QPageLayout> kept = PageLayoutStore::Load(kQtPrinterDriver, device))
+        printer->setPageLayout(*kept);
     PrinterDeviceContext::Hooks hooks = SpoolThroughFile(printer->printerName());
     return std::make_unique<PrinterDeviceContext>(std::move(printer), std::move(hooks));
 }

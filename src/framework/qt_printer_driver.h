@@ -3,10 +3,7 @@
 #include "framework/printer_device_context.h"
 #include "framework/printer_driver.h"
 
-#include <QPageLayout>
-
-#include <map>
-#include <string>
+#include <QString>
 
 namespace kmf {
 
@@ -21,8 +18,6 @@ public:
 private:
     static constexpr int kSubmitMilliseconds = 30000;
     static PrinterDeviceContext::Hooks SpoolThroughFile(const QString& queue);
-
-    std::map<std::string, QPageLayout, std::less<>> layouts_;  // by device
 };
 
 }  // namespace kmf

@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPageSetupDialog>
 #include <QProcess>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTimer>
 #include <QStandardPaths>
@@ -163,6 +165,28 @@ TEST_F(CupsPrintTest, ReportComesOutOfTheDefaultQueue)
         EXPECT_EQ(printed[page], expected[page]);
     }
     EXPECT_EQ(printed[0].at(2), "Magnetic Variation = \u00B0 West File = " + data.fileName);
+}
+
+TEST_F(CupsPrintTest, PrinterSetupIsTheQueuesPageSetup)
+{
+    kmf::ScopedProfileString profile("windows", "device", kmf::DesktopPrinterEntry());
+    auto before = kmf::CreateDC("QTPRINT", "PDF", "CUPS:");
+    ASSERT_NE(before, nullptr);
+    ASSERT_LT(before->GetDeviceCaps(kmf::HORZRES), before->GetDeviceCaps(kmf::VERTRES));
+    const QWidget* owner = nullptr;
+    kmf::test::WhenModal<QPageSetupDialog>([&owner](QPageSetupDialog& dialog) {
+        owner = dialog.parentWidget();
+        auto* landscape = dialog.findChild<QRadioButton*>(QStringLiteral("landscape"));
+        ASSERT_NE(landscape, nullptr);
+        landscape->click();
+        dialog.accept();
+    });
+    EXPECT_TRUE(printer->Setup());
+    EXPECT_EQ(owner, window.get());
+    EXPECT_TRUE(messages().empty());
+    auto after = kmf::CreateDC("QTPRINT", "PDF", "CUPS:");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->GetDeviceCaps(kmf::HORZRES) > after->GetDeviceCaps(kmf::VERTRES), true);
 }
 
 TEST_F(CupsPrintTest, CancelledJobPrintsNothing)

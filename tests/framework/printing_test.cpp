@@ -184,6 +184,12 @@ TEST_F(PdfDriverTest, SetupKeepsThePageChosenForTheNextJob) {
     });
     LoadPrinterDriver("PDFFILE.DRV")->DeviceMode(nullptr, "PDF File", "FILE:");
     EXPECT_NEAR(CreateDC("PDFFILE", "PDF File", "FILE:")->GetDeviceCaps(VERTRES), units(148.5 - 20), kOnePoint);
+
+    // The next run of the program starts with it too.
+    const PdfFileDriver nextRun;
+    EXPECT_EQ(nextRun.Layout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(nextRun.Layout().orientation(), QPageLayout::Landscape);
+    EXPECT_NEAR(nextRun.Layout().margins(QPageLayout::Millimeter).top(), 10.0, 0.01);
 }
 
 }  // namespace
