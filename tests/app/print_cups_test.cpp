@@ -130,7 +130,8 @@ protected:
         }, 20000);
     }
 
-    QTemporaryDir dir;
+    // Short: the server's socket path must fit its address.
+    QTemporaryDir dir{QStringLiteral("/tmp/keelmark-cups-XXXXXX")};
     QProcess server;
     QString cupsd, lpadmin, lpstat, socket, outbox, title;
 };

@@ -74,6 +74,17 @@ TEST_F(PrintTest, SetupWithoutADriverSaysSo)
     EXPECT_TRUE(driver->setups.empty());
 }
 
+TEST_F(PrintTest, DeviceAndPortAreCutForTheDialogOnly)
+{
+    const std::string device(50, 'D');
+    kmf::ScopedProfileString profile("windows", "device", device + ",DESKDRV,PORTNUMBER12:");
+    ASSERT_TRUE(printer->StartJob("BAY.RTE"));
+    EXPECT_EQ(printer->DeviceName(), std::string(39, 'D'));
+    EXPECT_EQ(printer->PortName(), "PORTNUMBE");
+    EXPECT_EQ(driver->opened, std::vector<std::string>{device + "|PORTNUMBER12:"});
+    EXPECT_TRUE(printer->EndJob());
+}
+
 TEST_F(PrintTest, SelectIsNotImplemented)
 {
     EXPECT_FALSE(printer->Select());
