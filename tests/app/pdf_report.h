@@ -87,6 +87,7 @@ inline PageLines recordedText(const kmf::Recording& recording)
 struct Word {
     double xMin;
     double yMin;
+    double xMax;
     std::string text;
 };
 
@@ -102,11 +103,12 @@ inline std::vector<Word> pdfWords(const QString& pdf, int page)
     }
     std::vector<Word> words;
     static const QRegularExpression word(
-        QStringLiteral(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re"));
+        QStringLiteral(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re"));
     const QString html = QString::fromUtf8(tool.readAllStandardOutput());
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto match = it.next();
-        words.push_back({match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toStdString()});
+        words.push_back({match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble(),
+                         match.captured(4).toStdString()});
     }
     return words;
 }

@@ -111,6 +111,17 @@ TEST_F(PdfReportTest, ColumnsStandAtTheirTabStops)
         SCOPED_TRACE(line[index].text);
         EXPECT_NEAR(line[index].xMin - left, stop * charPoints, 0.6);
     }
+
+    // The banner in the middle, the date and the file name ending at the right.
+    const double width = dc->GetDeviceCaps(kmf::HORZRES) * 72.0 / kmf::PdfFileDriver::kResolution;
+    auto word = [&words](const std::string& text) {
+        auto it = std::find_if(words.begin(), words.end(), [&text](const auto& w) { return w.text == text; });
+        EXPECT_NE(it, words.end()) << text;
+        return it == words.end() ? testing::Word{0, 0, 0, text} : *it;
+    };
+    EXPECT_NEAR((word("KEELMARK").xMin + word("2.0").xMax) / 2, left + width / 2, 1.0);
+    EXPECT_NEAR(word("1993").xMax, left + width, 1.0);
+    EXPECT_NEAR(word("C:\\ROUTES\\BAY.RTE").xMax, left + width, 1.0);
 }
 
 // A 16-bit y would wrap on the largest sheet at this resolution and draw the
