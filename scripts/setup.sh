@@ -19,9 +19,11 @@ jobs=$(nproc 2>/dev/null || echo 2)
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core xvfb xauth xclip)
 [ "$mode" = fuzz ] && packages+=(clang libclang-rt-14-dev)
-# The install test asks the desktop's own tools about the installed files.
+# The install test asks the desktop's own tools about the installed files; the
+# printing tests read their PDFs back and print through a CUPS server of their own.
 case "$mode" in
-  test|sanitize) packages+=(desktop-file-utils libxml2-utils shared-mime-info xdg-utils libglib2.0-bin) ;;
+  test|sanitize) packages+=(desktop-file-utils libxml2-utils shared-mime-info xdg-utils libglib2.0-bin
+                            poppler-utils cups cups-client printer-driver-cups-pdf) ;;
 esac
 
 install_missing() {

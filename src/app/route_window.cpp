@@ -13,6 +13,7 @@
 #include "framework/icon_registry.h"
 #include "framework/modal_answers.h"
 #include "framework/t_list_box.h"
+#include "print/route_printout.h"
 #include "resources/resources.h"
 
 namespace keelmark {
@@ -45,6 +46,9 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_FILESAVE, &TRouteWindow::FileSave},
     {CM_FILESAVEAS, &TRouteWindow::FileSaveAs},
     {CM_IMPORT, &TRouteWindow::ImportWaypointData},
+    {CM_PRINT, &TRouteWindow::PrintRoute},
+    {CM_PRINTERSETUP, &TRouteWindow::PrinterSetup},
+    {CM_PRINTERSELECT, &TRouteWindow::PrinterSelect},
 };
 
 TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string settingsPath)
@@ -61,6 +65,9 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     Description = std::make_unique<TRoute>();
     Description->clear();
     Today = std::make_unique<Date>(Date::today());
+    Printer = std::make_unique<TRoutePrintout>(this, [this] {
+        return RouteReport{FileName, *Description, *Settings, *Today, *Waypoints, *ReturnRoute};
+    });
     Settings = std::make_unique<TSettings>(loadSettings(SettingsPath));
     Waypoints->setOptions(*Settings);
     Unnamed = 1;
@@ -79,6 +86,7 @@ TRouteWindow::~TRouteWindow()
     WaypointList = nullptr;
     Description.reset();
     Today.reset();
+    Printer.reset();
     // Options that cannot be saved are lost without a word, as at any exit.
     (void)storeSettings(SettingsPath, *Settings);
     Settings.reset();
@@ -236,6 +244,17 @@ void TRouteWindow::BuildReturnRoute()
     runReturnSteps(static_cast<int>(Waypoints->count()),
                    [this](int& next, int index, bool& first) { AddReturnLeg(next, index, first); });
 }
+
+// The printer tells the user itself how a job went.
+void TRouteWindow::PrintRoute()
+{
+    BuildReturnRoute();
+    Printer->Print();
+}
+
+void TRouteWindow::PrinterSetup() { Printer->Setup(); }
+
+void TRouteWindow::PrinterSelect() { Printer->Select(); }
 
 void TRouteWindow::HelpIndex() { kmf::HelpViewer::ShowIndex(this, resources::kHelpFile); }
 

@@ -20,6 +20,7 @@
 
 namespace keelmark {
 
+class TRoutePrintout;
 class TWaypointDialog;
 class TWaypointList;
 struct WaypointUnits;
@@ -102,6 +103,9 @@ private:
     bool WriteRouteTo(const std::string& path);
     void RouteSaved();
     void ShowFileError(std::string_view text);
+    void PrintRoute();
+    void PrinterSetup();
+    void PrinterSelect();
     void EnableEntryMenus(bool enable);
     void OpenAtLineSize();
     void SayRouteIsFull(QWidget* owner);
@@ -115,6 +119,7 @@ private:
     std::unique_ptr<TSettings> Settings;
     std::unique_ptr<TRoute> Description;
     std::unique_ptr<Date> Today;
+    std::unique_ptr<TRoutePrintout> Printer;
     TWaypointEntry Entry;
     std::unique_ptr<TWaypointArray> Waypoints;
     std::unique_ptr<TWaypointArray> ReturnRoute;

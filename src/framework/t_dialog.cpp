@@ -4,6 +4,7 @@
 #include "framework/t_window.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +126,11 @@ void TDialog::FocusControl(int id) {
         control->setFocus(Qt::OtherFocusReason);
 }
 
+void TDialog::RemoveCloseCommand() {
+    closeRemoved_ = true;
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+}
+
 void TDialog::BindText(int controlId, char* field, std::size_t capacity) {
     if (!field || capacity == 0)
         return;
@@ -196,6 +202,14 @@ void TDialog::accept() { OkPressed(); }
 
 // Escape and the close box arrive here.
 void TDialog::reject() { CancelPressed(); }
+
+void TDialog::closeEvent(QCloseEvent* event) {
+    if (closeRemoved_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
 
 void TDialog::OnButton(int id) {
     switch (id) {

@@ -46,6 +46,10 @@ public:
     std::string ControlText(int id, std::size_t maxChars) const;
     void EnableControl(int id, bool enable);
     void FocusControl(int id);
+    // Takes Close off the system menu: the close box and the window manager's
+    // close no longer end the dialog. Call before the dialog is shown.
+    void RemoveCloseCommand();
+    bool HasCloseCommand() const { return !closeRemoved_; }
 
     // An edit bound to a field takes at most capacity - 1 characters, all of
     // them from the code page; the field is always NUL-terminated.
@@ -76,6 +80,7 @@ protected:
 
     void accept() override;
     void reject() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct Binding {
@@ -96,6 +101,7 @@ private:
     std::vector<Binding> bindings_;
     bool modeless_ = false;
     bool leaving_ = false;
+    bool closeRemoved_ = false;
 };
 
 }  // namespace kmf

@@ -42,6 +42,10 @@ enum ControlId : int {
     ID_SPEEDLABEL = 30,
     ID_ADD = 110,
     ID_INSERT = 115,
+    // The cancel dialog of a print job: what is printed, on which printer, at which port.
+    ID_PRINTDOCUMENT = 100,
+    ID_PRINTDEVICE = 101,
+    ID_PRINTPORT = 102,
 };
 
 // Controls of the Options and Route Description dialogs.

@@ -103,7 +103,8 @@ const kmf::DialogTemplate& optionsDialog()
             {Kind::GroupBox, kStatic, "Show Speed", 128, 57, 50, 37},
             {Kind::GroupBox, kStatic, "Magnetic Deviation", 93, 0, 85, 53},
             {Kind::LeftText, kStatic, "degrees", 142, 19, 33, 8},
-        }};
+        },
+        kmf::kFixedDialogFrame};
     return options;
 }
 
@@ -123,6 +124,21 @@ const kmf::DialogTemplate& routeDialog()
             {Kind::CenteredText, ID_SUMMARY, "", 6, 56, 203, 8},
         }};
     return route;
+// Texts 100 to 102 are placeholders, set when a job starts.
+const kmf::DialogTemplate& printingDialog()
+{
+    static const kmf::DialogTemplate printing = {
+        "PRINTING", "Printer", 5, 15, 161, 53,
+        {
+            {Kind::RightText, kStatic, "Printing:", 2, 3, 31, 8},
+            {Kind::DefPushButton, kmf::IDCANCEL, "Cancel", 63, 35, 35, 14},
+            {Kind::RightText, kStatic, "On:", 2, 12, 31, 8},
+            {Kind::RightText, kStatic, "At:", 2, 21, 31, 8},
+            {Kind::LeftText, ID_PRINTDOCUMENT, "Filename", 36, 3, 123, 8, kmf::SS_NOWORDWRAP},
+            {Kind::LeftText, ID_PRINTDEVICE, "Printer", 36, 12, 123, 8, kmf::SS_NOWORDWRAP},
+            {Kind::LeftText, ID_PRINTPORT, "Port", 36, 21, 123, 8, kmf::SS_NOWORDWRAP},
+        }};
+    return printing;
 }
 
 }  // namespace keelmark::resources

@@ -13,6 +13,7 @@ const kmf::DialogTemplate& waypointDialog();   // "WAYPOINT", Create Waypoint
 const kmf::DialogTemplate& wpeditDialog();     // "WPEDIT", Edit Waypoint
 const kmf::DialogTemplate& optionsDialog();    // "OPTIONS"
 const kmf::DialogTemplate& routeDialog();      // "ROUTE", Route Description
+const kmf::DialogTemplate& printingDialog();   // "PRINTING", the cancel dialog of a print job
 
 inline constexpr const char* kIconName = "ORVANE";
 inline constexpr const char* kIconResource = ":/keelmark/orvane.xpm";

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+// A device context: where printed text goes. The painter implementation draws
+// on a real printer or a PDF file; tests use the recording one. Everything is
+// in device units (pixels of the device), y counting down from the top of the
+// printable area. Texts are 8-bit ANSI.
+namespace kmf {
+
+struct TextMetrics {
+    int height = 0;           // ascent plus descent
+    int externalLeading = 0;  // space the font asks for between lines
+    int aveCharWidth = 0;
+};
+
+enum DeviceCapability : int {
+    HORZRES = 8,   // printable width
+    VERTRES = 10,  // printable height
+};
+
+// SetTextAlign values: the top of the text is at y; x is its left end, its
+// centre or its right end.
+enum TextAlign : unsigned {
+    TA_LEFT = 0,
+    TA_RIGHT = 2,
+    TA_CENTER = 6,
+};
+
+// Escape results: greater than 0 is success.
+enum EscapeResult : int {
+    SP_ERROR = -1,
+    SP_APPABORT = -2,   // the abort procedure stopped the job
+    SP_USERABORT = -3,  // the user cancelled a question of the driver's own
+};
+
+class DeviceContext;
+
+// Called by the device while it finishes a page; false stops the job.
+using AbortProc = std::function<bool(DeviceContext& dc, int code)>;
+
+class DeviceContext {
+public:
+    virtual ~DeviceContext() = default;
+
+    virtual TextMetrics GetTextMetrics() const = 0;
+    virtual int GetDeviceCaps(DeviceCapability index) const = 0;
+
+    // Returns the previous alignment.
+    virtual unsigned SetTextAlign(unsigned align) = 0;
+    virtual void TextOut(int x, int y, std::string_view text) = 0;
+    // Tabs move to the next stop, counted from tabOrigin, in device units.
+    virtual void TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops,
+                               int tabOrigin) = 0;
+
+    // The job escapes (SETABORTPROC, STARTDOC, NEWFRAME, ENDDOC, ABORTDOC).
+    virtual int SetAbortProc(AbortProc proc) = 0;
+    virtual int StartDoc(std::string_view docName) = 0;
+    // Finishes the page; the next text starts a new one.
+    virtual int NewFrame() = 0;
+    virtual int EndDoc() = 0;
+    // Drops the document: nothing of it comes out.
+    virtual int AbortDoc() = 0;
+};
+
+}  // namespace kmf

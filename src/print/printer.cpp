@@ -1,0 +1,156 @@
+#include "print/printer.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+
+#include "framework/modal_answers.h"
+#include "framework/printer_driver.h"
+#include "framework/t_window.h"
+#include "print/printer_entry.h"
+#include "print/printing_dialog.h"
+#include "resources/resources.h"
+
+namespace keelmark {
+namespace {
+
+// The driver's file name is the driver name and ".DRV" in 13 characters; a
+// longer name would be cut into the name of some other driver.
+constexpr std::size_t kMaxDriverName = 9;
+
+}  // namespace
+
+TPrinter::TPrinter(kmf::TWindow* parent) : Parent(parent)
+{
+    CancelRequested = 0;
+    PrintingDialog = nullptr;
+}
+
+TPrinter::~TPrinter()
+{
+    if (PrinterDC)
+        EndJob();
+}
+
+bool TPrinter::Select()
+{
+    kmf::MessageBox(nullptr, "Function not implemented", "TPrinter::Select", kmf::MB_OK);
+    return false;
+}
+
+bool TPrinter::Setup()
+{
+    const std::optional<PrinterEntry> entry = defaultPrinterEntry();
+    std::shared_ptr<kmf::PrinterDriver> driver;
+    if (entry && entry->driver.size() <= kMaxDriverName)
+        driver = kmf::LoadPrinterDriver(entry->driver + ".DRV");
+    if (!driver || !driver->HasDeviceMode()) {
+        kmf::MessageBox(Parent, "Cannot access printer device driver", "Printer Setup Error",
+                        kmf::MB_OK | kmf::MB_ICONEXCLAMATION);
+        return false;
+    }
+    driver->DeviceMode(Parent, entry->device, entry->port);
+    return true;
+}
+
+void TPrinter::OpenDC()
+{
+    const std::optional<PrinterEntry> entry = defaultPrinterEntry();
+    PrinterDC = entry ? kmf::CreateDC(entry->driver, entry->device, entry->port) : nullptr;
+    if (!PrinterDC) {
+        Tell("Cannot print data.\nError creating device context");
+        return;
+    }
+    Device = entry->device;
+    Port = entry->port;
+}
+
+void TPrinter::ReadMetrics()
+{
+    const kmf::TextMetrics metrics = PrinterDC->GetTextMetrics();
+    CharWidth = metrics.aveCharWidth;
+    LineHeight = metrics.height + metrics.externalLeading;
+    PageWidth = PrinterDC->GetDeviceCaps(kmf::HORZRES);
+    PageHeight = PrinterDC->GetDeviceCaps(kmf::VERTRES);
+}
+
+bool TPrinter::StartJob(std::string_view docName)
+{
+    OpenDC();
+    if (!PrinterDC)
+        return false;
+    ReadMetrics();
+    Parent->setEnabled(false);
+    CancelRequested = 0;
+    Error = 0;
+    DocName = docName;
+    AbortProcInstance = &TPrinter::AbortProc;
+    PrinterDC->SetAbortProc(AbortProcInstance);
+    auto* dialog = new TPrintingDialog(Parent, resources::printingDialog(), *this);
+    PrintingDialog = dialog;
+    dialog->Create();
+    const int started = PrinterDC->StartDoc(DocName.view());
+    if (started <= 0) {
+        Error = 1;
+        // The driver's own question (the PDF file's name) was cancelled.
+        if (started == kmf::SP_USERABORT)
+            CancelRequested = 1;
+    }
+    return !Error;
+}
+
+bool TPrinter::NewPage()
+{
+    if (!Error && PrinterDC->NewFrame() <= 0)
+        Error = 1;
+    return !Error && !CancelRequested;
+}
+
+bool TPrinter::EndJob()
+{
+    if (PrinterDC) {
+        if (!Error && !CancelRequested) {
+            if (PrinterDC->EndDoc() <= 0)
+                Error = 1;
+        } else {
+            // Without this the device would still put out the pages it has.
+            PrinterDC->AbortDoc();
+        }
+        // However the job ended, the window comes back and the dialog goes.
+        CloseCancelDialog();
+        Parent->setEnabled(true);
+        AbortProcInstance = nullptr;
+        PrinterDC.reset();
+    }
+    if (CancelRequested)
+        Tell("Print job cancelled by user.");
+    else if (Error)
+        Tell("Print job cancelled due error.");
+    return !Error && !CancelRequested;
+}
+
+bool TPrinter::AbortProc(kmf::DeviceContext&, int)
+{
+    // Bounded, so that a timer that always has work cannot hold the job.
+    constexpr int kMaxRounds = 100;
+    auto* dispatcher = QCoreApplication::eventDispatcher();
+    for (int round = 0; round < kMaxRounds && !CancelRequested; ++round) {
+        if (!dispatcher || !dispatcher->processEvents(QEventLoop::AllEvents))
+            break;
+    }
+    return !CancelRequested;
+}
+
+void TPrinter::CloseCancelDialog()
+{
+    if (TPrintingDialog* dialog = PrintingDialog.data()) {
+        PrintingDialog = nullptr;
+        delete dialog;
+    }
+}
+
+void TPrinter::Tell(std::string_view text)
+{
+    kmf::MessageBox(Parent, text, Parent->Caption(), kmf::MB_OK | kmf::MB_ICONEXCLAMATION);
+}
+
+}  // namespace keelmark

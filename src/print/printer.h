@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include <QPointer>
+
+#include "framework/device_context.h"
+#include "model/fixed_text.h"
+
+namespace kmf {
+class TWindow;
+}
+
+namespace keelmark {
+
+class TPrintingDialog;
+
+// The program's printer: always the system's default printer. Finds it, shows
+// its driver's setup, and runs a print job on it with a cancel dialog while
+// the main window is disabled. Subclasses draw the pages in Print.
+class TPrinter {
+public:
+    explicit TPrinter(kmf::TWindow* parent);
+    virtual ~TPrinter();
+    TPrinter(const TPrinter&) = delete;
+    TPrinter& operator=(const TPrinter&) = delete;
+
+    virtual bool Select();
+    virtual bool Setup();
+    virtual bool Print() = 0;
+    virtual void OpenDC();
+    virtual void ReadMetrics();
+    virtual bool StartJob(std::string_view docName);
+    virtual bool EndJob();
+    virtual bool NewPage();
+
+    // Called by the device while it finishes a page: lets the user reach the
+    // cancel dialog. False once the job is to stop.
+    static bool AbortProc(kmf::DeviceContext& dc, int code);
+
+    // Shared by every printer, the cancel dialog and the abort procedure.
+    static inline std::uint16_t CancelRequested = 0;
+    static inline QPointer<TPrintingDialog> PrintingDialog;
+
+    // What the cancel dialog shows, and the metrics of the last job.
+    std::string_view DeviceName() const { return Device.view(); }
+    std::string_view PortName() const { return Port.view(); }
+    std::string_view DocumentName() const { return DocName.view(); }
+    bool HasJob() const { return PrinterDC != nullptr; }
+    kmf::TWindow* ParentWindow() const { return Parent; }
+
+protected:
+    kmf::TWindow* Parent;
+    kmf::AbortProc AbortProcInstance;
+    std::uint16_t Error = 0;
+    FixedText<40> Device;
+    FixedText<10> Port;
+    FixedText<80> DocName;
+    // 32 bits: a large sheet at a printer's resolution is more device units
+    // high than 16 bits can count.
+    std::int32_t CharWidth = 0;
+    std::int32_t LineHeight = 0;
+    std::int32_t PageWidth = 0;
+    std::int32_t PageHeight = 0;
+    std::unique_ptr<kmf::DeviceContext> PrinterDC;
+
+private:
+    void CloseCancelDialog();
+    void Tell(std::string_view text);
+};
+
+}  // namespace keelmark

@@ -1,0 +1,145 @@
+#include "print/route_printout.h"
+
+#include <array>
+#include <string>
+
+#include "model/date.h"
+#include "model/fixed_text.h"
+#include "model/leg_arithmetic.h"
+#include "model/number_text.h"
+#include "model/route.h"
+#include "model/settings.h"
+#include "model/waypoint_array.h"
+
+namespace keelmark {
+namespace {
+
+// Every printed line is composed in a buffer of this size, and cut to it.
+using PrintedLine = FixedText<kLineCapacity>;
+
+constexpr char kDegreeSign = '\xB0';
+
+}  // namespace
+
+std::string totalsLine(const TWaypointArray& legs, bool showSpeed)
+{
+    const float distance = legs.totalDistance();
+    const float speed = legs.averageSpeed();
+    std::string line = "Total Distance Run = ";
+    line += oneDecimalText(distance).view();
+    line += ' ';
+    line += legs.distanceUnits();
+    line += '.';
+    if (!showSpeed || !(speed > 0.0f) || !(distance > 0.0f))
+        return line;
+    const DisplayUnits& units = legs.display();
+    // A time too long to count is left out with the speed, not printed wrong.
+    const auto time = passageTime(distance, speed, units.speedFactor, units.distanceFactor);
+    if (!time)
+        return line;
+    line += " in " + std::to_string(time->hours) + "h." + std::to_string(time->minutes) + "m. ";
+    line += "at an average speed of ";
+    line += oneDecimalText(speed).view();
+    line += ' ';
+    line += legs.speedUnits();
+    return line;
+}
+
+TRoutePrintout::TRoutePrintout(kmf::TWindow* parent, ReportSource source)
+    : TPrinter(parent), Source(std::move(source))
+{
+}
+
+bool TRoutePrintout::Print()
+{
+    const RouteReport report = Source();
+    Report = &report;
+    if (!StartJob(PrintedLine(report.fileName).view())) {
+        if (HasJob())
+            EndJob();
+        Report = nullptr;
+        return false;
+    }
+    int y = 0;
+    PrintHeader(y);
+    PrintFromTo(y, true);
+    if (PrintLegs(y, report.route, true) && NewPage()) {
+        y = 0;
+        PrintHeader(y);
+        PrintFromTo(y, false);
+        if (PrintLegs(y, report.returnRoute, false))
+            NewPage();
+    }
+    Report = nullptr;
+    return EndJob();
+}
+
+void TRoutePrintout::DrawLine(int x, int y, unsigned align, std::string_view text)
+{
+    PrinterDC->SetTextAlign(align);
+    PrinterDC->TextOut(x, y, PrintedLine(text).view());
+    PrinterDC->SetTextAlign(kmf::TA_LEFT);
+}
+
+void TRoutePrintout::PrintHeader(int& y)
+{
+    const TSettings& settings = Report->settings;
+    y += 2 * LineHeight;
+    DrawLine(PageWidth / 2, y, kmf::TA_CENTER, "KEELMARK 2.0");
+    y += 3 * LineHeight;
+    DrawLine(0, y, kmf::TA_LEFT, std::string("Use Chart: ").append(Report->description.chartUsed.view()));
+    DrawLine(PageWidth, y, kmf::TA_RIGHT, "Printed on " + Report->today.printed());
+    y += LineHeight;
+    std::string variation = "Magnetic Variation = ";
+    variation.append(settings.Variation.view());
+    variation += kDegreeSign;
+    variation += settings.East ? " East" : " West";
+    DrawLine(0, y, kmf::TA_LEFT, variation);
+    DrawLine(PageWidth, y, kmf::TA_RIGHT, std::string("File = ").append(Report->fileName));
+    y += 3 * LineHeight;
+}
+
+void TRoutePrintout::PrintFromTo(int& y, bool outbound)
+{
+    const TRoute& description = Report->description;
+    const auto& from = outbound ? description.startLocation : description.endLocation;
+    const auto& to = outbound ? description.endLocation : description.startLocation;
+    std::string line = "From ";
+    line.append(from.view()).append(" to ").append(to.view());
+    DrawLine(0, y, kmf::TA_LEFT, line);
+    y += 2 * LineHeight;
+}
+
+bool TRoutePrintout::PrintLegs(int& y, const TWaypointArray& legs, bool outbound)
+{
+    const std::array<int, 4> tabStops = {4 * CharWidth, 10 * CharWidth, 18 * CharWidth, 25 * CharWidth};
+    const bool showSpeed = Report->settings.ShowSpeedYes != 0;
+    int number = 0;
+    const int count = static_cast<int>(legs.count());
+    for (int j = 0; j < count; ++j) {
+        LineBuffer line;
+        legs.getLine(line, j, showSpeed);
+        std::string printed;
+        if (line[0] == '\t') {
+            printed = std::string("\t") + line;
+        } else {
+            y += LineHeight;
+            ++number;
+            printed = std::to_string(number) + ".\t" + line;
+        }
+        PrinterDC->TabbedTextOut(0, y, PrintedLine(printed).view(), tabStops, 0);
+        y += LineHeight;
+        if (y + kBottomReserve * LineHeight > PageHeight) {
+            if (!NewPage())
+                return false;
+            y = 0;
+            PrintHeader(y);
+            PrintFromTo(y, outbound);
+        }
+    }
+    y += LineHeight;
+    DrawLine(0, y, kmf::TA_LEFT, totalsLine(legs, showSpeed));
+    return true;
+}
+
+}  // namespace keelmark

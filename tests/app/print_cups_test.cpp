@@ -1,0 +1,215 @@
+// Prints through a CUPS server of the test's own, on a cups-pdf queue, and
+// reads back the PDF that cups-pdf writes into the job owner's ~/PDF.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPageSetupDialog>
+#include <QProcess>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include "../model/model_fixtures.h"
+#include "app/return_route.h"
+#include "framework/printer_driver.h"
+#include "framework/system_profile.h"
+#include "pdf_report.h"
+#include "print/printing_dialog.h"
+#include "print_fixture.h"
+
+namespace keelmark {
+namespace {
+
+using testing::PrintTest;
+
+constexpr const char* kPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
+
+bool writeFile(const QString& path, const QString& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+// Runs a CUPS client command against the server of this test.
+bool run(const QString& program, const QStringList& arguments, QString* output = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        return false;
+    }
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return true;
+}
+
+class CupsPrintTest : public PrintTest {
+protected:
+    void SetUp() override
+    {
+        if (geteuid() != 0)
+            GTEST_SKIP() << "a CUPS server of the test's own runs its cups-pdf backend as root; not root here";
+        cupsd = QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/usr/local/sbin", "/sbin"});
+        lpadmin = QStandardPaths::findExecutable("lpadmin", {"/usr/sbin", "/usr/bin"});
+        lpstat = QStandardPaths::findExecutable("lpstat");
+        if (cupsd.isEmpty() || lpadmin.isEmpty() || lpstat.isEmpty() || !QFile::exists(kPpd))
+            GTEST_SKIP() << "cups, cups-client or printer-driver-cups-pdf is not installed";
+        PrintTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        startServer();
+        outbox = QString::fromLocal8Bit(getpwuid(geteuid())->pw_dir) + "/PDF";
+        // cups-pdf names the file after the job's title.
+        title = QStringLiteral("KMTEST%1").arg(QString::number(getpid()));
+        data.fileName = title.toStdString() + ".RTE";
+        data.description.startLocation = "Harbour";
+        data.description.endLocation = "Dock";
+        data.description.chartUsed = "Chart 12";
+        testing::addStored(data.route, 0, 0, 0, "Harbour");
+        for (int i = 1; i <= 30; ++i)
+            testing::addStored(data.route, 90, 10, 12, "Mark " + std::to_string(i));
+        buildReturnRoute(data.route, data.returnRoute);
+    }
+
+    void TearDown() override
+    {
+        if (server.state() != QProcess::NotRunning) {
+            server.terminate();  // by the PID QProcess holds
+            if (!server.waitForFinished(5000))
+                server.kill();
+        }
+        for (const QString& name : outputs())
+            QFile::remove(outbox + '/' + name);
+        PrintTest::TearDown();
+    }
+
+    void startServer()
+    {
+        const QString root = dir.path();
+        for (const char* sub : {"spool", "cache", "state", "log", "tmp"})
+            ASSERT_TRUE(QDir(root).mkpath(sub));
+        QFile::setPermissions(root + "/tmp", QFileDevice::Permissions(0x7777));
+        socket = root + "/cups.sock";
+        ASSERT_TRUE(writeFile(root + "/cupsd.conf",
+                              "Listen " + socket + "\nLogLevel warn\nWebInterface No\nBrowsing No\n"
+                              "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                              "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n"));
+        ASSERT_TRUE(writeFile(root + "/cups-files.conf",
+                              "ServerRoot " + root + "\nRequestRoot " + root + "/spool\nCacheDir " + root +
+                                  "/cache\nStateDir " + root + "/state\nTempDir " + root + "/tmp\nErrorLog " +
+                                  root + "/log/error_log\nAccessLog " + root + "/log/access_log\nPageLog " + root +
+                                  "/log/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"));
+        server.start(cupsd, {"-f", "-c", root + "/cupsd.conf", "-s", root + "/cups-files.conf"});
+        ASSERT_TRUE(server.waitForStarted(5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QFile::exists(socket); }, 5000)) << "cupsd did not start";
+        // Before anything in this process asks a print server.
+        qputenv("CUPS_SERVER", QFile::encodeName(socket));
+        // Without the two options the text of the PDF comes out unreadable.
+        ASSERT_TRUE(run(lpadmin, {"-p", "PDF", "-E", "-v", "cups-pdf:/", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd",
+                                  "-o", "TitlePref=1", "-o", "pdftops-renderer-default=pdftocairo"}));
+        ASSERT_TRUE(run(lpadmin, {"-d", "PDF"}));
+    }
+
+    QStringList outputs() const
+    {
+        return QDir(outbox).entryList({title + "*.pdf"}, QDir::Files);
+    }
+
+    bool waitForQueue()
+    {
+        return QTest::qWaitFor([this] {
+            QString jobs;
+            return run(lpstat, {"-o"}, &jobs) && jobs.trimmed().isEmpty();
+        }, 20000);
+    }
+
+    // Short: the server's socket path must fit its address.
+    QTemporaryDir dir{QStringLiteral("/tmp/keelmark-cups-XXXXXX")};
+    QProcess server;
+    QString cupsd, lpadmin, lpstat, socket, outbox, title;
+};
+
+TEST_F(CupsPrintTest, ReportComesOutOfTheDefaultQueue)
+{
+    const std::string desktop = kmf::DesktopPrinterEntry();
+    EXPECT_EQ(desktop, "PDF,QTPRINT,CUPS:");
+    {
+        kmf::ScopedProfileString profile("windows", "device", desktop);
+        ASSERT_TRUE(printer->Print());
+        EXPECT_TRUE(messages().empty());
+        EXPECT_EQ(printer->DeviceName(), "PDF");
+        // The same report on a recording printer measured like the queue.
+        auto dc = kmf::CreateDC("QTPRINT", "PDF", "CUPS:");
+        ASSERT_NE(dc, nullptr);
+        recording->metrics = dc->GetTextMetrics();
+        recording->pageWidth = dc->GetDeviceCaps(kmf::HORZRES);
+        recording->pageHeight = dc->GetDeviceCaps(kmf::VERTRES);
+    }
+    ASSERT_TRUE(printer->Print());
+    ASSERT_TRUE(waitForQueue()) << "the job did not leave the queue";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !outputs().isEmpty(); }, 10000)) << "cups-pdf wrote nothing";
+    const QStringList files = outputs();
+    ASSERT_EQ(files.size(), 1);
+    const testing::PageLines printed = testing::pdfText(outbox + '/' + files[0]);
+    const testing::PageLines expected = testing::recordedText(*recording);
+    ASSERT_GE(expected.size(), 2u);
+    ASSERT_EQ(printed.size(), expected.size());
+    for (std::size_t page = 0; page < expected.size(); ++page) {
+        SCOPED_TRACE("page " + std::to_string(page + 1));
+        EXPECT_EQ(printed[page], expected[page]);
+    }
+    EXPECT_EQ(printed[0].at(2), "Magnetic Variation = \u00B0 West File = " + data.fileName);
+}
+
+TEST_F(CupsPrintTest, PrinterSetupIsTheQueuesPageSetup)
+{
+    kmf::ScopedProfileString profile("windows", "device", kmf::DesktopPrinterEntry());
+    auto before = kmf::CreateDC("QTPRINT", "PDF", "CUPS:");
+    ASSERT_NE(before, nullptr);
+    ASSERT_LT(before->GetDeviceCaps(kmf::HORZRES), before->GetDeviceCaps(kmf::VERTRES));
+    const QWidget* owner = nullptr;
+    kmf::test::WhenModal<QPageSetupDialog>([&owner](QPageSetupDialog& dialog) {
+        owner = dialog.parentWidget();
+        auto* landscape = dialog.findChild<QRadioButton*>(QStringLiteral("landscape"));
+        ASSERT_NE(landscape, nullptr);
+        landscape->click();
+        dialog.accept();
+    });
+    EXPECT_TRUE(printer->Setup());
+    EXPECT_EQ(owner, window.get());
+    EXPECT_TRUE(messages().empty());
+    auto after = kmf::CreateDC("QTPRINT", "PDF", "CUPS:");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->GetDeviceCaps(kmf::HORZRES) > after->GetDeviceCaps(kmf::VERTRES), true);
+}
+
+TEST_F(CupsPrintTest, CancelledJobPrintsNothing)
+{
+    kmf::ScopedProfileString profile("windows", "device", kmf::DesktopPrinterEntry());
+    // The timer fires in the first event processing of the job: the abort
+    // procedure's, as the first page is finished.
+    bool cancelled = false;
+    QTimer::singleShot(0, [&cancelled] {
+        if (TPrintingDialog* dialog = TPrinter::PrintingDialog) {
+            cancelled = true;
+            qobject_cast<QPushButton*>(dialog->Control(kmf::IDCANCEL))->click();
+        }
+    });
+    const bool printed = printer->Print();
+    ASSERT_TRUE(cancelled) << "no cancel dialog when the job first looked at its messages";
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(messages(), std::vector<std::string>{std::string(kCaption) + ": Print job cancelled by user."});
+    ASSERT_TRUE(waitForQueue());
+    QTest::qWait(500);
+    EXPECT_TRUE(outputs().isEmpty()) << "a cancelled job came out of the queue";
+}
+
+}  // namespace
+}  // namespace keelmark

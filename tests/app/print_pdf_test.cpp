@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "../model/model_fixtures.h"
+#include "app/return_route.h"
+#include "framework/pdf_file_driver.h"
+#include "framework/printer_driver.h"
+#include "pdf_report.h"
+#include "print/printing_dialog.h"
+#include "print_fixture.h"
+
+namespace keelmark {
+namespace {
+
+using testing::PrintTest;
+
+// The report of a route of a few dozen legs, written by the PDF driver and
+// read back with pdftotext, against the same report on a recording printer
+// of the PDF's own metrics.
+class PdfReportTest : public PrintTest {
+protected:
+    void SetUp() override
+    {
+        PrintTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        data.description.startLocation = "Harbour";
+        data.description.endLocation = "Dock";
+        data.description.chartUsed = "Chart 12";
+        data.settings.Variation = "3";
+        testing::addStored(data.route, 0, 0, 0, "Harbour");
+        for (int i = 1; i < kLegs; ++i)
+            testing::addStored(data.route, 90, 10, 12, "Mark " + std::to_string(i));
+        testing::addStored(data.route, 90, 10, 12, "Dock");
+        buildReturnRoute(data.route, data.returnRoute);
+    }
+
+    QString pdf() const { return dir.filePath(QStringLiteral("bay.pdf")); }
+
+    // Prints on the default printer the profile names.
+    bool printOn(const char* entry)
+    {
+        kmf::ScopedProfileString profile("windows", "device", entry);
+        return printer->Print();
+    }
+
+    void recordWithPdfMetrics()
+    {
+        auto dc = kmf::CreateDC("PDFFILE", "PDF File", "FILE:");
+        ASSERT_NE(dc, nullptr);
+        recording->metrics = dc->GetTextMetrics();
+        recording->pageWidth = dc->GetDeviceCaps(kmf::HORZRES);
+        recording->pageHeight = dc->GetDeviceCaps(kmf::VERTRES);
+        ASSERT_TRUE(printOn(kEntry));
+    }
+
+    static constexpr int kLegs = 40;
+    QTemporaryDir dir;
+};
+
+TEST_F(PdfReportTest, PdfHoldsTheReportPageByPage)
+{
+    answers.queueFileDialog(pdf().toStdString());
+    ASSERT_TRUE(printOn("PDF File,PDFFILE,FILE:"));
+    EXPECT_TRUE(messages().empty());
+    recordWithPdfMetrics();
+    const testing::PageLines expected = testing::recordedText(*recording);
+    // Both passes break their pages.
+    ASSERT_EQ(expected.size(), 4u);
+    const testing::PageLines printed = testing::pdfText(pdf());
+    ASSERT_EQ(printed.size(), expected.size());
+    for (std::size_t page = 0; page < expected.size(); ++page) {
+        SCOPED_TRACE("page " + std::to_string(page + 1));
+        EXPECT_EQ(printed[page], expected[page]);
+    }
+    EXPECT_EQ(printed[0].at(0), "KEELMARK 2.0");
+    EXPECT_EQ(printed[0].at(1), "Use Chart: Chart 12 Printed on March 7, 1993");
+    EXPECT_EQ(printed[0].at(2), "Magnetic Variation = 3\u00B0 West File = C:\\ROUTES\\BAY.RTE");
+    EXPECT_EQ(printed[0].at(3), "From Harbour to Dock");
+    EXPECT_EQ(printed[0].at(4), "1. Starting at: Harbour");
+    EXPECT_EQ(printed[2].at(3), "From Dock to Harbour");
+    EXPECT_EQ(printed[2].at(4), "1. Starting at: Dock");
+    EXPECT_EQ(printed[1].back().substr(0, 27), "Total Distance Run = 400.0 ");
+    EXPECT_EQ(printed[3].back().substr(0, 27), "Total Distance Run = 400.0 ");
+}
+
+TEST_F(PdfReportTest, ColumnsStandAtTheirTabStops)
+{
+    answers.queueFileDialog(pdf().toStdString());
+    ASSERT_TRUE(printOn("PDF File,PDFFILE,FILE:"));
+    auto dc = kmf::CreateDC("PDFFILE", "PDF File", "FILE:");
+    ASSERT_NE(dc, nullptr);
+    const double charPoints = dc->GetTextMetrics().aveCharWidth * 72.0 / kmf::PdfFileDriver::kResolution;
+    const std::vector<testing::Word> words = testing::pdfWords(pdf(), 1);
+    // The line of leg 2: "2.", heading, distance, speed, name.
+    auto number = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.text == "2."; });
+    ASSERT_NE(number, words.end());
+    std::vector<testing::Word> line;
+    for (const auto& w : words)
+        if (std::abs(w.yMin - number->yMin) < 0.5)
+            line.push_back(w);
+    ASSERT_EQ(line.size(), 8u);  // 2. 090°M 10.0 mi 12 mph Mark 1
+    const double left = line[0].xMin;
+    const std::vector<std::pair<std::size_t, int>> columns = {{1, 4}, {2, 10}, {4, 18}, {6, 25}};
+    EXPECT_EQ(line[1].text, "090\u00B0M");
+    EXPECT_EQ(line[2].text, "10.0");
+    EXPECT_EQ(line[4].text, "12");
+    EXPECT_EQ(line[6].text, "Mark");
+    for (const auto& [index, stop] : columns) {
+        SCOPED_TRACE(line[index].text);
+        EXPECT_NEAR(line[index].xMin - left, stop * charPoints, 0.6);
+    }
+
+    // The banner in the middle, the date and the file name ending at the right.
+    const double width = dc->GetDeviceCaps(kmf::HORZRES) * 72.0 / kmf::PdfFileDriver::kResolution;
+    auto word = [&words](const std::string& text) {
+        auto it = std::find_if(words.begin(), words.end(), [&text](const auto& w) { return w.text == text; });
+        EXPECT_NE(it, words.end()) << text;
+        return it == words.end() ? testing::Word{0, 0, 0, text} : *it;
+    };
+    EXPECT_NEAR((word("KEELMARK").xMin + word("2.0").xMax) / 2, left + width / 2, 1.0);
+    EXPECT_NEAR(word("1993").xMax, left + width, 1.0);
+    EXPECT_NEAR(word("C:\\ROUTES\\BAY.RTE").xMax, left + width, 1.0);
+}
+
+// A 16-bit y would wrap on the largest sheet at this resolution and draw the
+// lower half of the page over the top.
+TEST_F(PrintTest, TheLargestPageKeepsEveryLineOnIt)
+{
+    auto& pdf = static_cast<kmf::PdfFileDriver&>(*kmf::LoadPrinterDriver("PDFFILE.DRV"));
+    const QPageLayout saved = pdf.Layout();
+    pdf.SetLayout(QPageLayout(kmf::PdfFileDriver::LargestPageSize(), QPageLayout::Portrait,
+                              QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    auto dc = kmf::CreateDC("PDFFILE", "PDF File", "FILE:");
+    pdf.SetLayout(saved);
+    ASSERT_NE(dc, nullptr);
+    recording->metrics = dc->GetTextMetrics();
+    recording->pageWidth = dc->GetDeviceCaps(kmf::HORZRES);
+    recording->pageHeight = dc->GetDeviceCaps(kmf::VERTRES);
+    const int lineHeight = recording->metrics.height + recording->metrics.externalLeading;
+    testing::addStored(data.route, 0, 0, 0, "Start");
+    for (int i = 1; i < 400; ++i)
+        testing::addStored(data.route, 90, 1, 2, "Mark");
+    ASSERT_TRUE(printer->Print());
+
+    int pages = 1;
+    int lowest = 0;
+    int lastNumber = 0;
+    for (const kmf::RecordedCall& call : recording->calls) {
+        if (call.kind == kmf::RecordedCall::Kind::NewFrame)
+            ++pages;
+        if (call.kind != kmf::RecordedCall::Kind::TabbedText)
+            continue;
+        EXPECT_GE(call.y, 0);
+        EXPECT_LE(call.y + lineHeight, recording->pageHeight);
+        lowest = std::max(lowest, call.y);
+        const int number = std::stoi(call.text);
+        EXPECT_EQ(number, lastNumber + 1);
+        lastNumber = number;
+    }
+    EXPECT_EQ(lastNumber, 400);
+    EXPECT_GT(lowest, 32767);
+    EXPECT_GE(pages, 3);  // the outbound pass breaks its page, the empty return pass has one
+}
+
+TEST_F(PdfReportTest, CancellingTheFileQuestionCancelsTheJob)
+{
+    answers.queueFileDialog(std::nullopt);
+    EXPECT_FALSE(printOn("PDF File,PDFFILE,FILE:"));
+    EXPECT_EQ(messages(), std::vector<std::string>{std::string(kCaption) + ": Print job cancelled by user."});
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(TPrinter::PrintingDialog, nullptr);
+    EXPECT_FALSE(QFile::exists(pdf()));
+}
+
+}  // namespace
+}  // namespace keelmark

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "framework/modal_answers.h"
+#include "framework/page_layout_dialog.h"
+#include "framework/pdf_file_driver.h"
+#include "framework/printer_device_context.h"
+#include "framework/printer_driver.h"
+#include "framework/recording_printer_driver.h"
+#include "framework/system_profile.h"
+#include "test_support.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFontInfo>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace kmf {
+namespace {
+
+// Device units of a length in millimetres at the PDF driver's resolution.
+int units(double millimetres) {
+    return static_cast<int>(std::lround(millimetres / 25.4 * PdfFileDriver::kResolution));
+}
+
+// Qt keeps page sizes and margins in whole points.
+constexpr int kOnePoint = PdfFileDriver::kResolution / 72 + 1;
+
+TEST(SystemProfile, EntriesSetByTestsAndTheirDefaults) {
+    {
+        ScopedProfileString entry("windows", "device", "Desk Printer,DESKDRV,LPT1:");
+        EXPECT_EQ(GetProfileString("Windows", "Device", ",,,", 80), "Desk Printer,DESKDRV,LPT1:");
+        EXPECT_EQ(GetProfileString("windows", "device", ",,,", 5), "Desk");
+        {
+            ScopedProfileString missing("windows", "device", std::nullopt);
+            EXPECT_EQ(GetProfileString("windows", "device", ",,,", 80), ",,,");
+        }
+        EXPECT_EQ(GetProfileString("windows", "device", ",,,", 80), "Desk Printer,DESKDRV,LPT1:");
+    }
+    EXPECT_EQ(GetProfileString("windows", "spooler", "yes", 80), "yes");
+    EXPECT_EQ(GetProfileString("windows", "device", ",,,", 0), "");
+}
+
+TEST(SystemProfile, WithoutAPrintServerTheDefaultPrinterIsAPdfFile) {
+    // Asked before anything in this run talked to a print server.
+    QTemporaryDir dir;
+    qputenv("CUPS_SERVER", QFile::encodeName(dir.filePath("no-server.sock")));
+    EXPECT_EQ(GetProfileString("windows", "device", ",,,", 80), "PDF File,PDFFILE,FILE:");
+}
+
+TEST(PrinterDrivers, FoundByFileNameAndReplaceableInTests) {
+    EXPECT_NE(LoadPrinterDriver("PDFFILE.DRV"), nullptr);
+    EXPECT_EQ(LoadPrinterDriver("pdffile.drv"), LoadPrinterDriver("PDFFILE.DRV"));
+    EXPECT_NE(LoadPrinterDriver("QTPRINT.DRV"), nullptr);
+    EXPECT_EQ(LoadPrinterDriver("PDFFILE"), nullptr);
+    EXPECT_EQ(LoadPrinterDriver("DESKDRV.DRV"), nullptr);
+    auto recording = std::make_shared<Recording>();
+    auto desk = std::make_shared<RecordingPrinterDriver>(recording);
+    {
+        ScopedPrinterDriver installed("DeskDrv.drv", desk);
+        ScopedPrinterDriver hidden("PDFFILE.DRV", nullptr);
+        EXPECT_EQ(LoadPrinterDriver("DESKDRV.DRV"), desk);
+        EXPECT_EQ(LoadPrinterDriver("PDFFILE.DRV"), nullptr);
+        EXPECT_NE(CreateDC("deskdrv", "Desk Printer", "LPT1:"), nullptr);
+        EXPECT_EQ(desk->opened, std::vector<std::string>{"Desk Printer|LPT1:"});
+    }
+    EXPECT_EQ(LoadPrinterDriver("DESKDRV.DRV"), nullptr);
+    EXPECT_NE(LoadPrinterDriver("PDFFILE.DRV"), nullptr);
+    EXPECT_EQ(CreateDC("NODRV", "Desk Printer", "LPT1:"), nullptr);
+}
+
+class PdfDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        saved = driver().Layout();
+    }
+    void TearDown() override { driver().SetLayout(saved); }
+
+    static PdfFileDriver& driver() {
+        return static_cast<PdfFileDriver&>(*LoadPrinterDriver("PDFFILE.DRV"));
+    }
+    std::string path(const char* name) const { return dir.filePath(name).toStdString(); }
+
+    QTemporaryDir dir;
+    QPageLayout saved;
+    ScopedModalAnswers answers;
+};
+
+TEST_F(PdfDriverTest, MeasuresAFixedPitchTenPointFontOnTheDevice) {
+    auto dc = CreateDC("PDFFILE", "PDF File", "FILE:");
+    ASSERT_NE(dc, nullptr);
+    const TextMetrics metrics = dc->GetTextMetrics();
+    // Ten points at 1200 dpi are 167 units; a line is a little more.
+    EXPECT_GE(metrics.height, 167);
+    EXPECT_LE(metrics.height, 250);
+    EXPECT_GE(metrics.externalLeading, 0);
+    // A fixed-pitch character of ten points is about six points wide.
+    EXPECT_NEAR(metrics.aveCharWidth * 72.0 / PdfFileDriver::kResolution, 6.0, 0.5);
+    EXPECT_TRUE(QFontInfo(PrinterDeviceContext::DefaultFont()).fixedPitch());
+    // A4 less the 10 mm margins, in device units.
+    EXPECT_NEAR(dc->GetDeviceCaps(HORZRES), units(210 - 20), kOnePoint);
+    EXPECT_NEAR(dc->GetDeviceCaps(VERTRES), units(297 - 20), kOnePoint);
+}
+
+TEST_F(PdfDriverTest, TheLargestPageIsMeasuredWithoutOverflow) {
+    const QPageSize largest = PdfFileDriver::LargestPageSize();
+    driver().SetLayout(QPageLayout(largest, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                   QPageLayout::Millimeter));
+    auto dc = CreateDC("PDFFILE", "PDF File", "FILE:");
+    ASSERT_NE(dc, nullptr);
+    const QSizeF sheet = largest.size(QPageSize::Millimeter);
+    EXPECT_NEAR(dc->GetDeviceCaps(VERTRES), units(sheet.height() - 20), kOnePoint);
+    EXPECT_NEAR(dc->GetDeviceCaps(HORZRES), units(sheet.width() - 20), kOnePoint);
+    // More than a 16-bit number holds.
+    EXPECT_GT(dc->GetDeviceCaps(VERTRES), 32767);
+}
+
+TEST_F(PdfDriverTest, AsksForTheFileWhenTheDocumentStarts) {
+    answers.queueFileDialog(path("report.pdf"));
+    auto dc = CreateDC("PDFFILE", "PDF File", "FILE:");
+    ASSERT_NE(dc, nullptr);
+    EXPECT_TRUE(answers.fileDialogs().empty());
+    EXPECT_EQ(dc->StartDoc("BAY.RTE"), 1);
+    ASSERT_EQ(answers.fileDialogs().size(), 1u);
+    EXPECT_TRUE(answers.fileDialogs()[0].save);
+    dc->TextOut(0, 0, "Hello");
+    EXPECT_EQ(dc->EndDoc(), 1);
+    QFile file(QString::fromStdString(path("report.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+TEST_F(PdfDriverTest, CancellingTheFileQuestionCancelsTheJob) {
+    answers.queueFileDialog(std::nullopt);
+    auto dc = CreateDC("PDFFILE", "PDF File", "FILE:");
+    ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(dc->StartDoc("BAY.RTE"), SP_USERABORT);
+    EXPECT_EQ(dc->NewFrame(), SP_ERROR);
+    EXPECT_EQ(dc->EndDoc(), SP_ERROR);
+}
+
+TEST_F(PdfDriverTest, AbortProcedureRunsWhileAPageIsFinished) {
+    answers.queueFileDialog(path("dropped.pdf"));
+    auto dc = CreateDC("PDFFILE", "PDF File", "FILE:");
+    ASSERT_NE(dc, nullptr);
+    int calls = 0;
+    bool goOn = true;
+    dc->SetAbortProc([&](DeviceContext& which, int) {
+        EXPECT_EQ(&which, dc.get());
+        ++calls;
+        return goOn;
+    });
+    ASSERT_EQ(dc->StartDoc("BAY.RTE"), 1);
+    dc->TextOut(0, 0, "Page one");
+    EXPECT_EQ(dc->NewFrame(), 1);
+    EXPECT_EQ(calls, 1);
+    goOn = false;
+    dc->TextOut(0, 0, "Page two");
+    EXPECT_EQ(dc->NewFrame(), SP_APPABORT);
+    EXPECT_EQ(dc->AbortDoc(), 1);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("dropped.pdf"))));
+}
+
+TEST_F(PdfDriverTest, SetupKeepsThePageChosenForTheNextJob) {
+    test::WhenModal<PageLayoutDialog>([](PageLayoutDialog& dialog) {
+        dialog.SizeBox()->setCurrentIndex(dialog.SizeBox()->findText(QPageSize(QPageSize::A5).name()));
+        dialog.LandscapeButton()->setChecked(true);
+        dialog.accept();
+    });
+    LoadPrinterDriver("PDFFILE.DRV")->DeviceMode(nullptr, "PDF File", "FILE:");
+    auto dc = CreateDC("PDFFILE", "PDF File", "FILE:");
+    ASSERT_NE(dc, nullptr);
+    EXPECT_NEAR(dc->GetDeviceCaps(HORZRES), units(210 - 20), kOnePoint);
+    EXPECT_NEAR(dc->GetDeviceCaps(VERTRES), units(148.5 - 20), kOnePoint);
+
+    // Cancel keeps what was there.
+    test::WhenModal<PageLayoutDialog>([](PageLayoutDialog& dialog) {
+        dialog.SizeBox()->setCurrentIndex(dialog.SizeBox()->findText(QPageSize(QPageSize::A3).name()));
+        dialog.reject();
+    });
+    LoadPrinterDriver("PDFFILE.DRV")->DeviceMode(nullptr, "PDF File", "FILE:");
+    EXPECT_NEAR(CreateDC("PDFFILE", "PDF File", "FILE:")->GetDeviceCaps(VERTRES), units(148.5 - 20), kOnePoint);
+
+    // The next run of the program starts with it too.
+    const PdfFileDriver nextRun;
+    EXPECT_EQ(nextRun.Layout().pageSize().id(), QPageSize::A5);
+    EXPECT_EQ(nextRun.Layout().orientation(), QPageLayout::Landscape);
+    EXPECT_NEAR(nextRun.Layout().margins(QPageLayout::Millimeter).top(), 10.0, 0.01);
+}
+
+}  // namespace
+}  // namespace kmf
