@@ -124,6 +124,8 @@ const kmf::DialogTemplate& routeDialog()
             {Kind::CenteredText, ID_SUMMARY, "", 6, 56, 203, 8},
         }};
     return route;
+}
+
 // Texts 100 to 102 are placeholders, set when a job starts.
 const kmf::DialogTemplate& printingDialog()
 {
