@@ -1,0 +1,28 @@
+#include "app/totals_bar.h"
+
+#include <QLabel>
+
+#include "app/waypoint_list.h"
+#include "framework/ansi_text.h"
+#include "model/totals_line.h"
+
+namespace keelmark {
+
+TTotalsBar::TTotalsBar(QWidget* parent, const TWaypointList& list)
+    : QStatusBar(parent), totals_(new QLabel(this))
+{
+    // A widget of the bar, not its message: a menu item's empty status tip
+    // would clear a message as soon as the pointer passed over it.
+    addWidget(totals_, 1);
+    setSizeGripEnabled(false);
+    connect(&list, &TWaypointList::RouteShown, this, &TTotalsBar::ShowTotals);
+}
+
+void TTotalsBar::ShowTotals(const TWaypointArray& route, bool showSpeed)
+{
+    totals_->setText(route.count() == 0 ? QString() : kmf::fromAnsi(totalsLine(route, showSpeed)));
+}
+
+QString TTotalsBar::Text() const { return totals_->text(); }
+
+}  // namespace keelmark
