@@ -20,7 +20,10 @@ TTotalsBar::TTotalsBar(QWidget* parent, const TWaypointList& list)
 
 void TTotalsBar::ShowTotals(const TWaypointArray& route, bool showSpeed)
 {
-    totals_->setText(route.count() == 0 ? QString() : kmf::fromAnsi(totalsLine(route, showSpeed)));
+    const QString text = route.count() == 0 ? QString() : kmf::fromAnsi(totalsLine(route, showSpeed));
+    // The same text again would still lay the bar out anew, on every edit.
+    if (text != totals_->text())
+        totals_->setText(text);
 }
 
 QString TTotalsBar::Text() const { return totals_->text(); }

@@ -8,8 +8,9 @@ namespace keelmark {
 
 std::string totalsLine(const TWaypointArray& legs, bool showSpeed)
 {
-    const float distance = legs.totalDistance();
-    const float speed = legs.averageSpeed();
+    const RouteTotals totals = legs.totals();
+    const float distance = totals.distance;
+    const float speed = totals.averageSpeed;
     std::string line = "Total Distance Run = ";
     line += oneDecimalText(distance).view();
     line += ' ';

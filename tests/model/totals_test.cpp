@@ -134,6 +134,8 @@ TEST(Totals, TotalsLineOfThePrintedReportAndTheStatusBar)
         {"600 hours", {"mph", "mi"}, true, {{600, 1}}, "Total Distance Run = 600.0 mi. in 600h.0m. at an average speed of 1.0 mph"},
         {"speeds hidden", {"mph", "mi"}, false, {{10, 5}}, "Total Distance Run = 10.0 mi."},
         {"a leg without speed", {"mph", "mi"}, true, {{10, 5}, {4, 0}}, "Total Distance Run = 14.0 mi."},
+        {"a leg without speed, then more legs", {"mph", "mi"}, true, {{4, 0}, {10, 5}, {6, 3}},
+         "Total Distance Run = 20.0 mi."},
         {"knots and nautical miles", {"kts", "nm"}, true, {{10, 5}}, "Total Distance Run = 8.7 nm. in 2h.0m. at an average speed of 4.3 kts"},
         {"123 nm at 6 kts", {"kts", "nm"}, true, {{123 / kNauticalMilesPerMile, 6 / kNauticalMilesPerMile}},
          "Total Distance Run = 123.0 nm. in 20h.30m. at an average speed of 6.0 kts"},
