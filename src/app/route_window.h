@@ -55,6 +55,10 @@ public:
     virtual void DeleteWaypoint(int index);
     virtual bool ImportWaypoints(const std::string& path);
     virtual void BuildReturnRoute();
+    // A file named outside the File menu, on the command line or by a drop:
+    // after the question about unsaved changes, a waypoint data file is
+    // imported as Ctrl+Shift+O imports it and any other file read as Open reads it.
+    void OpenNamedFile(const QString& path);
 
     // What the tests and the dialogs read of the window.
     TWaypointList& List() const { return *WaypointList; }
@@ -70,6 +74,8 @@ public:
 protected:
     void InitMenuPopup(QMenu& popup) override;
     bool QueryClose() override;
+    bool CanDropFiles(const QStringList& paths) const override;
+    void DropFiles(const QStringList& paths) override;
 
 private:
     void CreateWaypoint();
@@ -92,6 +98,9 @@ private:
     void FileSave();
     void FileSaveAs();
     void ImportWaypointData();
+    // What Open and the import do once they have a path.
+    void OpenRoute(const std::string& path);
+    void ImportRoute(const std::string& path);
     bool WriteRouteTo(const std::string& path);
     void RouteSaved();
     void ShowFileError(std::string_view text);
