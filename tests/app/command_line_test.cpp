@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@
 #include "../persist/temp_folder.h"
 #include "app/command_line.h"
 #include "app/file_kind.h"
+#include "app/route_app.h"
+#include "app/route_window.h"
+#include "app/waypoint_list.h"
+#include "framework/modal_answers.h"
 
 namespace keelmark {
 namespace {
@@ -169,6 +174,65 @@ TEST(ProgramTest, TwoFilesAreRefusedWithoutAWindow)
     EXPECT_EQ(run.status, kUsageError);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "Keelmark: only one FILE at a time; start a copy for each.");
+}
+
+// The application as main() runs it, looked at once the loop has taken up
+// the file named at start, then closed.
+class StartedApp : public TRouteApp {
+public:
+    using TRouteApp::TRouteApp;
+    bool seen = false;
+    std::string caption;
+    int lineCount = -1;
+
+protected:
+    void StartInstance() override
+    {
+        TRouteApp::StartInstance();
+        QTimer::singleShot(0, qApp, [this] {
+            auto* window = static_cast<TRouteWindow*>(MainWindow());
+            seen = window->isVisible();
+            caption = window->Caption();
+            lineCount = window->List().LineCount();
+            window->CloseWindow();
+        });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    }
+};
+
+TEST(StartTest, TheFileNamedAtStartOpensInTheShownWindow)
+{
+    testing::TempFolder folder;
+    const std::string route = folder.file("empty.RTE");
+    // An empty description and the starting point alone.
+    using namespace std::string_literals;
+    testing::writeWholeFile(route, "\x02\x5B\x06TRoute\x00\x00\x00\x5D\x02\x5B\x0ETWaypointArray\x01\x00"
+                                   "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x5D"s);
+    const struct {
+        const char* name;
+        std::string path;
+        std::string caption;
+        int lines;
+        std::size_t boxes;
+    } cases[] = {
+        {"a route file", route, "Keelmark - " + route, 1, 0},
+        {"a missing file", folder.file("missing.RTE"), "Keelmark - (Unnamed)", 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kmf::ScopedModalAnswers answers;
+        int argc = 1;
+        char name[] = "keelmark";
+        char* argv[] = {name, nullptr};
+        StartedApp app(argc, argv);
+        app.OpenAtStart(QString::fromStdString(c.path));
+        EXPECT_EQ(app.Run(), 0);
+        EXPECT_TRUE(app.seen);
+        EXPECT_EQ(app.caption, c.caption);
+        EXPECT_EQ(app.lineCount, c.lines);
+        EXPECT_EQ(answers.messageBoxes().size(), c.boxes);
+        EXPECT_EQ(answers.fileDialogs().size(), 0u);
+    }
 }
 
 }  // namespace
