@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "resources/command_ids.h"
+#include "app/file_kind.h"
 #include "app/return_route.h"
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"
@@ -74,6 +75,7 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     RouteChanged = 0;
     UpdateTitle(false);
     WaypointFormat = kmf::RegisterClipboardFormat(kWaypointFormatName);
+    DragAcceptFiles(true);
 }
 
 TRouteWindow::~TRouteWindow()
@@ -158,6 +160,13 @@ void TRouteWindow::EnableEntryMenus(bool enable)
     EnableMenuPosition(kFilePosition, enable);
     EnableMenuPosition(kEditPosition, enable);
     EnableMenuPosition(kOptionsPosition, enable);
+}
+
+// One route or waypoint data file, and only while the File commands are there.
+bool TRouteWindow::CanDropFiles(const QStringList& paths) const
+{
+    return paths.size() == 1 && fileKindOf(paths.constFirst()) != FileKind::Other
+           && IsMenuPositionEnabled(kFilePosition);
 }
 
 WaypointUnits TRouteWindow::EntryUnits() const

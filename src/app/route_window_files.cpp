@@ -3,10 +3,12 @@
 // save that does not finish leaves the old file as it was.
 #include "app/route_window.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <QFile>
 
+#include "app/file_kind.h"
 #include "app/waypoint_list.h"
 #include "framework/ansi_text.h"
 #include "framework/modal_answers.h"
@@ -73,8 +75,13 @@ void TRouteWindow::FileOpen()
 {
     if (RouteChanged && !QuerySave())
         return;
-    const auto path = kmf::FileDialog(this, kOpenCaption, "*.RTE", false);
-    if (path && LoadRoute(*path))
+    if (const auto path = kmf::FileDialog(this, kOpenCaption, "*.RTE", false))
+        OpenRoute(*path);
+}
+
+void TRouteWindow::OpenRoute(const std::string& path)
+{
+    if (LoadRoute(path))
         UpdateTitle(true);
 }
 
@@ -151,11 +158,35 @@ void TRouteWindow::ImportWaypointData()
 {
     if (RouteChanged && !QuerySave())
         return;
-    const auto path = kmf::FileDialog(this, kOpenCaption, "*.WPD", false);
+    if (const auto path = kmf::FileDialog(this, kOpenCaption, "*.WPD", false))
+        ImportRoute(*path);
+}
+
+void TRouteWindow::ImportRoute(const std::string& path)
+{
     // A file that cannot be read leaves the caption saying whose route it is.
-    if (path && ImportWaypoints(*path))
+    if (ImportWaypoints(path))
         UpdateTitle(false);
 }
+
+void TRouteWindow::OpenNamedFile(const QString& path)
+{
+    // FileName keeps the program's code page; a name beyond it would become
+    // another file's.
+    if (!std::all_of(path.begin(), path.end(), [](QChar c) { return kmf::isAnsiRepresentable(c); })) {
+        ShowFileError(std::string(kUnableToOpen)
+                      + "\nThis name contains characters that cannot be used here:\n" + kmf::toAnsi(path));
+        return;
+    }
+    if (RouteChanged && !QuerySave())
+        return;
+    if (fileKindOf(path) == FileKind::WaypointData)
+        ImportRoute(kmf::toAnsi(path));
+    else
+        OpenRoute(kmf::toAnsi(path));
+}
+
+void TRouteWindow::DropFiles(const QStringList& paths) { OpenNamedFile(paths.constFirst()); }
 
 bool TRouteWindow::ImportWaypoints(const std::string& path)
 {
