@@ -10,6 +10,7 @@
 #include "app/return_route.h"
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"
+#include "framework/ansi_text.h"
 #include "framework/help_viewer.h"
 #include "framework/icon_registry.h"
 #include "framework/modal_answers.h"
@@ -121,7 +122,7 @@ void TRouteWindow::UpdateTitle(bool showFileName)
 {
     FixedText<100> caption;
     std::string text = std::string(kProductName) + " - ";
-    text += showFileName ? FileName : std::string("(Unnamed)");
+    text += showFileName ? kmf::fileNameToAnsi(FileName) : std::string("(Unnamed)");
     caption = text;
     SetCaption(caption.view());
 }

@@ -132,7 +132,7 @@ private:
     TWaypointEntry Entry;
     std::unique_ptr<TWaypointArray> Waypoints;
     std::unique_ptr<TWaypointArray> ReturnRoute;
-    std::string FileName;  // the whole path, as chosen; only the caption cuts it
+    std::string FileName;  // the whole path in the file system's bytes, as chosen; only the caption cuts it
     std::uint16_t RouteChanged = 0;
     std::uint16_t Unnamed = 1;
     kmf::ClipboardFormat WaypointFormat = 0;

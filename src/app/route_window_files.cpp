@@ -3,7 +3,6 @@
 // save that does not finish leaves the old file as it was.
 #include "app/route_window.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include <QFile>
@@ -22,14 +21,6 @@ constexpr const char* kFileError = "File Error";
 constexpr const char* kUnableToOpen = "Unable to open file";
 constexpr const char* kOpenCaption = "File Open";
 constexpr const char* kSaveAsCaption = "File Save As";
-
-// Paths come from the dialog, and are shown, in the program's code page; the
-// file system wants its own bytes for them, or a name like "Küste" would be
-// another file.
-std::string systemPath(const std::string& path)
-{
-    return QFile::encodeName(kmf::fromAnsi(path)).toStdString();
-}
 
 std::string damageText(const StreamError& damage)
 {
@@ -88,7 +79,7 @@ void TRouteWindow::OpenRoute(const std::string& path)
 // Both objects are read whole before either replaces the window's own.
 bool TRouteWindow::LoadRoute(const std::string& path)
 {
-    RouteFileRead read = readRouteFile(systemPath(path));
+    RouteFileRead read = readRouteFile(path);
     if (!read.opened) {
         ShowFileError(kUnableToOpen);
         return false;
@@ -139,7 +130,7 @@ bool TRouteWindow::SaveRouteAs()
 
 bool TRouteWindow::WriteRouteTo(const std::string& path)
 {
-    const FileWriteResult written = writeRouteFile(systemPath(path), *Description, *Waypoints);
+    const FileWriteResult written = writeRouteFile(path, *Description, *Waypoints);
     if (written.error == FileWriteError::CannotCreate)
         ShowFileError(kUnableToOpen);
     else if (!written)
@@ -151,7 +142,7 @@ void TRouteWindow::RouteSaved()
 {
     RouteChanged = 0;
     Unnamed = 0;
-    kmf::MessageBox(this, "Data has been saved", FileName, kmf::MB_OK);
+    kmf::MessageBox(this, "Data has been saved", kmf::fileNameToAnsi(FileName), kmf::MB_OK);
 }
 
 void TRouteWindow::ImportWaypointData()
@@ -171,26 +162,20 @@ void TRouteWindow::ImportRoute(const std::string& path)
 
 void TRouteWindow::OpenNamedFile(const QString& path)
 {
-    // FileName keeps the program's code page; a name beyond it would become
-    // another file's.
-    if (!std::all_of(path.begin(), path.end(), [](QChar c) { return kmf::isAnsiRepresentable(c); })) {
-        ShowFileError(std::string(kUnableToOpen)
-                      + "\nThis name contains characters that cannot be used here:\n" + kmf::toAnsi(path));
-        return;
-    }
     if (RouteChanged && !QuerySave())
         return;
+    const std::string systemPath = QFile::encodeName(path).toStdString();
     if (fileKindOf(path) == FileKind::WaypointData)
-        ImportRoute(kmf::toAnsi(path));
+        ImportRoute(systemPath);
     else
-        OpenRoute(kmf::toAnsi(path));
+        OpenRoute(systemPath);
 }
 
 void TRouteWindow::DropFiles(const QStringList& paths) { OpenNamedFile(paths.constFirst()); }
 
 bool TRouteWindow::ImportWaypoints(const std::string& path)
 {
-    WaypointFileRead read = readWaypointFile(systemPath(path));
+    WaypointFileRead read = readWaypointFile(path);
     if (!read.opened) {
         ShowFileError(kUnableToOpen);
         return false;

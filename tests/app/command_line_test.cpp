@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -206,8 +207,13 @@ TEST(StartTest, TheFileNamedAtStartOpensInTheShownWindow)
     const std::string route = folder.file("empty.RTE");
     // An empty description and the starting point alone.
     using namespace std::string_literals;
-    testing::writeWholeFile(route, "\x02\x5B\x06TRoute\x00\x00\x00\x5D\x02\x5B\x0ETWaypointArray\x01\x00"
-                                   "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x5D"s);
+    const std::string routeBytes = "\x02\x5B\x06TRoute\x00\x00\x00\x5D\x02\x5B\x0ETWaypointArray\x01\x00"
+                                   "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x5D"s;
+    testing::writeWholeFile(route, routeBytes);
+    // A folder named with letters the code page lacks; the caption shows them as '?'.
+    std::filesystem::create_directory(folder.path() / std::filesystem::path(u8"\u0141\u00F3d\u017A"));
+    const std::string farRoute = folder.file("\u0141\u00F3d\u017A/empty.RTE");
+    testing::writeWholeFile(farRoute, routeBytes);
     const struct {
         const char* name;
         std::string path;
@@ -216,6 +222,8 @@ TEST(StartTest, TheFileNamedAtStartOpensInTheShownWindow)
         std::size_t boxes;
     } cases[] = {
         {"a route file", route, "Keelmark - " + route, 1, 0},
+        {"a route file in a folder beyond the code page", farRoute, "Keelmark - " + folder.file("?\xF3" "d?/empty.RTE"),
+         1, 0},
         {"a missing file", folder.file("missing.RTE"), "Keelmark - (Unnamed)", 0, 1},
     };
     for (const auto& c : cases) {

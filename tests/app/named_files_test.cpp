@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <filesystem>
 #include <string>
 
 #include "../persist/temp_folder.h"
@@ -38,8 +39,11 @@ protected:
     QString file(const std::string& name, const std::optional<std::string>& content = std::nullopt) const
     {
         const QString path = QString::fromStdString(folder.file("")) + QString::fromUtf8(name.c_str());
-        if (content)
-            writeWholeFile(QFile::encodeName(path).toStdString(), *content);
+        if (content) {
+            const std::filesystem::path onDisk = QFile::encodeName(path).toStdString();
+            std::filesystem::create_directories(onDisk.parent_path());
+            writeWholeFile(onDisk.string(), *content);
+        }
         return path;
     }
 
@@ -88,6 +92,11 @@ TEST_F(NamedFilesTest, ANamedFileOpensAsTheFileCommandsOpenIt)
         {"a route file in lower case", file("falmouth.rte", kRouteFile), CM_FILEOPEN, "named", kRouteLines, ""},
         {"a route file by another name", file("falmouth", kRouteFile), CM_FILEOPEN, "named", kRouteLines, ""},
         {"a name beyond ASCII", file("K\u00FCste.RTE", kRouteFile), CM_FILEOPEN, "named", kRouteLines, ""},
+        {"a name beyond the code page", file("\u03A9mega.RTE", kRouteFile), CM_FILEOPEN, "named", kRouteLines, ""},
+        {"folders beyond the code page", file("\u0141\u00F3d\u017A/\u017Beglarstwo/falmouth.RTE", kRouteFile),
+         CM_FILEOPEN, "named", kRouteLines, ""},
+        {"a missing file beyond the code page", file("\u03A9mega/missing.RTE"), CM_FILEOPEN, "unnamed", {},
+         "Unable to open file"},
         {"a damaged route file", file("damaged.RTE", damaged), CM_FILEOPEN, "unnamed", {},
          "Not a valid route file:\nthe data ends inside a record at byte " + std::to_string(damaged.size()) + "."},
         {"a waypoint data file in a route's name", file("passage.RTE", kWaypointFile), CM_FILEOPEN, "unnamed", {},
@@ -98,6 +107,8 @@ TEST_F(NamedFilesTest, ANamedFileOpensAsTheFileCommandsOpenIt)
         {"a waypoint data file in upper case", file("PASSAGE.WPD", kWaypointFile), CM_IMPORT, "unnamed",
          kWaypointLines, ""},
         {"a missing waypoint data file", file("missing.Wpd"), CM_IMPORT, "unnamed", {}, "Unable to open file"},
+        {"a waypoint data file beyond the code page", file("\u03A9mega/passage.WPD", kWaypointFile), CM_IMPORT,
+         "unnamed", kWaypointLines, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,8 +118,12 @@ TEST_F(NamedFilesTest, ANamedFileOpensAsTheFileCommandsOpenIt)
         window->OpenNamedFile(c.path);
         const std::string named = state(*window, firstBox);
 
-        const std::string path = kmf::toAnsi(c.path);
-        EXPECT_EQ(window->Caption(), c.caption == "named" ? "Keelmark - " + path : "Keelmark - (Unnamed)");
+        const std::string path = QFile::encodeName(c.path).toStdString();
+        EXPECT_EQ(window->Caption(),
+                  c.caption == "named" ? "Keelmark - " + kmf::toAnsi(c.path) : "Keelmark - (Unnamed)");
+        if (c.caption == "named") {
+            EXPECT_EQ(window->CurrentFileName(), path);
+        }
         EXPECT_EQ(window->IsUnnamed(), c.caption != "named");
         EXPECT_FALSE(window->IsRouteChanged());
         EXPECT_EQ(lines(), c.lines);
@@ -133,19 +148,19 @@ TEST_F(NamedFilesTest, ANamedFileOpensAsTheFileCommandsOpenIt)
     }
 }
 
-TEST_F(NamedFilesTest, ANameTheProgramCannotKeepIsRefusedBeforeAnyQuestion)
+TEST_F(NamedFilesTest, ANameBeyondTheCodePageOpensAfterTheQuestionAboutChanges)
 {
     planRoute({{"Harbour", "0", "0", "0"}});
-    const Lines planned = lines();
-    const QString path = file("\u03A9mega.RTE", kRouteFile);
+    const QString path = file("\u0141\u00F3d\u017A/\u017Beglarstwo/Passage.RTE", kRouteFile);
+    answers.queueMessageBox(kmf::IDNO);
     window->OpenNamedFile(path);
-    ASSERT_EQ(answers.messageBoxes().size(), 1u) << "no question about unsaved changes";
-    EXPECT_EQ(answers.messageBoxes()[0].caption, "File Error");
-    EXPECT_EQ(answers.messageBoxes()[0].text,
-              "Unable to open file\nThis name contains characters that cannot be used here:\n" + kmf::toAnsi(path));
-    EXPECT_EQ(lines(), planned);
-    EXPECT_TRUE(window->IsRouteChanged());
-    EXPECT_EQ(window->Caption(), "Keelmark - (Unnamed)");
+    ASSERT_EQ(answers.messageBoxes().size(), 1u) << "the question, and nothing else";
+    EXPECT_EQ(answers.messageBoxes()[0].caption, "ORVANE - Data has changed");
+    EXPECT_EQ(lines(), kRouteLines);
+    EXPECT_EQ(window->Caption(), "Keelmark - " + folder.file("?\xF3" "d?/?eglarstwo/Passage.RTE"));
+    EXPECT_EQ(window->CurrentFileName(), folder.file("\u0141\u00F3d\u017A/\u017Beglarstwo/Passage.RTE"));
+    EXPECT_FALSE(window->IsRouteChanged());
+    EXPECT_FALSE(window->IsUnnamed());
 }
 
 // A drag from a file manager: the URLs of the files, and the text of their paths.
@@ -186,7 +201,7 @@ protected:
 
 TEST_F(FileDropTest, ADroppedRouteFileOpensAfterTheQuestionAboutChanges)
 {
-    const QString path = file("falmouth.RTE", kRouteFile);
+    const QString path = file("\u03A9mega/falmouth.RTE", kRouteFile);
     planRoute({{"Beacon", "0", "0", "0"}, {"Buoy", "45", "6", "4"}});
     const Lines planned = lines();
     const auto data = dragged({local(path)});
@@ -207,8 +222,8 @@ TEST_F(FileDropTest, ADroppedRouteFileOpensAfterTheQuestionAboutChanges)
     ASSERT_EQ(answers.messageBoxes().size(), 2u) << "the question, and nothing else";
     EXPECT_EQ(answers.messageBoxes()[1].caption, "ORVANE - Data has changed");
     EXPECT_EQ(lines(), kRouteLines);
-    EXPECT_EQ(window->Caption(), "Keelmark - " + kmf::toAnsi(path));
-    EXPECT_EQ(window->CurrentFileName(), kmf::toAnsi(path));
+    EXPECT_EQ(window->Caption(), "Keelmark - " + folder.file("?mega/falmouth.RTE"));
+    EXPECT_EQ(window->CurrentFileName(), folder.file("\u03A9mega/falmouth.RTE"));
     EXPECT_FALSE(window->IsRouteChanged());
     EXPECT_FALSE(window->IsUnnamed());
     EXPECT_EQ(answers.fileDialogs().size(), 0u);
