@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "app/help_pages.h"
 #include "app/route_window.h"
@@ -25,6 +26,7 @@ TRouteApp::TRouteApp(int& argc, char** argv)
 {
     // Lets the desktop match our windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KEELMARK_APP_ID));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KEELMARK_VERSION));
     registerResources();
 }
 
@@ -37,6 +39,10 @@ void TRouteApp::StartInstance()
 {
     kmf::TApplication::StartInstance();
     SetAccelerators(resources::accelerators());
+    // From the loop, so that its messages stand over a window already drawn.
+    auto* window = static_cast<TRouteWindow*>(MainWindow());
+    if (window && !StartFile.isEmpty())
+        QTimer::singleShot(0, window, [window, path = StartFile] { window->OpenNamedFile(path); });
 }
 
 }  // namespace keelmark

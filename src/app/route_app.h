@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "framework/t_application.h"
 
 namespace keelmark {
@@ -12,9 +14,16 @@ class TRouteApp : public kmf::TApplication {
 public:
     TRouteApp(int& argc, char** argv);
 
+    // The file the main window opens once it is shown, as a file named on
+    // the command line; empty for none.
+    void OpenAtStart(const QString& path) { StartFile = path; }
+
 protected:
     std::unique_ptr<kmf::TWindow> MakeMainWindow() override;
     void StartInstance() override;
+
+private:
+    QString StartFile;
 };
 
 }  // namespace keelmark

@@ -7,10 +7,12 @@
 #include <QStatusBar>
 
 #include "resources/command_ids.h"
+#include "app/file_kind.h"
 #include "app/return_route.h"
 #include "app/totals_bar.h"
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"
+#include "framework/ansi_text.h"
 #include "framework/help_viewer.h"
 #include "framework/icon_registry.h"
 #include "framework/modal_answers.h"
@@ -78,6 +80,7 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     RouteChanged = 0;
     UpdateTitle(false);
     WaypointFormat = kmf::RegisterClipboardFormat(kWaypointFormatName);
+    DragAcceptFiles(true);
 }
 
 TRouteWindow::~TRouteWindow()
@@ -123,7 +126,7 @@ void TRouteWindow::UpdateTitle(bool showFileName)
 {
     FixedText<100> caption;
     std::string text = std::string(kProductName) + " - ";
-    text += showFileName ? FileName : std::string("(Unnamed)");
+    text += showFileName ? kmf::fileNameToAnsi(FileName) : std::string("(Unnamed)");
     caption = text;
     SetCaption(caption.view());
 }
@@ -162,6 +165,13 @@ void TRouteWindow::EnableEntryMenus(bool enable)
     EnableMenuPosition(kFilePosition, enable);
     EnableMenuPosition(kEditPosition, enable);
     EnableMenuPosition(kOptionsPosition, enable);
+}
+
+// One route or waypoint data file, and only while the File commands are there.
+bool TRouteWindow::CanDropFiles(const QStringList& paths) const
+{
+    return paths.size() == 1 && fileKindOf(paths.constFirst()) != FileKind::Other
+           && IsMenuPositionEnabled(kFilePosition);
 }
 
 WaypointUnits TRouteWindow::EntryUnits() const

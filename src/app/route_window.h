@@ -61,6 +61,10 @@ public:
     virtual void BuildReturnRoute();
     // The window's class is registered under the product name.
     const char* WindowClassName() const override { return kProductName; }
+    // A file named outside the File menu, on the command line or by a drop:
+    // after the question about unsaved changes, a waypoint data file is
+    // imported as Ctrl+Shift+O imports it and any other file read as Open reads it.
+    void OpenNamedFile(const QString& path);
 
     // What the tests and the dialogs read of the window.
     TWaypointList& List() const { return *WaypointList; }
@@ -78,6 +82,8 @@ public:
 protected:
     void InitMenuPopup(QMenu& popup) override;
     bool QueryClose() override;
+    bool CanDropFiles(const QStringList& paths) const override;
+    void DropFiles(const QStringList& paths) override;
 
 private:
     void CreateWaypoint();
@@ -100,6 +106,9 @@ private:
     void FileSave();
     void FileSaveAs();
     void ImportWaypointData();
+    // What Open and the import do once they have a path.
+    void OpenRoute(const std::string& path);
+    void ImportRoute(const std::string& path);
     bool WriteRouteTo(const std::string& path);
     void RouteSaved();
     void ShowFileError(std::string_view text);
@@ -124,7 +133,7 @@ private:
     TWaypointEntry Entry;
     std::unique_ptr<TWaypointArray> Waypoints;
     std::unique_ptr<TWaypointArray> ReturnRoute;
-    std::string FileName;  // the whole path, as chosen; only the caption cuts it
+    std::string FileName;  // the whole path in the file system's bytes, as chosen; only the caption cuts it
     std::uint16_t RouteChanged = 0;
     std::uint16_t Unnamed = 1;
     kmf::ClipboardFormat WaypointFormat = 0;

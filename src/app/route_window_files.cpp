@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include "app/file_kind.h"
 #include "app/waypoint_list.h"
 #include "framework/ansi_text.h"
 #include "framework/modal_answers.h"
@@ -20,14 +21,6 @@ constexpr const char* kFileError = "File Error";
 constexpr const char* kUnableToOpen = "Unable to open file";
 constexpr const char* kOpenCaption = "File Open";
 constexpr const char* kSaveAsCaption = "File Save As";
-
-// Paths come from the dialog, and are shown, in the program's code page; the
-// file system wants its own bytes for them, or a name like "Küste" would be
-// another file.
-std::string systemPath(const std::string& path)
-{
-    return QFile::encodeName(kmf::fromAnsi(path)).toStdString();
-}
 
 std::string damageText(const StreamError& damage)
 {
@@ -73,15 +66,20 @@ void TRouteWindow::FileOpen()
 {
     if (RouteChanged && !QuerySave())
         return;
-    const auto path = kmf::FileDialog(this, kOpenCaption, "*.RTE", false);
-    if (path && LoadRoute(*path))
+    if (const auto path = kmf::FileDialog(this, kOpenCaption, "*.RTE", false))
+        OpenRoute(*path);
+}
+
+void TRouteWindow::OpenRoute(const std::string& path)
+{
+    if (LoadRoute(path))
         UpdateTitle(true);
 }
 
 // Both objects are read whole before either replaces the window's own.
 bool TRouteWindow::LoadRoute(const std::string& path)
 {
-    RouteFileRead read = readRouteFile(systemPath(path));
+    RouteFileRead read = readRouteFile(path);
     if (!read.opened) {
         ShowFileError(kUnableToOpen);
         return false;
@@ -132,7 +130,7 @@ bool TRouteWindow::SaveRouteAs()
 
 bool TRouteWindow::WriteRouteTo(const std::string& path)
 {
-    const FileWriteResult written = writeRouteFile(systemPath(path), *Description, *Waypoints);
+    const FileWriteResult written = writeRouteFile(path, *Description, *Waypoints);
     if (written.error == FileWriteError::CannotCreate)
         ShowFileError(kUnableToOpen);
     else if (!written)
@@ -144,22 +142,40 @@ void TRouteWindow::RouteSaved()
 {
     RouteChanged = 0;
     Unnamed = 0;
-    kmf::MessageBox(this, "Data has been saved", FileName, kmf::MB_OK);
+    kmf::MessageBox(this, "Data has been saved", kmf::fileNameToAnsi(FileName), kmf::MB_OK);
 }
 
 void TRouteWindow::ImportWaypointData()
 {
     if (RouteChanged && !QuerySave())
         return;
-    const auto path = kmf::FileDialog(this, kOpenCaption, "*.WPD", false);
+    if (const auto path = kmf::FileDialog(this, kOpenCaption, "*.WPD", false))
+        ImportRoute(*path);
+}
+
+void TRouteWindow::ImportRoute(const std::string& path)
+{
     // A file that cannot be read leaves the caption saying whose route it is.
-    if (path && ImportWaypoints(*path))
+    if (ImportWaypoints(path))
         UpdateTitle(false);
 }
 
+void TRouteWindow::OpenNamedFile(const QString& path)
+{
+    if (RouteChanged && !QuerySave())
+        return;
+    const std::string systemPath = QFile::encodeName(path).toStdString();
+    if (fileKindOf(path) == FileKind::WaypointData)
+        ImportRoute(systemPath);
+    else
+        OpenRoute(systemPath);
+}
+
+void TRouteWindow::DropFiles(const QStringList& paths) { OpenNamedFile(paths.constFirst()); }
+
 bool TRouteWindow::ImportWaypoints(const std::string& path)
 {
-    WaypointFileRead read = readWaypointFile(systemPath(path));
+    WaypointFileRead read = readWaypointFile(path);
     if (!read.opened) {
         ShowFileError(kUnableToOpen);
         return false;

@@ -2,6 +2,9 @@
 
 #include "framework/beep.h"
 
+#include <QByteArray>
+#include <QFile>
+
 #include <array>
 #include <optional>
 
@@ -47,6 +50,10 @@ std::string toAnsi(const QString& text) {
     for (char32_t c : text.toUcs4())
         bytes.push_back(static_cast<char>(byteFor(c).value_or('?')));
     return bytes;
+}
+
+std::string fileNameToAnsi(std::string_view systemName) {
+    return toAnsi(QFile::decodeName(QByteArray(systemName.data(), static_cast<qsizetype>(systemName.size()))));
 }
 
 bool isAnsiRepresentable(char32_t c) { return byteFor(c).has_value(); }

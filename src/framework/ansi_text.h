@@ -16,6 +16,10 @@ QString fromAnsi(std::string_view bytes);
 // Characters the code page lacks become '?', one per character.
 std::string toAnsi(const QString& text);
 
+// A path as the file system names it, for showing: decoded as the system
+// encodes file names, then in the code page with '?' for what it lacks.
+std::string fileNameToAnsi(std::string_view systemName);
+
 bool isAnsiRepresentable(char32_t c);
 bool isAnsiRepresentable(QChar c);
 

@@ -4,11 +4,11 @@
 #include "framework/dialog_builder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <algorithm>
 #include <utility>
 
 namespace kmf {
@@ -93,16 +93,8 @@ std::optional<std::string> showFileDialog(QWidget* owner, std::string_view capti
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     applyInitialFile(dialog, fromAnsi(initialFile));
-    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        const QString path = QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
-        if (std::all_of(path.begin(), path.end(), [](QChar c) { return isAnsiRepresentable(c); }))
-            return toAnsi(path);
-        // The program keeps paths in 8-bit fields; a name it cannot hold would
-        // silently become another file.
-        QMessageBox::warning(&dialog, dialog.windowTitle(),
-                             QStringLiteral("This name contains characters that cannot be used here:\n")
-                                 + path);
-    }
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        return QFile::encodeName(QDir::toNativeSeparators(dialog.selectedFiles().constFirst())).toStdString();
     return std::nullopt;
 }
 

@@ -31,8 +31,9 @@ enum MessageBoxStyle : unsigned {
 // Texts are 8-bit ANSI; '\n' breaks the line. Returns the button pressed.
 int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style);
 
-// Returns the chosen path (ANSI), or nullopt when cancelled. initialFile is a
-// filter such as "*.TXT", an extension such as ".TXT", or a file name.
+// Returns the chosen path in the file system's own bytes, whatever its
+// characters, or nullopt when cancelled. Caption and initialFile are ANSI;
+// initialFile is a filter such as "*.TXT", an extension such as ".TXT", or a file name.
 std::optional<std::string> FileDialog(QWidget* owner, std::string_view caption,
                                       std::string_view initialFile, bool save);
 
@@ -61,6 +62,7 @@ public:
     ModalAnswers& operator=(const ModalAnswers&) = delete;
 
     void queueMessageBox(int answer);
+    // A path as the file system names it, as the real dialog returns it.
     void queueFileDialog(std::optional<std::string> path);
 
     const std::vector<ShownMessageBox>& messageBoxes() const { return messageBoxes_; }

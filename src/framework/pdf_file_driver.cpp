@@ -1,6 +1,5 @@
 #include "framework/pdf_file_driver.h"
 
-#include "framework/ansi_text.h"
 #include "framework/modal_answers.h"
 #include "framework/page_layout_dialog.h"
 #include "framework/page_layout_store.h"
@@ -65,7 +64,7 @@ std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(std::string_view device, 
         const std::optional<std::string> path = FileDialog(nullptr, "Print To File", "*.PDF", true);
         if (!path)
             return static_cast<int>(SP_USERABORT);
-        target.setOutputFileName(fromAnsi(*path));
+        target.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(*path)));
         return 1;
     };
     // Whatever was written of a dropped job is no use to anybody.

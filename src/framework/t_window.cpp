@@ -4,9 +4,14 @@
 #include "framework/t_menu.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QShortcut>
+#include <QTimer>
+#include <QUrl>
 
 namespace kmf {
 
@@ -147,6 +152,46 @@ void TWindow::resizeEvent(QResizeEvent* event) {
     // A minimized window keeps its children as they were.
     if (!isMinimized())
         WindowSized(isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED, ClientSize());
+}
+
+void TWindow::DragAcceptFiles(bool accept) { setAcceptDrops(accept); }
+
+bool TWindow::CanDropFiles(const QStringList&) const { return false; }
+
+void TWindow::DropFiles(const QStringList&) {}
+
+QStringList TWindow::DraggedFiles(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        paths.append(QDir::toNativeSeparators(url.toLocalFile()));
+    }
+    return paths;
+}
+
+bool TWindow::AnswerDrag(QDropEvent& event) const {
+    const QStringList paths = DraggedFiles(event.mimeData());
+    const bool taken = !paths.isEmpty() && CanDropFiles(paths);
+    if (taken)
+        event.acceptProposedAction();
+    else
+        event.ignore();
+    return taken;
+}
+
+void TWindow::dragEnterEvent(QDragEnterEvent* event) { AnswerDrag(*event); }
+
+void TWindow::dragMoveEvent(QDragMoveEvent* event) { AnswerDrag(*event); }
+
+void TWindow::dropEvent(QDropEvent* event) {
+    if (!AnswerDrag(*event))
+        return;
+    // The program the files come from waits for the drop to end; a question
+    // asked inside it would hold that program up until the user answers.
+    QTimer::singleShot(0, this, [this, paths = DraggedFiles(event->mimeData())] { DropFiles(paths); });
 }
 
 QSize TWindow::ClientSize() const { return centralWidget() ? centralWidget()->size() : size(); }

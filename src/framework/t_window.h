@@ -11,6 +11,8 @@
 #include <vector>
 
 class QMenu;
+class QDropEvent;
+class QMimeData;
 class QShortcut;
 
 namespace kmf {
@@ -73,6 +75,10 @@ public:
     // The child that receives the keyboard focus whenever the window does.
     void SetFocusChild(QWidget* child);
 
+    // Lets local files be dragged onto the window; CanDropFiles decides on
+    // each drag and DropFiles gets the paths once dropped.
+    void DragAcceptFiles(bool accept);
+
 signals:
     // The close query agreed and the window has closed.
     void Closed();
@@ -84,17 +90,28 @@ protected:
     virtual bool QueryClose();
     // After every resize; client is the size of the client area.
     virtual void WindowSized(int type, QSize client);
+    // Paths are local and native. The default takes none.
+    virtual bool CanDropFiles(const QStringList& paths) const;
+    // Runs after the drop has ended, from the event loop.
+    virtual void DropFiles(const QStringList& paths);
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void AddShortcut(const QKeySequence& keys, int command);
     void Accelerate(int command);
     void PassFocus();
     QSize ClientSize() const;
+    // The local files a drag carries; empty when it carries anything else.
+    static QStringList DraggedFiles(const QMimeData* data);
+    // Accepts or refuses the drag; true when accepted.
+    bool AnswerDrag(QDropEvent& event) const;
 
     std::unique_ptr<TMenu> menu_;
     std::vector<QShortcut*> accelerators_;

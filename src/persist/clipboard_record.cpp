@@ -1,7 +1,7 @@
 #include "persist/clipboard_record.h"
+#include "persist/little_endian.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <string_view>
 
@@ -15,25 +15,14 @@ constexpr std::size_t kSpeedOffset = 10;
 constexpr std::size_t kNameOffset = 14;
 static_assert(kNameOffset + WaypointName::capacity == kWaypointRecordSize);
 
-void putWord(WaypointRecord& record, std::size_t offset, std::uint16_t value)
+void putNumber(WaypointRecord& record, std::size_t offset, std::size_t size, std::uint32_t value)
 {
-    record[offset] = std::byte(value & 0xFF);
-    record[offset + 1] = std::byte(value >> 8);
-}
-
-void putFloat(WaypointRecord& record, std::size_t offset, float value)
-{
-    const auto bits = std::bit_cast<std::uint32_t>(value);
-    for (std::size_t i = 0; i < 4; ++i)
-        record[offset + i] = std::byte((bits >> (8 * i)) & 0xFF);
+    storeLittleEndian(std::span(record).subspan(offset, size), value);
 }
 
 float getFloat(const WaypointRecord& record, std::size_t offset)
 {
-    std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-        bits |= std::to_integer<std::uint32_t>(record[offset + i]) << (8 * i);
-    return std::bit_cast<float>(bits);
+    return floatFromBits(loadLittleEndian(std::span(record).subspan(offset, 4)));
 }
 
 }  // namespace
@@ -41,10 +30,10 @@ float getFloat(const WaypointRecord& record, std::size_t offset)
 WaypointRecord writeWaypointRecord(const TWaypoint& waypoint)
 {
     WaypointRecord record{};
-    putWord(record, kTagOffset, kWaypointRecordTag);
-    putFloat(record, kHeadingOffset, waypoint.heading);
-    putFloat(record, kDistanceOffset, waypoint.distance);
-    putFloat(record, kSpeedOffset, waypoint.speed);
+    putNumber(record, kTagOffset, 2, kWaypointRecordTag);
+    putNumber(record, kHeadingOffset, 4, floatBits(waypoint.heading));
+    putNumber(record, kDistanceOffset, 4, floatBits(waypoint.distance));
+    putNumber(record, kSpeedOffset, 4, floatBits(waypoint.speed));
     const std::string_view name = waypoint.name.view();
     std::memcpy(record.data() + kNameOffset, name.data(), name.size());
     return record;

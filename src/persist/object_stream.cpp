@@ -1,11 +1,11 @@
 #include "persist/object_stream.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "model/route.h"
 #include "model/waypoint_array.h"
+#include "persist/little_endian.h"
 
 namespace keelmark {
 namespace {
@@ -66,23 +66,17 @@ void ObjectStreamWriter::putByte(std::uint8_t value)
         bytes_.push_back(static_cast<char>(value));
 }
 
-void ObjectStreamWriter::putWord(std::uint16_t value)
+void ObjectStreamWriter::putLittleEndian(std::uint32_t value, std::size_t count)
 {
-    const char bytes[2] = {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+    std::byte bytes[4];
+    storeLittleEndian(std::span(bytes, count), value);
     if (!failed_)
-        bytes_.append(bytes, sizeof bytes);
+        bytes_.append(reinterpret_cast<const char*>(bytes), count);
 }
 
-void ObjectStreamWriter::putFloat(float value)
-{
-    // The bits as they are: NaNs and infinities pass unchanged.
-    const auto bits = std::bit_cast<std::uint32_t>(value);
-    char bytes[4];
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
-    if (!failed_)
-        bytes_.append(bytes, sizeof bytes);
-}
+void ObjectStreamWriter::putWord(std::uint16_t value) { putLittleEndian(value, 2); }
+
+void ObjectStreamWriter::putFloat(float value) { putLittleEndian(floatBits(value), 4); }
 
 void ObjectStreamWriter::putText(const char* text)
 {
@@ -159,16 +153,14 @@ std::uint32_t ObjectStreamReader::getLittleEndian(std::size_t count)
         fail(StreamFault::EndOfData);
         return 0;
     }
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        value |= std::to_integer<std::uint32_t>(bytes_[at_ + i]) << (8 * i);
+    const std::uint32_t value = loadLittleEndian(bytes_.subspan(at_, count));
     at_ += count;
     return value;
 }
 
 std::uint16_t ObjectStreamReader::getWord() { return static_cast<std::uint16_t>(getLittleEndian(2)); }
 
-float ObjectStreamReader::getFloat() { return std::bit_cast<float>(getLittleEndian(4)); }
+float ObjectStreamReader::getFloat() { return floatFromBits(getLittleEndian(4)); }
 
 void ObjectStreamReader::getText(std::span<char> field)
 {

@@ -84,6 +84,8 @@ public:
     std::string takeBytes() { return std::move(bytes_); }
 
 private:
+    void putLittleEndian(std::uint32_t value, std::size_t count);
+
     const StreamRegistry& registry_;
     std::string bytes_;
     std::unordered_map<const TStreamedObject*, std::uint16_t> numbers_;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "framework/ansi_text.h"
 #include "model/date.h"
 #include "model/fixed_text.h"
 #include "model/route.h"
@@ -29,7 +30,8 @@ bool TRoutePrintout::Print()
 {
     const RouteReport report = Source();
     Report = &report;
-    if (!StartJob(PrintedLine(report.fileName).view())) {
+    ShownFileName = kmf::fileNameToAnsi(report.fileName);
+    if (!StartJob(PrintedLine(ShownFileName).view())) {
         if (HasJob())
             EndJob();
         Report = nullptr;
@@ -84,7 +86,7 @@ void TRoutePrintout::PrintHeader(int& y)
     variation += kDegreeSign;
     variation += settings.East ? " East" : " West";
     DrawLine(0, y, kmf::TA_LEFT, variation);
-    DrawLine(PageWidth, y, kmf::TA_RIGHT, std::string("File = ").append(Report->fileName));
+    DrawLine(PageWidth, y, kmf::TA_RIGHT, std::string("File = ").append(ShownFileName));
     y += 3 * LineHeight;
 }
 

@@ -15,7 +15,7 @@ struct TSettings;
 
 // What the report prints, as the main window holds it at the time of printing.
 struct RouteReport {
-    std::string_view fileName;  // empty for a route never saved
+    std::string_view fileName;  // as the file system names it; empty for a route never saved
     const TRoute& description;
     const TSettings& settings;
     const Date& today;
@@ -51,6 +51,7 @@ private:
 
     ReportSource Source;
     const RouteReport* Report = nullptr;  // during Print only
+    std::string ShownFileName;            // the report's path in the code page, during Print
 };
 
 }  // namespace keelmark

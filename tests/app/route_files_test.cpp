@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../persist/file_size_limit.h"
 #include "../persist/temp_folder.h"
@@ -166,19 +167,58 @@ TEST_F(RouteFilesTest, ClosingAfterYesWaitsForTheSave)
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
-TEST_F(RouteFilesTest, PathsBeyondASCIINameTheFileTheUserPicked)
+TEST_F(RouteFilesTest, AnyFolderNameHoldsTheFileAndTheCaptionShowsWhatTheCodePageCan)
 {
-    // The dialog hands over paths in the program's code page.
-    const std::string path = folder.file("") + "K\xFCste.RTE";
-    planTwoLegs();
-    const Lines planned = lines();
-    command(CM_FILESAVEAS, path);
-    EXPECT_TRUE(std::filesystem::exists(folder.path() / std::filesystem::path(u8"K\u00FCste.RTE")));
-    EXPECT_EQ(window->Caption(), caption(path));
-    window->Command(CM_FILENEW);
-    command(CM_FILEOPEN, path);
-    EXPECT_EQ(lines(), planned);
-    EXPECT_EQ(answers.messageBoxes().size(), 1u);
+    const struct {
+        const char* name;
+        std::u8string folder;  // spelled independently of the path handed over
+        std::string picked;    // the dialog's answer: the file system's bytes
+        std::string shown;     // the same path in the code page
+    } cases[] = {
+        {"letters beyond the code page", u8"\u0141\u00F3d\u017A/\u017Beglarstwo",
+         "\u0141\u00F3d\u017A/\u017Beglarstwo", "?\xF3" "d?/?eglarstwo"},
+        {"a Greek name", u8"\u03A9mega", "\u03A9mega", "?mega"},
+        {"a letter of the code page", u8"K\u00FCste", "K\u00FCste", "K\xFCste"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path folderOnDisk = folder.path() / std::filesystem::path(c.folder);
+        ASSERT_TRUE(std::filesystem::create_directories(folderOnDisk));
+        const std::string path = folder.file(c.picked + "/Passage.RTE");
+        const std::string shown = folder.file(c.shown + "/Passage.RTE");
+        window->Command(CM_FILENEW);
+        planTwoLegs();
+        const Lines planned = lines();
+        const std::size_t boxes = answers.messageBoxes().size();
+
+        command(CM_FILESAVEAS, path);
+        std::vector<std::filesystem::path> written;
+        for (const auto& entry : std::filesystem::directory_iterator(folderOnDisk))
+            written.push_back(entry.path());
+        EXPECT_EQ(written, std::vector<std::filesystem::path>{folderOnDisk / "Passage.RTE"});
+        ASSERT_EQ(answers.messageBoxes().size(), boxes + 1) << "only the word that it was saved";
+        EXPECT_EQ(lastBox().text, "Data has been saved");
+        EXPECT_EQ(lastBox().caption, shown);
+        EXPECT_EQ(window->Caption(), caption(shown));
+        EXPECT_EQ(window->CurrentFileName(), path);
+
+        window->Command(CM_FILENEW);
+        command(CM_FILEOPEN, path);
+        EXPECT_EQ(lines(), planned);
+        EXPECT_EQ(window->Caption(), caption(shown));
+        EXPECT_EQ(window->CurrentFileName(), path);
+        EXPECT_FALSE(window->IsUnnamed());
+
+        // Save goes back to the same file.
+        planRoute({{"Beacon", "45", "6", "4"}});
+        const Lines changed = lines();
+        window->Command(CM_FILESAVE);
+        EXPECT_EQ(lastBox().caption, shown);
+        window->Command(CM_FILENEW);
+        command(CM_FILEOPEN, path);
+        EXPECT_EQ(lines(), changed);
+        EXPECT_EQ(answers.messageBoxes().size(), boxes + 2);
+    }
 }
 
 TEST_F(RouteFilesTest, AFileThatCannotBeReadChangesNothing)

@@ -163,14 +163,20 @@ TEST_F(PrintTest, VariationAndFileName)
         const char* name;
         const char* variation;
         bool east;
-        const char* fileName;
+        std::string fileName;  // as the file system names it
         const char* variationLine;
-        const char* fileLine;
+        std::string shownName;  // in the code page, on the page and as the job's name
     };
     const std::vector<Case> cases = {
-        {"empty variation, west", "", false, "A.RTE", "6 left x0 Magnetic Variation = \xB0 West", "6 right x700 File = A.RTE"},
-        {"empty variation, east", "", true, "A.RTE", "6 left x0 Magnetic Variation = \xB0 East", "6 right x700 File = A.RTE"},
-        {"unsaved route", "12.5", true, "", "6 left x0 Magnetic Variation = 12.5\xB0 East", "6 right x700 File = "},
+        {"empty variation, west", "", false, "A.RTE", "6 left x0 Magnetic Variation = \xB0 West", "A.RTE"},
+        {"empty variation, east", "", true, "A.RTE", "6 left x0 Magnetic Variation = \xB0 East", "A.RTE"},
+        {"unsaved route", "12.5", true, "", "6 left x0 Magnetic Variation = 12.5\xB0 East", ""},
+        {"folders beyond the code page", "3", false, "/home/ewa/\u0141\u00F3d\u017A/\u017Beglarstwo/A.RTE",
+         "6 left x0 Magnetic Variation = 3\xB0 West", "/home/ewa/?\xF3" "d?/?eglarstwo/A.RTE"},
+        {"a Greek name", "3", false, "/home/ewa/\u03A9mega/A.RTE", "6 left x0 Magnetic Variation = 3\xB0 West",
+         "/home/ewa/?mega/A.RTE"},
+        {"a letter of the code page", "3", false, "/home/ewa/K\u00FCste/A.RTE",
+         "6 left x0 Magnetic Variation = 3\xB0 West", "/home/ewa/K\xFCste/A.RTE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,9 +187,9 @@ TEST_F(PrintTest, VariationAndFileName)
         data.fileName = c.fileName;
         ASSERT_TRUE(printer->Print());
         const Lines out = dump();
-        EXPECT_EQ(out.at(0), std::string("STARTDOC ") + c.fileName + " 1");
+        EXPECT_EQ(out.at(0), "STARTDOC " + c.shownName + " 1");
         EXPECT_EQ(out.at(4), c.variationLine);
-        EXPECT_EQ(out.at(5), c.fileLine);
+        EXPECT_EQ(out.at(5), "6 right x700 File = " + c.shownName);
     }
 }
 

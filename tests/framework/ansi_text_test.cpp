@@ -100,6 +100,27 @@ TEST(AnsiText, UnrepresentableCharactersBecomeOneQuestionMarkEach) {
     EXPECT_EQ(toAnsi(QString::fromUcs4(U"x\U0001F600y")), "x?y");
 }
 
+TEST(AnsiText, FileNamesAreShownInTheCodePage) {
+    struct Case {
+        const char* name;
+        std::string systemName;  // UTF-8, as this system names files
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"ASCII", "/home/ewa/BAY.RTE", "/home/ewa/BAY.RTE"},
+        {"letters of the code page", "/home/ewa/K\u00FCste/\u20AC.RTE", "/home/ewa/K\xFCste/\x80.RTE"},
+        {"letters beyond it", "/home/ewa/\u0141\u00F3d\u017A/\u017Beglarstwo/x.RTE",
+         "/home/ewa/?\xF3" "d?/?eglarstwo/x.RTE"},
+        {"outside the basic plane", "/tmp/\U0001F600.RTE", "/tmp/?.RTE"},
+        {"a byte that is not UTF-8", "/tmp/K\xFCste.RTE", "/tmp/K?ste.RTE"},
+        {"nothing", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fileNameToAnsi(c.systemName), c.shown);
+    }
+}
+
 TEST(AnsiFieldValidator, DropsWhatTheCodePageLacksAndRefusesTooMuch) {
     struct Case {
         QString text;

@@ -1,17 +1,22 @@
 #include "framework/modal_answers.h"
 
-#include "framework/ansi_text.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <filesystem>
+#include <optional>
+#include <string>
 
 namespace kmf {
 namespace {
@@ -169,25 +174,34 @@ TEST(RealMessageBox, EscapeAnswersCancelWhereThereIsOne) {
     }
 }
 
-TEST(RealFileDialog, ReturnsThePickedPathOrNothingWhenCancelled) {
+TEST(RealFileDialog, ReturnsThePickedPathAsTheFileSystemNamesItOrNothingWhenCancelled) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("K\u00FCste.dat"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    // Whatever the code page holds of them: the name is the file system's.
+    for (const QString& name : {QStringLiteral("K\u00FCste.dat"), QStringLiteral("\u03A9mega.dat"),
+                                QStringLiteral("\u0141\u00F3d\u017A/\u017Beglarstwo.dat")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = dir.filePath(name);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
 
-    test::WhenModal<QFileDialog>([&](QFileDialog& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("File Open"));
-        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
-        EXPECT_TRUE(dialog.nameFilters().join(' ').contains(QStringLiteral("*.dat")));
-        // Typed into the name field, as a user would.
-        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->setText(path);
-        static_cast<QDialog&>(dialog).accept();  // QFileDialog checks the pick there  // QFileDialog checks the pick there
-    });
-    EXPECT_EQ(FileDialog(nullptr, "File Open", "*.DAT", false), std::optional<std::string>(toAnsi(path)));
+        test::WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("File Open"));
+            EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+            EXPECT_TRUE(dialog.nameFilters().join(' ').contains(QStringLiteral("*.dat")));
+            // Typed into the name field, as a user would.
+            auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            edit->setText(path);
+            static_cast<QDialog&>(dialog).accept();  // QFileDialog checks the pick there
+        });
+        const std::optional<std::string> picked = FileDialog(nullptr, "File Open", "*.DAT", false);
+        ASSERT_TRUE(picked.has_value());
+        EXPECT_EQ(*picked, path.toUtf8().toStdString());
+        EXPECT_TRUE(std::filesystem::is_regular_file(*picked));
+    }
 
     test::WhenModal<QFileDialog>([](QFileDialog& dialog) {
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);

@@ -10,6 +10,7 @@
 #include "test_support.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QPrinter>
@@ -120,18 +121,24 @@ TEST_F(PdfDriverTest, TheLargestPageIsMeasuredWithoutOverflow) {
 }
 
 TEST_F(PdfDriverTest, AsksForTheFileWhenTheDocumentStarts) {
-    answers.queueFileDialog(path("report.pdf"));
-    auto dc = CreateDC("PDFFILE", "PDF File", "FILE:");
-    ASSERT_NE(dc, nullptr);
-    EXPECT_TRUE(answers.fileDialogs().empty());
-    EXPECT_EQ(dc->StartDoc("BAY.RTE"), 1);
-    ASSERT_EQ(answers.fileDialogs().size(), 1u);
-    EXPECT_TRUE(answers.fileDialogs()[0].save);
-    dc->TextOut(0, 0, "Hello");
-    EXPECT_EQ(dc->EndDoc(), 1);
-    QFile file(QString::fromStdString(path("report.pdf")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(5) == "%PDF-");
+    // The dialog answers in the file system's bytes, whatever the name.
+    for (const char* name : {"report.pdf", "\u03A9mega \u0141\u00F3d\u017A.pdf"}) {
+        SCOPED_TRACE(name);
+        answers.queueFileDialog(path(name));
+        const std::size_t asked = answers.fileDialogs().size();
+        auto dc = CreateDC("PDFFILE", "PDF File", "FILE:");
+        ASSERT_NE(dc, nullptr);
+        EXPECT_EQ(answers.fileDialogs().size(), asked) << "not before the document starts";
+        EXPECT_EQ(dc->StartDoc("BAY.RTE"), 1);
+        ASSERT_EQ(answers.fileDialogs().size(), asked + 1);
+        EXPECT_TRUE(answers.fileDialogs().back().save);
+        dc->TextOut(0, 0, "Hello");
+        EXPECT_EQ(dc->EndDoc(), 1);
+        QFile file(dir.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.read(5) == "%PDF-");
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(PdfDriverTest, CancellingTheFileQuestionCancelsTheJob) {

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace kmf {
@@ -351,6 +354,55 @@ TEST(TWindowClient, MinimizingLeavesTheChildAloneAndRestoringFitsItAgain) {
     EXPECT_EQ(list->size(), window.centralWidget()->size());
     EXPECT_EQ(list->width(), 450);
     EXPECT_EQ(window.sizes.back(), std::make_pair(int(SIZE_RESTORED), list->size()));
+}
+
+// Takes any local files, and writes down when it gets them.
+class FileTakingWindow : public TWindow {
+public:
+    using TWindow::TWindow;
+    std::vector<QStringList> dropped;
+
+protected:
+    bool CanDropFiles(const QStringList&) const override { return true; }
+    void DropFiles(const QStringList& paths) override { dropped.push_back(paths); }
+};
+
+bool sendDrag(TWindow& window, const QMimeData& data) {
+    const Qt::DropActions actions = Qt::CopyAction | Qt::LinkAction;
+    QDragEnterEvent enter(QPoint(5, 5), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QDropEvent drop(QPointF(5, 5), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    return enter.isAccepted() && drop.isAccepted();
+}
+
+TEST(TWindowDrop, LocalFilesArriveAfterTheDropHasEnded) {
+    FileTakingWindow window;
+    window.DragAcceptFiles(true);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile("/charts/a.RTE"), QUrl::fromLocalFile("/charts/b c.txt")});
+    EXPECT_TRUE(sendDrag(window, data));
+    EXPECT_TRUE(window.dropped.empty()) << "not inside the drop";
+    QTest::qWait(20);
+    ASSERT_EQ(window.dropped.size(), 1u);
+    EXPECT_EQ(window.dropped[0], (QStringList{"/charts/a.RTE", "/charts/b c.txt"}));
+
+    // Files elsewhere are no files of ours, even beside local ones.
+    data.setUrls({QUrl::fromLocalFile("/charts/a.RTE"), QUrl("https://example.org/b.RTE")});
+    EXPECT_FALSE(sendDrag(window, data));
+    QTest::qWait(20);
+    EXPECT_EQ(window.dropped.size(), 1u);
+}
+
+TEST(TWindowDrop, AWindowTakesNoFilesUnlessItSaysSo) {
+    RecordingWindow window;
+    window.DragAcceptFiles(true);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile("/charts/a.RTE")});
+    EXPECT_FALSE(sendDrag(window, data));
+    EXPECT_TRUE(window.acceptDrops());
+    window.DragAcceptFiles(false);
+    EXPECT_FALSE(window.acceptDrops());
 }
 
 }  // namespace

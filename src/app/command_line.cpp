@@ -1,0 +1,68 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace keelmark {
+namespace {
+
+CommandLine finished(int status, const QString& output) { return {QString(), status, output}; }
+
+// A usage error names itself, then shows how the program is called.
+CommandLine usageError(const QCommandLineParser& parser, const QString& error)
+{
+    const QString help = parser.helpText();
+    const QString usage = help.left(help.indexOf(QLatin1Char('\n')) + 1);
+    return finished(kUsageError, QCoreApplication::applicationName() + QLatin1String(": ") + error
+                                     + QLatin1Char('\n') + usage
+                                     + QLatin1String("Try '--help' for more information.\n"));
+}
+
+}  // namespace
+
+CommandLine readCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Plans a passage as a list of waypoints."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("A route file to open, or a waypoint data file (.WPD) to import."),
+        QStringLiteral("[FILE]"));
+
+    if (!parser.parse(arguments))
+        return usageError(parser, parser.errorText());
+    // Only the parser knows the toolkit's options; it prints them and exits.
+    if (parser.isSet(QStringLiteral("help-all")))
+        parser.process(arguments);
+    if (parser.isSet(help))
+        return finished(0, parser.helpText());
+    if (parser.isSet(version))
+        return finished(0, QCoreApplication::applicationName() + QLatin1Char(' ')
+                               + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+
+    const QStringList files = parser.positionalArguments();
+    // A window holds one route; the file manager starts one copy per file.
+    if (files.size() > 1)
+        return usageError(parser, QStringLiteral("only one FILE at a time; start a copy for each."));
+    CommandLine run;
+    if (!files.isEmpty())
+        run.file = QFileInfo(files.constFirst()).absoluteFilePath();
+    return run;
+}
+
+int finishCommandLine(const CommandLine& commandLine)
+{
+    const int status = commandLine.exitStatus.value_or(0);
+    const QByteArray text = commandLine.output.toLocal8Bit();
+    std::FILE* stream = status == 0 ? stdout : stderr;
+    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stream);
+    std::fflush(stream);
+    return status;
+}
+
+}  // namespace keelmark

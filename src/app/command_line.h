@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace keelmark {
+
+// What the program is asked to do by its command line: keelmark [FILE].
+struct CommandLine {
+    // The file to open at start, as an absolute path; empty for none.
+    QString file;
+    // Set when the program is to print `output` and end with this status
+    // instead of opening its window: the help, the version, a usage error.
+    std::optional<int> exitStatus;
+    QString output;  // on standard output for status 0, on standard error otherwise
+};
+
+// Exit status of a command line the program cannot follow.
+inline constexpr int kUsageError = 2;
+
+// arguments as QCoreApplication::arguments() gives them, the program first,
+// with the toolkit's own options already taken out.
+CommandLine readCommandLine(const QStringList& arguments);
+
+// Prints the output of a command line that ends the program; returns its status.
+int finishCommandLine(const CommandLine& commandLine);
+
+}  // namespace keelmark

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStringList>
+#include <QTimer>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../persist/temp_folder.h"
+#include "app/command_line.h"
+#include "app/file_kind.h"
+#include "app/route_app.h"
+#include "app/route_window.h"
+#include "app/waypoint_list.h"
+#include "framework/modal_answers.h"
+
+namespace keelmark {
+namespace {
+
+TEST(FileKindTest, TheExtensionDecidesInEitherCase)
+{
+    const struct {
+        const char* path;
+        FileKind kind;
+    } cases[] = {
+        {"/plans/falmouth.RTE", FileKind::Route},
+        {"/plans/falmouth.rte", FileKind::Route},
+        {"/plans/falmouth.Rte", FileKind::Route},
+        {"/plans/passage.WPD", FileKind::WaypointData},
+        {"/plans/passage.wpd", FileKind::WaypointData},
+        {"/plans/passage.wPd", FileKind::WaypointData},
+        {"/plans/notes.txt", FileKind::Other},
+        {"/plans/falmouth.RTE.bak", FileKind::Other},
+        {"/plans.wpd/falmouth", FileKind::Other},
+        {"/plans/RTE", FileKind::Other},
+        {"/plans/falmouth.rtex", FileKind::Other},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(fileKindOf(QString::fromLatin1(c.path)), c.kind);
+    }
+}
+
+std::string text(const QString& s) { return s.toStdString(); }
+
+QStringList program(std::initializer_list<const char*> arguments)
+{
+    QStringList list{QStringLiteral("keelmark")};
+    for (const char* argument : arguments)
+        list.append(QString::fromUtf8(argument));
+    return list;
+}
+
+TEST(CommandLineTest, OneFileIsOpenedByItsWholePath)
+{
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QString file;
+    } cases[] = {
+        {"no file", program({}), QString()},
+        {"a relative path", program({"plans/route.RTE"}), QDir::currentPath() + "/plans/route.RTE"},
+        {"an absolute path", program({"/plans/K\u00FCste.wpd"}), QString::fromUtf8("/plans/K\u00FCste.wpd")},
+        {"a name like an option, after --", program({"--", "-odd.RTE"}), QDir::currentPath() + "/-odd.RTE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine line = readCommandLine(c.arguments);
+        EXPECT_FALSE(line.exitStatus.has_value());
+        EXPECT_EQ(text(line.file), text(c.file));
+        EXPECT_EQ(text(line.output), "");
+    }
+}
+
+TEST(CommandLineTest, WhatCannotBeFollowedEndsWithAUsageError)
+{
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QString error;
+    } cases[] = {
+        {"two files", program({"a.RTE", "b.RTE"}), "only one FILE at a time; start a copy for each."},
+        {"an unknown option", program({"--bogus", "a.RTE"}), "Unknown option 'bogus'."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine line = readCommandLine(c.arguments);
+        EXPECT_EQ(line.exitStatus, std::optional<int>(kUsageError));
+        EXPECT_EQ(line.file, QString()) << "nothing is opened";
+        const QStringList lines = line.output.split('\n');
+        ASSERT_EQ(lines.size(), 4) << line.output.toStdString();
+        EXPECT_EQ(text(lines[0]), text(QCoreApplication::applicationName() + ": " + c.error));
+        EXPECT_TRUE(lines[1].startsWith("Usage: ")) << lines[1].toStdString();
+        EXPECT_TRUE(lines[1].endsWith(" [options] [FILE]")) << lines[1].toStdString();
+        EXPECT_EQ(text(lines[2]), "Try '--help' for more information.");
+        EXPECT_EQ(text(lines[3]), "");
+    }
+}
+
+TEST(CommandLineTest, HelpWinsOverEverythingElse)
+{
+    for (const QStringList& arguments : {program({"--help"}), program({"-h"}), program({"a.RTE", "-h", "-v"})}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CommandLine line = readCommandLine(arguments);
+        EXPECT_EQ(line.exitStatus, std::optional<int>(0));
+        EXPECT_TRUE(line.output.startsWith("Usage: ")) << line.output.toStdString();
+        EXPECT_TRUE(line.output.contains("-v, --version")) << line.output.toStdString();
+        EXPECT_TRUE(line.output.contains("FILE ")) << line.output.toStdString();
+        EXPECT_EQ(line.file, QString());
+    }
+}
+
+// The program as it is installed, started as a user starts it from a terminal.
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+ProgramRun runProgram(const QStringList& arguments)
+{
+    testing::TempFolder folder;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    // Whatever it did, it would do it here and not in the build.
+    process.setWorkingDirectory(QString::fromStdString(folder.path().string()));
+    process.start(QStringLiteral(KEELMARK_PROGRAM), arguments);
+    ProgramRun run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "the program did not end";
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+}
+
+TEST(ProgramTest, VersionPrintsTheProjectVersionAndEnds)
+{
+    for (const char* option : {"--version", "-v"}) {
+        SCOPED_TRACE(option);
+        const ProgramRun run = runProgram({QString::fromLatin1(option)});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, std::string("Keelmark ") + KEELMARK_VERSION + "\n");
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(ProgramTest, HelpPrintsTheUsageAndEnds)
+{
+    const ProgramRun run = runProgram({QStringLiteral("--help")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), std::string("Usage: ") + KEELMARK_PROGRAM + " [options] [FILE]");
+    for (const char* line : {"\nPlans a passage as a list of waypoints.\n", "\n  -h, --help ", "\n  -v, --version ",
+                             "\nArguments:\n  FILE "}) {
+        SCOPED_TRACE(line);
+        EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
+    }
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(ProgramTest, TwoFilesAreRefusedWithoutAWindow)
+{
+    const ProgramRun run = runProgram({QStringLiteral("a.RTE"), QStringLiteral("b.WPD")});
+    EXPECT_EQ(run.status, kUsageError);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "Keelmark: only one FILE at a time; start a copy for each.");
+}
+
+// The application as main() runs it, looked at once the loop has taken up
+// the file named at start, then closed.
+class StartedApp : public TRouteApp {
+public:
+    using TRouteApp::TRouteApp;
+    bool seen = false;
+    std::string caption;
+    int lineCount = -1;
+
+protected:
+    void StartInstance() override
+    {
+        TRouteApp::StartInstance();
+        QTimer::singleShot(0, qApp, [this] {
+            auto* window = static_cast<TRouteWindow*>(MainWindow());
+            seen = window->isVisible();
+            caption = window->Caption();
+            lineCount = window->List().LineCount();
+            window->CloseWindow();
+        });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    }
+};
+
+TEST(StartTest, TheFileNamedAtStartOpensInTheShownWindow)
+{
+    testing::TempFolder folder;
+    const std::string route = folder.file("empty.RTE");
+    // An empty description and the starting point alone.
+    using namespace std::string_literals;
+    const std::string routeBytes = "\x02\x5B\x06TRoute\x00\x00\x00\x5D\x02\x5B\x0ETWaypointArray\x01\x00"
+                                   "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x5D"s;
+    testing::writeWholeFile(route, routeBytes);
+    // A folder named with letters the code page lacks; the caption shows them as '?'.
+    std::filesystem::create_directory(folder.path() / std::filesystem::path(u8"\u0141\u00F3d\u017A"));
+    const std::string farRoute = folder.file("\u0141\u00F3d\u017A/empty.RTE");
+    testing::writeWholeFile(farRoute, routeBytes);
+    const struct {
+        const char* name;
+        std::string path;
+        std::string caption;
+        int lines;
+        std::size_t boxes;
+    } cases[] = {
+        {"a route file", route, "Keelmark - " + route, 1, 0},
+        {"a route file in a folder beyond the code page", farRoute, "Keelmark - " + folder.file("?\xF3" "d?/empty.RTE"),
+         1, 0},
+        {"a missing file", folder.file("missing.RTE"), "Keelmark - (Unnamed)", 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kmf::ScopedModalAnswers answers;
+        int argc = 1;
+        char name[] = "keelmark";
+        char* argv[] = {name, nullptr};
+        StartedApp app(argc, argv);
+        app.OpenAtStart(QString::fromStdString(c.path));
+        EXPECT_EQ(app.Run(), 0);
+        EXPECT_TRUE(app.seen);
+        EXPECT_EQ(app.caption, c.caption);
+        EXPECT_EQ(app.lineCount, c.lines);
+        EXPECT_EQ(answers.messageBoxes().size(), c.boxes);
+        EXPECT_EQ(answers.fileDialogs().size(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace keelmark
