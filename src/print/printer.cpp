@@ -19,6 +19,8 @@ namespace {
 // longer name would be cut into the name of some other driver.
 constexpr std::size_t kMaxDriverName = 9;
 
+constexpr const char* kNoDeviceContext = "Cannot print data.\nError creating device context";
+
 }  // namespace
 
 TPrinter::TPrinter(kmf::TWindow* parent) : Parent(parent)
@@ -53,12 +55,6 @@ bool TPrinter::Setup()
     driver->DeviceMode(Parent, entry->device, entry->port);
     return true;
 }
-
-namespace {
-
-constexpr const char* kNoDeviceContext = "Cannot print data.\nError creating device context";
-
-}  // namespace
 
 void TPrinter::OpenDC()
 {
