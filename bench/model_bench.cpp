@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "model/settings.h"
+#include "model/totals_line.h"
 #include "model/waypoint_array.h"
 
 namespace {
@@ -90,6 +91,14 @@ BENCHMARK_DEFINE_F(LargestRoute, AverageSpeed)(benchmark::State& state)
         benchmark::DoNotOptimize(route.averageSpeed());
 }
 BENCHMARK_REGISTER_F(LargestRoute, AverageSpeed)->Unit(benchmark::kMicrosecond);
+
+// What the status bar works out after each change to the route.
+BENCHMARK_DEFINE_F(LargestRoute, TotalsLine)(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(keelmark::totalsLine(route, true));
+}
+BENCHMARK_REGISTER_F(LargestRoute, TotalsLine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,10 +4,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 
 #include "resources/command_ids.h"
 #include "app/file_kind.h"
 #include "app/return_route.h"
+#include "app/totals_bar.h"
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"
 #include "framework/ansi_text.h"
@@ -49,6 +51,7 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_FILESAVEAS, &TRouteWindow::FileSaveAs},
     {CM_IMPORT, &TRouteWindow::ImportWaypointData},
     {CM_PRINT, &TRouteWindow::PrintRoute},
+    {CM_PRINTPREVIEW, &TRouteWindow::PrintPreview},
     {CM_PRINTERSETUP, &TRouteWindow::PrinterSetup},
     {CM_PRINTERSELECT, &TRouteWindow::PrinterSelect},
 };
@@ -61,6 +64,7 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     WaypointList = new TWaypointList(this, ID_WAYPOINTLIST, [this] { return Waypoints.get(); });
     SetClient(WaypointList);
     SetFocusChild(WaypointList);
+    setStatusBar(new TTotalsBar(this, *WaypointList));
     OpenAtLineSize();
     Waypoints = std::make_unique<TWaypointArray>();
     ReturnRoute = std::make_unique<TWaypointArray>();
@@ -100,7 +104,7 @@ TRouteWindow::~TRouteWindow()
 void TRouteWindow::OpenAtLineSize()
 {
     QSize size = WaypointList->SizeForLines(TWaypointList::kLinesShownAtStart);
-    size.rheight() += menuBar()->sizeHint().height();
+    size.rheight() += menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size());
     resize(size);
@@ -260,6 +264,12 @@ void TRouteWindow::PrintRoute()
 {
     BuildReturnRoute();
     Printer->Print();
+}
+
+void TRouteWindow::PrintPreview()
+{
+    BuildReturnRoute();
+    Printer->Preview();
 }
 
 void TRouteWindow::PrinterSetup() { Printer->Setup(); }

@@ -113,6 +113,7 @@ private:
     void RouteSaved();
     void ShowFileError(std::string_view text);
     void PrintRoute();
+    void PrintPreview();
     void PrinterSetup();
     void PrinterSelect();
     void EnableEntryMenus(bool enable);

@@ -55,7 +55,7 @@ void TRouteWindow::FileNew()
     if (RouteChanged && !QuerySave())
         return;
     Waypoints->flush();
-    WaypointList->ClearLines();
+    WaypointList->ShowRoute(*Waypoints, *Settings);
     Description->clear();
     UpdateTitle(false);
     RouteChanged = 0;

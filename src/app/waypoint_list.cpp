@@ -49,16 +49,18 @@ void TWaypointList::ShowRoute(const TWaypointArray& route, const TSettings& sett
     LinesReset(count);
     if (count > 0)
         SelectIndex(0);
+    emit RouteShown(route, showSpeed_);
 }
 
-void TWaypointList::ShowAppended(const TWaypointArray&, int index, bool showSpeed)
+void TWaypointList::ShowAppended(const TWaypointArray& route, int index, bool showSpeed)
 {
     showSpeed_ = showSpeed;
     LinesInserted(index, 1);
     SelectIndex(index);
+    emit RouteShown(route, showSpeed_);
 }
 
-void TWaypointList::ShowInserted(const TWaypointArray&, int index, bool showSpeed)
+void TWaypointList::ShowInserted(const TWaypointArray& route, int index, bool showSpeed)
 {
     showSpeed_ = showSpeed;
     LinesInserted(index, 1);
@@ -66,13 +68,15 @@ void TWaypointList::ShowInserted(const TWaypointArray&, int index, bool showSpee
     if (index == 0)
         ReplaceLine(1);
     SelectIndex(index + 1);
+    emit RouteShown(route, showSpeed_);
 }
 
-void TWaypointList::ShowReplaced(const TWaypointArray&, int index, bool showSpeed)
+void TWaypointList::ShowReplaced(const TWaypointArray& route, int index, bool showSpeed)
 {
     showSpeed_ = showSpeed;
     ReplaceLine(index);
     SelectIndex(index);
+    emit RouteShown(route, showSpeed_);
 }
 
 void TWaypointList::ShowRemoved(const TWaypointArray& route, int index, bool showSpeed)
@@ -81,6 +85,7 @@ void TWaypointList::ShowRemoved(const TWaypointArray& route, int index, bool sho
     if (index == 0 && route.count() > 0)
         ReplaceLine(0);
     SelectIndex(LineCount() > index ? index : LineCount() - 1);
+    emit RouteShown(route, showSpeed_);
 }
 
 }  // namespace keelmark

@@ -45,6 +45,11 @@ public:
     // RemoveLine(index) comes first, before the waypoint goes; this finishes.
     void ShowRemoved(const TWaypointArray& route, int index, bool showSpeed);
 
+signals:
+    // After each rule, once: every change to the route passes through one,
+    // so whatever shows more of the route than its lines follows this.
+    void RouteShown(const TWaypointArray& route, bool showSpeed);
+
 protected:
     virtual void PrepareWindow();
 

@@ -10,8 +10,9 @@ namespace keelmark {
 
 std::string routeSummary(const TWaypointArray& route, bool showSpeed)
 {
-    const float distance = route.totalDistance();
-    const float speed = route.averageSpeed();
+    const RouteTotals totals = route.totals();
+    const float distance = totals.distance;
+    const float speed = totals.averageSpeed;
     std::string text = "Dist. = ";
     text += oneDecimalText(distance).view();
     text += ' ';

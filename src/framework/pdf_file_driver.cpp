@@ -51,11 +51,15 @@ void PdfFileDriver::DeviceMode(QWidget* parent, std::string_view, std::string_vi
     PageLayoutStore::Save(kPdfFileDriver, {}, layout_);
 }
 
-std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(std::string_view, std::string_view) {
+std::unique_ptr<QPrinter> PdfFileDriver::CreatePrinter(std::string_view, std::string_view) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setResolution(kResolution);
     printer->setPageLayout(layout_);
+    return printer;
+}
+
+std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(std::string_view device, std::string_view port) {
     auto askForFile = [](QPrinter& target, std::string_view) {
         const std::optional<std::string> path = FileDialog(nullptr, "Print To File", "*.PDF", true);
         if (!path)
@@ -65,7 +69,7 @@ std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(std::string_view, std::st
     };
     // Whatever was written of a dropped job is no use to anybody.
     auto removeFile = [](QPrinter& target) { QFile::remove(target.outputFileName()); };
-    return std::make_unique<PrinterDeviceContext>(std::move(printer),
+    return std::make_unique<PrinterDeviceContext>(CreatePrinter(device, port),
                                                   PrinterDeviceContext::Hooks{askForFile, {}, removeFile});
 }
 

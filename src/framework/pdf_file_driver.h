@@ -20,6 +20,7 @@ public:
 
     void DeviceMode(QWidget* parent, std::string_view device, std::string_view port) override;
     std::unique_ptr<DeviceContext> CreateDC(std::string_view device, std::string_view port) override;
+    std::unique_ptr<QPrinter> CreatePrinter(std::string_view device, std::string_view port) override;
 
     // Every page size the setup offers, and the largest of them.
     static std::vector<QPageSize> OfferedPageSizes();

@@ -20,10 +20,15 @@ QFont PrinterDeviceContext::DefaultFont() {
 }
 
 PrinterDeviceContext::PrinterDeviceContext(std::unique_ptr<QPrinter> printer, Hooks hooks)
-    : printer_(std::move(printer)),
+    : PrinterDeviceContext(*printer, std::move(hooks)) {
+    ownPrinter_ = std::move(printer);
+}
+
+PrinterDeviceContext::PrinterDeviceContext(QPrinter& printer, Hooks hooks)
+    : printer_(&printer),
       hooks_(std::move(hooks)),
-      font_(DefaultFont(), printer_.get()),
-      metrics_(font_, printer_.get()),
+      font_(DefaultFont(), printer_),
+      metrics_(font_, printer_),
       glyphs_(QRawFont::fromFont(font_)) {}
 
 PrinterDeviceContext::~PrinterDeviceContext() {
@@ -156,7 +161,7 @@ int PrinterDeviceContext::StartDoc(std::string_view docName) {
         if (result <= 0)
             return result;
     }
-    if (!painter_.begin(printer_.get()))
+    if (!painter_.begin(printer_))
         return SP_ERROR;
     painter_.setFont(font_);
     painter_.setPen(Qt::black);

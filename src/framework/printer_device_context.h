@@ -38,6 +38,8 @@ public:
     };
 
     explicit PrinterDeviceContext(std::unique_ptr<QPrinter> printer, Hooks hooks = {});
+    // Draws on a printer that stays its owner's, as a print preview's does.
+    explicit PrinterDeviceContext(QPrinter& printer, Hooks hooks = {});
     ~PrinterDeviceContext() override;
 
     TextMetrics GetTextMetrics() const override;
@@ -62,7 +64,8 @@ private:
     void DrawRun(int x, int y, std::string_view text);
     int AlignedX(int x, int width) const;
 
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPrinter> ownPrinter_;  // null for a borrowed printer
+    QPrinter* printer_;
     Hooks hooks_;
     QFont font_;
     QFontMetrics metrics_;

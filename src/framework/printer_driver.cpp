@@ -3,6 +3,8 @@
 #include "framework/pdf_file_driver.h"
 #include "framework/qt_printer_driver.h"
 
+#include <QPrinter>
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -37,10 +39,20 @@ std::shared_ptr<PrinterDriver> LoadPrinterDriver(std::string_view fileName) {
     return it == drivers.end() ? nullptr : it->second;
 }
 
+std::unique_ptr<QPrinter> PrinterDriver::CreatePrinter(std::string_view, std::string_view) {
+    return nullptr;
+}
+
 std::unique_ptr<DeviceContext> CreateDC(std::string_view driver, std::string_view device,
                                         std::string_view port) {
     const std::shared_ptr<PrinterDriver> loaded = LoadPrinterDriver(fileNameOf(driver));
     return loaded ? loaded->CreateDC(device, port) : nullptr;
+}
+
+std::unique_ptr<QPrinter> CreatePrinter(std::string_view driver, std::string_view device,
+                                        std::string_view port) {
+    const std::shared_ptr<PrinterDriver> loaded = LoadPrinterDriver(fileNameOf(driver));
+    return loaded ? loaded->CreatePrinter(device, port) : nullptr;
 }
 
 ScopedPrinterDriver::ScopedPrinterDriver(std::string fileName, std::shared_ptr<PrinterDriver> driver)

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+class QPrinter;
 class QWidget;
 
 namespace kmf {
@@ -23,6 +24,10 @@ public:
     virtual void DeviceMode(QWidget* parent, std::string_view device, std::string_view port) = 0;
     // Null when the device cannot be opened.
     virtual std::unique_ptr<DeviceContext> CreateDC(std::string_view device, std::string_view port) = 0;
+    // The printer its device contexts draw on, set up alike (page, resolution),
+    // for a print preview; null when the device cannot be opened or the driver
+    // has no such printer.
+    virtual std::unique_ptr<QPrinter> CreatePrinter(std::string_view device, std::string_view port);
 };
 
 // The driver that prints on a queue of the desktop's print system through Qt.
@@ -37,6 +42,9 @@ std::shared_ptr<PrinterDriver> LoadPrinterDriver(std::string_view fileName);
 // A device context for the device on the driver named (without ".DRV"); null
 // when there is no such driver or the driver cannot open the device.
 std::unique_ptr<DeviceContext> CreateDC(std::string_view driver, std::string_view device,
+                                        std::string_view port);
+// The same driver's printer for a preview; null as CreateDC's device context.
+std::unique_ptr<QPrinter> CreatePrinter(std::string_view driver, std::string_view device,
                                         std::string_view port);
 
 // Installs a driver under a file name for its lifetime; a null driver hides

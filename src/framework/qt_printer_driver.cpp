@@ -26,7 +26,7 @@ void QtPrinterDriver::DeviceMode(QWidget* parent, std::string_view device, std::
         PageLayoutStore::Save(kQtPrinterDriver, device, printer.pageLayout());
 }
 
-std::unique_ptr<DeviceContext> QtPrinterDriver::CreateDC(std::string_view device, std::string_view) {
+std::unique_ptr<QPrinter> QtPrinterDriver::CreatePrinter(std::string_view device, std::string_view) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(fromAnsi(device));
     if (info.isNull())
         return nullptr;
@@ -35,6 +35,13 @@ std::unique_ptr<DeviceContext> QtPrinterDriver::CreateDC(std::string_view device
         return nullptr;
     if (const std::optional<QPageLayout> kept = PageLayoutStore::Load(kQtPrinterDriver, device))
         printer->setPageLayout(*kept);
+    return printer;
+}
+
+std::unique_ptr<DeviceContext> QtPrinterDriver::CreateDC(std::string_view device, std::string_view port) {
+    std::unique_ptr<QPrinter> printer = CreatePrinter(device, port);
+    if (!printer)
+        return nullptr;
     PrinterDeviceContext::Hooks hooks = SpoolThroughFile(printer->printerName());
     return std::make_unique<PrinterDeviceContext>(std::move(printer), std::move(hooks));
 }

@@ -14,6 +14,7 @@ class QtPrinterDriver : public PrinterDriver {
 public:
     void DeviceMode(QWidget* parent, std::string_view device, std::string_view port) override;
     std::unique_ptr<DeviceContext> CreateDC(std::string_view device, std::string_view port) override;
+    std::unique_ptr<QPrinter> CreatePrinter(std::string_view device, std::string_view port) override;
 
 private:
     static constexpr int kSubmitMilliseconds = 30000;

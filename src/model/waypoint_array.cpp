@@ -268,30 +268,32 @@ bool TWaypointArray::copyToClipboard(WaypointClipboard& clipboard, int index) co
     return clipboard.place(waypointAt(index), line);
 }
 
-float TWaypointArray::totalDistance() const
-{
-    float sum = 0.0f;
-    for (std::size_t i = 1; i < count_; ++i)
-        sum = sum + slots_[i]->distance;
-    return display_.distanceFactor * sum;
-}
+float TWaypointArray::totalDistance() const { return totals().distance; }
 
-float TWaypointArray::averageSpeed() const
+float TWaypointArray::averageSpeed() const { return totals().averageSpeed; }
+
+// The sums run in leg order, so that every caller gets the same numbers to
+// the last bit.
+RouteTotals TWaypointArray::totals() const
 {
-    float distance = 0.0f;
+    float run = 0.0f;       // every leg
+    float distance = 0.0f;  // the legs with a distance, which the speed is weighed by
     float hours = 0.0f;
+    bool timed = true;      // false once a leg with a distance has no speed
     for (std::size_t i = 1; i < count_; ++i) {
         const TWaypoint& leg = *slots_[i];
-        if (!(leg.distance > 0.0f))
+        run = run + leg.distance;
+        if (!timed || !(leg.distance > 0.0f))
             continue;
-        if (!(leg.speed > 0.0f))
-            return 0.0f;
+        if (!(leg.speed > 0.0f)) {
+            timed = false;
+            continue;
+        }
         hours = hours + leg.distance / leg.speed;
         distance = distance + leg.distance;
     }
-    if (!(hours > 0.0f))
-        return 0.0f;
-    return display_.speedFactor * (distance / hours);
+    const float speed = timed && hours > 0.0f ? display_.speedFactor * (distance / hours) : 0.0f;
+    return {display_.distanceFactor * run, speed};
 }
 
 bool TWaypointArray::loadFields(TObjectReader& reader)

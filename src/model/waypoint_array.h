@@ -20,6 +20,12 @@ inline constexpr std::size_t kLineCapacity = 85;
 using LineBuffer = char[kLineCapacity];
 
 // The display state an array derives from the settings.
+// The totals of a route in display units, from one pass over its legs.
+struct RouteTotals {
+    float distance = 0.0f;
+    float averageSpeed = 0.0f;  // 0 when some leg with a distance has no speed
+};
+
 struct DisplayUnits {
     float speedFactor = 1.0f;
     float distanceFactor = 1.0f;
@@ -83,6 +89,8 @@ public:
     TWaypoint& waypointAt(int index);
     virtual float totalDistance() const;
     virtual float averageSpeed() const;
+    // Both at once: a long route is read once, not twice.
+    RouteTotals totals() const;
     bool loadFields(TObjectReader& reader) override;
     void storeFields(TObjectWriter& writer) const override;
     // 0 <= index <= count; index count appends.

@@ -2,8 +2,10 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QPrinter>
 
 #include "framework/modal_answers.h"
+#include "framework/print_preview.h"
 #include "framework/printer_driver.h"
 #include "framework/t_window.h"
 #include "print/printer_entry.h"
@@ -16,6 +18,8 @@ namespace {
 // The driver's file name is the driver name and ".DRV" in 13 characters; a
 // longer name would be cut into the name of some other driver.
 constexpr std::size_t kMaxDriverName = 9;
+
+constexpr const char* kNoDeviceContext = "Cannot print data.\nError creating device context";
 
 }  // namespace
 
@@ -57,7 +61,7 @@ void TPrinter::OpenDC()
     const std::optional<PrinterEntry> entry = defaultPrinterEntry();
     PrinterDC = entry ? kmf::CreateDC(entry->driver, entry->device, entry->port) : nullptr;
     if (!PrinterDC) {
-        Tell("Cannot print data.\nError creating device context");
+        Tell(kNoDeviceContext);
         return;
     }
     Device = entry->device;
@@ -96,6 +100,30 @@ bool TPrinter::StartJob(std::string_view docName)
             CancelRequested = 1;
     }
     return !Error;
+}
+
+bool TPrinter::ShowPreview(std::string_view docName, const std::function<void()>& drawPages)
+{
+    const std::optional<PrinterEntry> entry = defaultPrinterEntry();
+    const std::unique_ptr<QPrinter> printer =
+        entry ? kmf::CreatePrinter(entry->driver, entry->device, entry->port) : nullptr;
+    if (!printer) {
+        Tell(kNoDeviceContext);
+        return false;
+    }
+    DocName = docName;
+    kmf::ShowPrintPreview(Parent, *printer, [this, &drawPages](std::unique_ptr<kmf::DeviceContext> dc) {
+        PrinterDC = std::move(dc);
+        ReadMetrics();
+        Error = 0;
+        CancelRequested = 0;
+        if (PrinterDC->StartDoc(DocName.view()) > 0) {
+            drawPages();
+            PrinterDC->EndDoc();
+        }
+        PrinterDC.reset();
+    });
+    return true;
 }
 
 bool TPrinter::NewPage()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -52,6 +53,12 @@ public:
     kmf::TWindow* ParentWindow() const { return Parent; }
 
 protected:
+    // The pages drawPages draws, in a preview on the default printer's page.
+    // No cancel dialog: nothing goes to a printer until the user prints from
+    // the preview, which draws the pages once more. False when there is no
+    // printer to lay the pages out for.
+    bool ShowPreview(std::string_view docName, const std::function<void()>& drawPages);
+
     kmf::TWindow* Parent;
     kmf::AbortProc AbortProcInstance;
     std::uint16_t Error = 0;

@@ -6,10 +6,9 @@
 #include "framework/ansi_text.h"
 #include "model/date.h"
 #include "model/fixed_text.h"
-#include "model/leg_arithmetic.h"
-#include "model/number_text.h"
 #include "model/route.h"
 #include "model/settings.h"
+#include "model/totals_line.h"
 #include "model/waypoint_array.h"
 
 namespace keelmark {
@@ -21,30 +20,6 @@ using PrintedLine = FixedText<kLineCapacity>;
 constexpr char kDegreeSign = '\xB0';
 
 }  // namespace
-
-std::string totalsLine(const TWaypointArray& legs, bool showSpeed)
-{
-    const float distance = legs.totalDistance();
-    const float speed = legs.averageSpeed();
-    std::string line = "Total Distance Run = ";
-    line += oneDecimalText(distance).view();
-    line += ' ';
-    line += legs.distanceUnits();
-    line += '.';
-    if (!showSpeed || !(speed > 0.0f) || !(distance > 0.0f))
-        return line;
-    const DisplayUnits& units = legs.display();
-    // A time too long to count is left out with the speed, not printed wrong.
-    const auto time = passageTime(distance, speed, units.speedFactor, units.distanceFactor);
-    if (!time)
-        return line;
-    line += " in " + std::to_string(time->hours) + "h." + std::to_string(time->minutes) + "m. ";
-    line += "at an average speed of ";
-    line += oneDecimalText(speed).view();
-    line += ' ';
-    line += legs.speedUnits();
-    return line;
-}
 
 TRoutePrintout::TRoutePrintout(kmf::TWindow* parent, ReportSource source)
     : TPrinter(parent), Source(std::move(source))
@@ -62,18 +37,32 @@ bool TRoutePrintout::Print()
         Report = nullptr;
         return false;
     }
+    PrintPasses();
+    Report = nullptr;
+    return EndJob();
+}
+
+bool TRoutePrintout::Preview()
+{
+    const RouteReport report = Source();
+    Report = &report;
+    const bool shown = ShowPreview(PrintedLine(report.fileName).view(), [this] { PrintPasses(); });
+    Report = nullptr;
+    return shown;
+}
+
+void TRoutePrintout::PrintPasses()
+{
     int y = 0;
     PrintHeader(y);
     PrintFromTo(y, true);
-    if (PrintLegs(y, report.route, true) && NewPage()) {
+    if (PrintLegs(y, Report->route, true) && NewPage()) {
         y = 0;
         PrintHeader(y);
         PrintFromTo(y, false);
-        if (PrintLegs(y, report.returnRoute, false))
+        if (PrintLegs(y, Report->returnRoute, false))
             NewPage();
     }
-    Report = nullptr;
-    return EndJob();
 }
 
 void TRoutePrintout::DrawLine(int x, int y, unsigned align, std::string_view text)

@@ -34,6 +34,8 @@ public:
     TRoutePrintout(kmf::TWindow* parent, ReportSource source);
 
     bool Print() override;
+    // The same report in a print preview, from which it can be printed.
+    bool Preview();
     virtual void PrintHeader(int& y);
     virtual void PrintFromTo(int& y, bool outbound);
     // False when a page was not finished: the job failed or was cancelled.
@@ -43,14 +45,13 @@ public:
     static constexpr int kBottomReserve = 4;
 
 private:
+    // The route and, on a new page, the route run backwards.
+    void PrintPasses();
     void DrawLine(int x, int y, unsigned align, std::string_view text);
 
     ReportSource Source;
     const RouteReport* Report = nullptr;  // during Print only
     std::string ShownFileName;            // the report's path in the code page, during Print
 };
-
-// The totals line of a pass.
-std::string totalsLine(const TWaypointArray& legs, bool showSpeed);
 
 }  // namespace keelmark

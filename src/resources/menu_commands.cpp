@@ -20,7 +20,8 @@ const kmf::MenuResource& commandsMenu()
     static const kmf::MenuResource menu = {
         popup("&File", {item(CM_FILENEW, "&New"), item(CM_FILEOPEN, "&Open..."),
                         item(CM_FILESAVE, "&Save"), item(CM_FILESAVEAS, "Save &As..."), separator(),
-                        item(CM_PRINT, "&Print"), item(CM_PRINTERSETUP, "Printer Set&up..."),
+                        item(CM_PRINT, "&Print"), item(CM_PRINTPREVIEW, "Print Pre&view..."),
+                        item(CM_PRINTERSETUP, "Printer Set&up..."),
                         separator(), item(CM_EXIT, "E&xit")}),
         popup("&Edit", {item(CM_CREATEWAYPOINT, "Cre&ate Waypoint\tInsert"),
                         item(CM_EDITWAYPOINT, "&Edit Waypoint\tEnter"), separator(),

@@ -157,32 +157,6 @@ TEST_F(PrintTest, LastLegNearTheFootPutsTheTotalsOnANewPage)
     EXPECT_EQ(out[firstBreak + 7].substr(0, 34), "12 left x0 Total Distance Run = 12");
 }
 
-TEST_F(PrintTest, TotalsLine)
-{
-    struct Case {
-        const char* name;
-        testing::Units units;
-        bool showSpeed;
-        std::vector<std::array<float, 2>> legs;  // distance, speed in base units
-        std::string expected;
-    };
-    const std::vector<Case> cases = {
-        {"600 hours", {"mph", "mi"}, true, {{600, 1}}, "Total Distance Run = 600.0 mi. in 600h.0m. at an average speed of 1.0 mph"},
-        {"speeds hidden", {"mph", "mi"}, false, {{10, 5}}, "Total Distance Run = 10.0 mi."},
-        {"a leg without speed", {"mph", "mi"}, true, {{10, 5}, {4, 0}}, "Total Distance Run = 14.0 mi."},
-        {"knots and nautical miles", {"kts", "nm"}, true, {{10, 5}}, "Total Distance Run = 8.7 nm. in 2h.0m. at an average speed of 4.3 kts"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ReportData one;
-        one.apply(testing::settingsWith(c.units, "", false, true, c.showSpeed));
-        testing::addStored(one.route, 0, 0, 0, "Start");
-        for (const auto& leg : c.legs)
-            testing::addStored(one.route, 90, leg[0], leg[1], "Leg");
-        EXPECT_EQ(totalsLine(one.route, c.showSpeed), c.expected);
-    }
-}
-
 TEST_F(PrintTest, VariationAndFileName)
 {
     struct Case {

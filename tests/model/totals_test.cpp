@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "model/leg_arithmetic.h"
 #include "model/number_text.h"
+#include "model/totals_line.h"
 #include "model_fixtures.h"
 
 namespace keelmark {
@@ -12,6 +16,7 @@ namespace {
 
 using testing::addStored;
 using testing::settingsWith;
+using testing::Units;
 
 struct Leg {
     float distance, speed;  // statute miles, miles per hour
@@ -114,6 +119,39 @@ TEST(Totals, PassageTimeIsTruncatedNotRounded)
     EXPECT_FALSE(passageTime(0, 10, 1, 1));
     EXPECT_FALSE(passageTime(std::numeric_limits<float>::infinity(), 10, 1, 1));
     EXPECT_FALSE(passageTime(std::nanf(""), 10, 1, 1));
+}
+
+TEST(Totals, TotalsLineOfThePrintedReportAndTheStatusBar)
+{
+    struct Case {
+        const char* name;
+        Units units;
+        bool showSpeed;
+        std::vector<std::array<float, 2>> legs;  // distance, speed in base units
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"600 hours", {"mph", "mi"}, true, {{600, 1}}, "Total Distance Run = 600.0 mi. in 600h.0m. at an average speed of 1.0 mph"},
+        {"speeds hidden", {"mph", "mi"}, false, {{10, 5}}, "Total Distance Run = 10.0 mi."},
+        {"a leg without speed", {"mph", "mi"}, true, {{10, 5}, {4, 0}}, "Total Distance Run = 14.0 mi."},
+        {"a leg without speed, then more legs", {"mph", "mi"}, true, {{4, 0}, {10, 5}, {6, 3}},
+         "Total Distance Run = 20.0 mi."},
+        {"knots and nautical miles", {"kts", "nm"}, true, {{10, 5}}, "Total Distance Run = 8.7 nm. in 2h.0m. at an average speed of 4.3 kts"},
+        {"123 nm at 6 kts", {"kts", "nm"}, true, {{123 / kNauticalMilesPerMile, 6 / kNauticalMilesPerMile}},
+         "Total Distance Run = 123.0 nm. in 20h.30m. at an average speed of 6.0 kts"},
+        {"123 nm, speeds hidden", {"kts", "nm"}, false, {{123 / kNauticalMilesPerMile, 6 / kNauticalMilesPerMile}},
+         "Total Distance Run = 123.0 nm."},
+        {"only the start", {"mph", "mi"}, true, {}, "Total Distance Run = 0.0 mi."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWaypointArray route;
+        route.setOptions(settingsWith(c.units, "", false, true, c.showSpeed));
+        addStored(route, 0, 0, 0, "Start");
+        for (const auto& leg : c.legs)
+            addStored(route, 90, leg[0], leg[1], "Leg");
+        EXPECT_EQ(totalsLine(route, c.showSpeed), c.expected);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "model/totals_line.h"
+
+#include "model/leg_arithmetic.h"
+#include "model/number_text.h"
+#include "model/waypoint_array.h"
+
+namespace keelmark {
+
+std::string totalsLine(const TWaypointArray& legs, bool showSpeed)
+{
+    const RouteTotals totals = legs.totals();
+    const float distance = totals.distance;
+    const float speed = totals.averageSpeed;
+    std::string line = "Total Distance Run = ";
+    line += oneDecimalText(distance).view();
+    line += ' ';
+    line += legs.distanceUnits();
+    line += '.';
+    if (!showSpeed || !(speed > 0.0f) || !(distance > 0.0f))
+        return line;
+    const DisplayUnits& units = legs.display();
+    // A time too long to count is left out with the speed, not printed wrong.
+    const auto time = passageTime(distance, speed, units.speedFactor, units.distanceFactor);
+    if (!time)
+        return line;
+    line += " in " + std::to_string(time->hours) + "h." + std::to_string(time->minutes) + "m. ";
+    line += "at an average speed of ";
+    line += oneDecimalText(speed).view();
+    line += ' ';
+    line += legs.speedUnits();
+    return line;
+}
+
+}  // namespace keelmark

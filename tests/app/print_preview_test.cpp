@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "../model/model_fixtures.h"
+#include "framework/modal_answers.h"
+#include "framework/printer_driver.h"
+#include "framework/recording_printer_driver.h"
+#include "framework/system_profile.h"
+#include "pdf_report.h"
+#include "window_fixture.h"
+
+namespace keelmark {
+namespace {
+
+constexpr const char* kRecordingEntry = "Desk Printer,DESKDRV,LPT1:";
+constexpr const char* kPdfEntry = "PDF File,PDFFILE,FILE:";
+
+// File ▸ Print Preview on the main window, against the report the Print
+// command prints.
+class PrintPreviewTest : public testing::RouteWindowTest {
+protected:
+    void SetUp() override
+    {
+        RouteWindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        TWaypointArray& route = window->RouteForTests();
+        testing::addStored(route, 0, 0, 0, "Harbour");
+        for (int i = 1; i < kLegs; ++i)
+            testing::addStored(route, 90, 10, 12, "Mark " + std::to_string(i));
+        list().ShowRoute(route, window->Options());
+    }
+
+    // The report as Print prints it, on a recording printer with the page
+    // and the font of the PDF driver that the preview lays its pages out for.
+    testing::PageLines printed()
+    {
+        auto dc = kmf::CreateDC("PDFFILE", "PDF File", "FILE:");
+        if (!dc) {
+            ADD_FAILURE() << "no PDF driver";
+            return {};
+        }
+        recording->metrics = dc->GetTextMetrics();
+        recording->pageWidth = dc->GetDeviceCaps(kmf::HORZRES);
+        recording->pageHeight = dc->GetDeviceCaps(kmf::VERTRES);
+        kmf::ScopedProfileString profile("windows", "device", kRecordingEntry);
+        window->Command(CM_PRINT);
+        return testing::recordedText(*recording);
+    }
+
+    struct Preview {
+        bool opened = false;
+        int pages = -1;
+    };
+
+    // Opens the preview from the menu, counts its pages, and prints from it
+    // into pdf, as its print button does once the file is named.
+    Preview preview(const QString& pdf)
+    {
+        Preview seen;
+        kmf::ScopedProfileString profile("windows", "device", kPdfEntry);
+        kmf::test::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
+            seen.opened = true;
+            auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+            ASSERT_NE(pages, nullptr);
+            seen.pages = pages->pageCount();
+            dialog.printer()->setOutputFileName(pdf);
+            pages->print();
+        });
+        window->MenuItemAction(CM_PRINTPREVIEW)->trigger();
+        return seen;
+    }
+
+    // Whether Print and Print Preview can be chosen, as the File popup shows them.
+    std::pair<bool, bool> printItems()
+    {
+        QMenu* file = window->MenuPositionAction(0)->menu();
+        file->popup(window->mapToGlobal(QPoint(0, 0)));
+        const bool reachable = window->IsMenuPositionEnabled(0);
+        std::pair<bool, bool> enabled{reachable && window->IsMenuItemEnabled(CM_PRINT),
+                                      reachable && window->IsMenuItemEnabled(CM_PRINTPREVIEW)};
+        file->close();
+        return enabled;
+    }
+
+    static constexpr int kLegs = 40;
+    QTemporaryDir dir;
+    kmf::ScopedModalAnswers answers;
+    std::shared_ptr<kmf::Recording> recording = std::make_shared<kmf::Recording>();
+    kmf::ScopedPrinterDriver installed{"DESKDRV.DRV", std::make_shared<kmf::RecordingPrinterDriver>(recording)};
+};
+
+TEST_F(PrintPreviewTest, ShowsBothPassesAndPrintsWhatItShows)
+{
+    const testing::PageLines expected = printed();
+    // Each pass breaks its page.
+    ASSERT_EQ(expected.size(), 4u);
+    ASSERT_EQ(expected[0].at(0), "KEELMARK 2.0");
+
+    const QString pdf = dir.filePath(QStringLiteral("preview.pdf"));
+    const Preview seen = preview(pdf);
+    ASSERT_TRUE(seen.opened);
+    EXPECT_EQ(seen.pages, static_cast<int>(expected.size()));
+    const testing::PageLines fromPreview = testing::pdfText(pdf);
+    ASSERT_EQ(fromPreview.size(), expected.size());
+    for (std::size_t page = 0; page < expected.size(); ++page) {
+        SCOPED_TRACE("page " + std::to_string(page + 1));
+        EXPECT_EQ(fromPreview[page], expected[page]);
+    }
+    EXPECT_TRUE(answers.messageBoxes().empty());
+    EXPECT_EQ(window->Return().count(), static_cast<std::size_t>(kLegs)) << "built for the preview too";
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(PrintPreviewTest, ComesRightAfterPrintAndIsGrayedExactlyWhenPrintIs)
+{
+    QAction* preview = window->MenuItemAction(CM_PRINTPREVIEW);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->text(), "Print Pre&view...");
+    const QList<QAction*> items = window->MenuPositionAction(0)->menu()->actions();
+    const qsizetype print = items.indexOf(window->MenuItemAction(CM_PRINT));
+    ASSERT_GE(print, 0);
+    EXPECT_EQ(items.indexOf(preview), print + 1);
+    EXPECT_EQ(items.value(print + 2), window->MenuItemAction(CM_PRINTERSETUP));
+
+    const struct {
+        const char* name;
+        std::function<void()> state;
+        bool enabled;
+    } states[] = {
+        {"a line selected", [&] { list().SelectIndex(3); }, true},
+        {"no line selected", [&] { list().SelectIndex(-1); }, true},
+        {"Create Waypoint open", [&] { ASSERT_NE(openCreateDialog(), nullptr); }, false},
+        {"Create Waypoint closed", [&] { createDialog()->close(); kmf::test::FlushDeletes(); }, true},
+        {"an empty route", [&] { window->Command(CM_FILENEW); }, true},
+    };
+    for (const auto& s : states) {
+        SCOPED_TRACE(s.name);
+        s.state();
+        EXPECT_EQ(printItems(), std::make_pair(s.enabled, s.enabled));
+    }
+}
+
+TEST_F(PrintPreviewTest, WithoutAPrinterToLayThePagesOutForItSaysSoAsPrintDoes)
+{
+    const struct {
+        const char* name;
+        const char* entry;
+        bool printCannotEither;
+    } cases[] = {
+        {"no default printer", "", true},
+        {"a driver that is not installed", "Laser,NODRV,LPT1:", true},
+        {"a driver without a printer of Qt's", kRecordingEntry, false},
+    };
+    std::size_t told = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kmf::ScopedProfileString profile("windows", "device", c.entry);
+        // Nothing may open; should something, it is closed rather than left to hang the test.
+        bool opened = false;
+        QTimer::singleShot(0, window.get(), [&opened] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = true;
+                modal->close();
+            }
+        });
+        window->Command(CM_PRINTPREVIEW);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(answers.messageBoxes().size(), ++told);
+        const kmf::ShownMessageBox box = answers.messageBoxes().back();
+        EXPECT_EQ(box.text, "Cannot print data.\nError creating device context");
+        EXPECT_EQ(box.caption, window->Caption());
+        EXPECT_EQ(box.owner, window.get());
+        EXPECT_EQ(box.style, unsigned(kmf::MB_OK | kmf::MB_ICONEXCLAMATION));
+        if (c.printCannotEither) {
+            window->Command(CM_PRINT);
+            ASSERT_EQ(answers.messageBoxes().size(), ++told);
+            EXPECT_EQ(answers.messageBoxes().back().text, box.text);
+            EXPECT_EQ(answers.messageBoxes().back().caption, box.caption);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace keelmark
