@@ -1,8 +1,7 @@
 #include "dialogs/route_dialog.h"
 
 #include "model/fixed_text.h"
-#include "model/leg_arithmetic.h"
-#include "model/number_text.h"
+#include "model/totals_line.h"
 #include "framework/t_window.h"
 #include "resources/command_ids.h"
 
@@ -10,26 +9,9 @@ namespace keelmark {
 
 std::string routeSummary(const TWaypointArray& route, bool showSpeed)
 {
-    const RouteTotals totals = route.totals();
-    const float distance = totals.distance;
-    const float speed = totals.averageSpeed;
-    std::string text = "Dist. = ";
-    text += oneDecimalText(distance).view();
-    text += ' ';
-    text += route.distanceUnits();
-    text += '.';
-    const DisplayUnits& units = route.display();
-    const auto time = passageTime(distance, speed, units.speedFactor, units.distanceFactor);
-    if (showSpeed && speed > 0.0f && distance > 0.0f && time) {
-        text += " in " + std::to_string(time->hours) + "h." + std::to_string(time->minutes) + "m. ";
-        text += "   Avg. speed = ";
-        text += oneDecimalText(speed).view();
-        text += ' ';
-        text += route.speedUnits();
-    }
     // The line's buffer holds 80 characters with its terminator; only
     // absurd totals come near it.
-    return std::string(FixedText<80>(text).view());
+    return std::string(FixedText<80>(totalsLine(route, showSpeed, kSummaryWording)).view());
 }
 
 TRouteDialog::TRouteDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate,

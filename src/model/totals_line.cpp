@@ -6,12 +6,12 @@
 
 namespace keelmark {
 
-std::string totalsLine(const TWaypointArray& legs, bool showSpeed)
+std::string totalsLine(const TWaypointArray& legs, bool showSpeed, const TotalsWording& wording)
 {
     const RouteTotals totals = legs.totals();
     const float distance = totals.distance;
     const float speed = totals.averageSpeed;
-    std::string line = "Total Distance Run = ";
+    std::string line = wording.distance;
     line += oneDecimalText(distance).view();
     line += ' ';
     line += legs.distanceUnits();
@@ -24,7 +24,7 @@ std::string totalsLine(const TWaypointArray& legs, bool showSpeed)
     if (!time)
         return line;
     line += " in " + std::to_string(time->hours) + "h." + std::to_string(time->minutes) + "m. ";
-    line += "at an average speed of ";
+    line += wording.speed;
     line += oneDecimalText(speed).view();
     line += ' ';
     line += legs.speedUnits();
