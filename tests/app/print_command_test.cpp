@@ -4,13 +4,14 @@
 #include "framework/recording_printer_driver.h"
 #include "framework/system_profile.h"
 #include "print/route_printout.h"
+#include "print_fixture.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
 // The main window's printer commands, on a recording default printer.
-class PrintCommandTest : public testing::RouteWindowTest {
+class PrintCommandTest : public testing::RouteWindowTest, protected testing::RecordingDefaultPrinter {
 protected:
     std::vector<std::string> texts() const
     {
@@ -22,11 +23,6 @@ protected:
     }
 
     kmf::ScopedModalAnswers answers;
-    std::shared_ptr<kmf::Recording> recording = std::make_shared<kmf::Recording>();
-    std::shared_ptr<kmf::RecordingPrinterDriver> driver =
-        std::make_shared<kmf::RecordingPrinterDriver>(recording);
-    kmf::ScopedPrinterDriver installed{"DESKDRV.DRV", driver};
-    kmf::ScopedProfileString entry{"windows", "device", "Desk Printer,DESKDRV,LPT1:"};
 };
 
 TEST_F(PrintCommandTest, PrintFromTheMenuPrintsTheRouteAndItsReturn)

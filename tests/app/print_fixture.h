@@ -48,10 +48,20 @@ struct ReportData {
 
 // A route report printed on a recording printer that the system profile
 // names as its default, under a main window of its own.
-class PrintTest : public ::testing::Test {
+// A recording printer, the desktop's default while the test runs.
+struct RecordingDefaultPrinter {
+    static constexpr const char* kEntry = "Desk Printer,DESKDRV,LPT1:";
+
+    std::shared_ptr<kmf::Recording> recording = std::make_shared<kmf::Recording>();
+    std::shared_ptr<kmf::RecordingPrinterDriver> driver =
+        std::make_shared<kmf::RecordingPrinterDriver>(recording);
+    kmf::ScopedPrinterDriver installed{"DESKDRV.DRV", driver};
+    kmf::ScopedProfileString entry{"windows", "device", kEntry};
+};
+
+class PrintTest : public ::testing::Test, protected RecordingDefaultPrinter {
 protected:
     static constexpr const char* kCaption = "Keelmark - BAY.RTE";
-    static constexpr const char* kEntry = "Desk Printer,DESKDRV,LPT1:";
 
     void SetUp() override
     {
@@ -117,11 +127,6 @@ protected:
     }
 
     kmf::ScopedModalAnswers answers;
-    std::shared_ptr<kmf::Recording> recording = std::make_shared<kmf::Recording>();
-    std::shared_ptr<kmf::RecordingPrinterDriver> driver =
-        std::make_shared<kmf::RecordingPrinterDriver>(recording);
-    kmf::ScopedPrinterDriver installed{"DESKDRV.DRV", driver};
-    kmf::ScopedProfileString entry{"windows", "device", kEntry};
     ReportData data;
     std::unique_ptr<kmf::TWindow> window;
     std::unique_ptr<TRoutePrintout> printer;

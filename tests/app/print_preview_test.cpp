@@ -14,17 +14,17 @@
 #include "framework/recording_printer_driver.h"
 #include "framework/system_profile.h"
 #include "pdf_report.h"
+#include "print_fixture.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
-constexpr const char* kRecordingEntry = "Desk Printer,DESKDRV,LPT1:";
 constexpr const char* kPdfEntry = "PDF File,PDFFILE,FILE:";
 
 // File ▸ Print Preview on the main window, against the report the Print
 // command prints.
-class PrintPreviewTest : public testing::RouteWindowTest {
+class PrintPreviewTest : public testing::RouteWindowTest, protected testing::RecordingDefaultPrinter {
 protected:
     void SetUp() override
     {
@@ -49,7 +49,6 @@ protected:
         recording->metrics = dc->GetTextMetrics();
         recording->pageWidth = dc->GetDeviceCaps(kmf::HORZRES);
         recording->pageHeight = dc->GetDeviceCaps(kmf::VERTRES);
-        kmf::ScopedProfileString profile("windows", "device", kRecordingEntry);
         window->Command(CM_PRINT);
         return testing::recordedText(*recording);
     }
@@ -92,8 +91,6 @@ protected:
     static constexpr int kLegs = 40;
     QTemporaryDir dir;
     kmf::ScopedModalAnswers answers;
-    std::shared_ptr<kmf::Recording> recording = std::make_shared<kmf::Recording>();
-    kmf::ScopedPrinterDriver installed{"DESKDRV.DRV", std::make_shared<kmf::RecordingPrinterDriver>(recording)};
 };
 
 TEST_F(PrintPreviewTest, ShowsBothPassesAndPrintsWhatItShows)
@@ -156,7 +153,7 @@ TEST_F(PrintPreviewTest, WithoutAPrinterToLayThePagesOutForItSaysSoAsPrintDoes)
     } cases[] = {
         {"no default printer", "", true},
         {"a driver that is not installed", "Laser,NODRV,LPT1:", true},
-        {"a driver without a printer of Qt's", kRecordingEntry, false},
+        {"a driver without a printer of Qt's", kEntry, false},
     };
     std::size_t told = 0;
     for (const auto& c : cases) {
