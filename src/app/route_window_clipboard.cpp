@@ -56,18 +56,14 @@ bool TRouteWindow::CopyWaypoint(int index)
     return Waypoints->copyToClipboard(clipboard, index);
 }
 
-void TRouteWindow::EditCopy()
-{
-    const int selected = WaypointList->SelectedIndex();
-    if (selected >= 0)
-        CopyWaypoint(selected);
-}
+// With no line selected nothing is copied.
+void TRouteWindow::EditCopy() { CopyWaypoint(WaypointList->SelectedIndex()); }
 
 void TRouteWindow::EditCut()
 {
     // What could not be placed on the clipboard stays in the route.
     const int selected = WaypointList->SelectedIndex();
-    if (selected >= 0 && CopyWaypoint(selected))
+    if (CopyWaypoint(selected))
         DeleteWaypoint(selected);
 }
 

@@ -263,6 +263,8 @@ bool TWaypointArray::addFromClipboard(WaypointClipboard& clipboard)
 
 bool TWaypointArray::copyToClipboard(WaypointClipboard& clipboard, int index) const
 {
+    if (!holdsIndex(index))
+        return false;
     LineBuffer line;
     getLine(line, index, true);
     return clipboard.place(waypointAt(index), line);

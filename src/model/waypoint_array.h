@@ -19,13 +19,13 @@ namespace keelmark {
 inline constexpr std::size_t kLineCapacity = 85;
 using LineBuffer = char[kLineCapacity];
 
-// The display state an array derives from the settings.
 // The totals of a route in display units, from one pass over its legs.
 struct RouteTotals {
     float distance = 0.0f;
     float averageSpeed = 0.0f;  // 0 when some leg with a distance has no speed
 };
 
+// The display state an array derives from the settings.
 struct DisplayUnits {
     float speedFactor = 1.0f;
     float distanceFactor = 1.0f;
@@ -81,7 +81,8 @@ public:
                             bool isFirst) const;
     // An index with no waypoint gives an empty line.
     virtual void getLine(std::span<char> buffer, int index, bool showSpeed) const;
-    // The line goes with its speed column, whatever the list shows.
+    // The line goes with its speed column, whatever the list shows; an index
+    // with no waypoint places nothing.
     virtual bool copyToClipboard(WaypointClipboard& clipboard, int index) const;
     // An index with no waypoint gives an empty waypoint that belongs to no
     // route: what is written to it is lost. Ask holdsIndex first.

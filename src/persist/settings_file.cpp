@@ -2,9 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <sstream>
+
+#include "persist/file_bytes.h"
 
 namespace keelmark {
 namespace {
@@ -17,6 +18,9 @@ constexpr std::array<std::uint16_t TSettings::*, 13> kStoredWords = {
     &TSettings::Magnetic,    &TSettings::TrueNorth,    &TSettings::ShowSpeedNo,
     &TSettings::ShowSpeedYes,
 };
+
+// Far more than any settings line; a longer file is not one the program wrote.
+constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
 
 // Longer than any item the reader has to judge; the rest of an item is only counted.
 constexpr std::size_t kKeptCharacters = 16;
@@ -74,8 +78,6 @@ std::optional<std::uint16_t> wordOf(const Item& item) {
     return static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
 }
 
-}  // namespace
-
 TSettings readSettings(std::istream& in) {
     const std::optional<Item> marker = nextItem(in);
     if (!marker || !marker->whole() || marker->text != kSettingsFileName)
@@ -98,16 +100,18 @@ TSettings readSettings(std::istream& in) {
     return settings;
 }
 
+}  // namespace
+
 TSettings readSettingsText(std::string_view text) {
     std::istringstream in{std::string(text)};
     return readSettings(in);
 }
 
+// Read as the route files are read: a folder or a pipe in the file's place
+// gives the defaults instead of holding up the start.
 TSettings loadSettings(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {};
-    return readSettings(in);
+    const FileBytes file = readFileBytes(path, kMaxSettingsFileBytes);
+    return file.read ? readSettingsText(file.bytes) : TSettings{};
 }
 
 std::string settingsText(const TSettings& settings) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <istream>
 #include <string>
 #include <string_view>
 
@@ -15,7 +14,6 @@ inline constexpr std::string_view kSettingsFileName = "orvane.ini";
 // The options a settings text holds; the defaults, with Changed 0, when the
 // text does not begin with the marker or a number is missing or not a
 // number. A variation longer than its field can hold reads as empty.
-TSettings readSettings(std::istream& in);
 TSettings readSettingsText(std::string_view text);
 
 // The file at `path`, or the defaults when it cannot be read or is not valid.

@@ -71,6 +71,15 @@ TEST_F(ClipboardOperationsTest, CopyPlacesTheStoredWaypointWithItsFullLine)
     EXPECT_FALSE(route.copyToClipboard(clipboard, 0));
 }
 
+TEST_F(ClipboardOperationsTest, AnIndexWithNoWaypointPlacesNothing)
+{
+    for (int index : {-1, static_cast<int>(route.count())}) {
+        SCOPED_TRACE(index);
+        EXPECT_FALSE(route.copyToClipboard(clipboard, index));
+        EXPECT_FALSE(clipboard.held);
+    }
+}
+
 TEST_F(ClipboardOperationsTest, PastesKeepTheStoredValuesAndLeaveTheClipboardAlone)
 {
     ASSERT_TRUE(route.copyToClipboard(clipboard, 1));

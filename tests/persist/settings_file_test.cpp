@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "persist/settings_file.h"
 #include "temp_folder.h"
 
@@ -93,6 +95,9 @@ TEST(SettingsFileTest, AMissingOrUnreadableFileGivesTheDefaults) {
     EXPECT_EQ(settingsText(loadSettings(folder.file("orvane.ini"))), kDefaultLine);
     std::filesystem::create_directory(folder.file("folder.ini"));
     EXPECT_EQ(settingsText(loadSettings(folder.file("folder.ini"))), kDefaultLine);
+    // Opening a pipe with nobody writing to it would wait for ever.
+    ASSERT_EQ(::mkfifo(folder.file("pipe.ini").c_str(), 0600), 0);
+    EXPECT_EQ(settingsText(loadSettings(folder.file("pipe.ini"))), kDefaultLine);
 }
 
 struct ReadCase {
