@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/return_route.h"
+#include "model/return_route.h"
 #include "app/route_app.h"
 #include "framework/modal_answers.h"
 #include "framework/printer_driver.h"

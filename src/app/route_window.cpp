@@ -8,7 +8,6 @@
 
 #include "resources/command_ids.h"
 #include "app/file_kind.h"
-#include "app/return_route.h"
 #include "app/totals_bar.h"
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"
@@ -17,6 +16,7 @@
 #include "framework/icon_registry.h"
 #include "framework/modal_answers.h"
 #include "framework/t_list_box.h"
+#include "model/return_route.h"
 #include "print/route_printout.h"
 #include "resources/resources.h"
 

@@ -1,7 +1,7 @@
 #include "dialogs/validating_dialog.h"
 
-#include "dialogs/number_syntax.h"
 #include "framework/modal_answers.h"
+#include "model/number_syntax.h"
 
 namespace keelmark {
 

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include "dialogs/number_syntax.h"
+#include "model/number_syntax.h"
 #include "framework/modal_answers.h"
 #include "model/number_text.h"
 #include "window_fixture.h"

@@ -4,7 +4,7 @@
 #include "framework/recording_printer_driver.h"
 #include "framework/system_profile.h"
 #include "print/route_printout.h"
-#include "print_fixture.h"
+#include "../print/print_fixture.h"
 #include "window_fixture.h"
 
 namespace keelmark {

@@ -13,8 +13,8 @@
 #include "framework/printer_driver.h"
 #include "framework/recording_printer_driver.h"
 #include "framework/system_profile.h"
-#include "pdf_report.h"
-#include "print_fixture.h"
+#include "../print/pdf_report.h"
+#include "../print/print_fixture.h"
 #include "window_fixture.h"
 
 namespace keelmark {

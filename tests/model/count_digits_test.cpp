@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/number_syntax.h"
+#include "model/number_syntax.h"
 
 namespace keelmark {
 namespace {

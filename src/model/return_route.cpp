@@ -1,4 +1,4 @@
-#include "app/return_route.h"
+#include "model/return_route.h"
 
 #include <memory>
 

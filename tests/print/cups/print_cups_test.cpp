@@ -16,13 +16,13 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "../model/model_fixtures.h"
-#include "app/return_route.h"
+#include "../../model/model_fixtures.h"
+#include "model/return_route.h"
 #include "framework/printer_driver.h"
 #include "framework/system_profile.h"
-#include "pdf_report.h"
+#include "../pdf_report.h"
 #include "print/printing_dialog.h"
-#include "print_fixture.h"
+#include "../print_fixture.h"
 
 namespace keelmark {
 namespace {

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "../model/model_fixtures.h"
-#include "app/return_route.h"
+#include "model/return_route.h"
 #include "print/printing_dialog.h"
 #include "print_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "../model/model_fixtures.h"
-#include "app/return_route.h"
+#include "model/return_route.h"
 #include "framework/pdf_file_driver.h"
 #include "framework/printer_driver.h"
 #include "pdf_report.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/return_route.h"
+#include "model/return_route.h"
 
 namespace keelmark {
 namespace {

@@ -1,4 +1,4 @@
-#include "dialogs/number_syntax.h"
+#include "model/number_syntax.h"
 
 #include "model/text_classes.h"
 
