@@ -36,13 +36,15 @@ std::optional<PassageTime> passageTime(float totalDistance, float averageSpeed,
         return std::nullopt;
     const double hours = (static_cast<double>(totalDistance) / averageSpeed)
         * (static_cast<double>(speedFactor) / distanceFactor);
-    const double minutes = std::trunc(60.0 * hours);
-    // Past this a count of minutes no longer fits a 64-bit integer.
-    if (!(minutes >= 0.0) || minutes >= 9.0e18)
+    // The leg times are summed in floats, so 5.2 hours may arrive as
+    // 5.1999998: taken to the nearest second first, that noise no longer
+    // costs a minute, while the minutes themselves are still truncated.
+    const double seconds = std::round(3600.0 * hours);
+    // Past this a count of seconds no longer fits a 64-bit integer.
+    if (!(seconds >= 0.0) || seconds >= 9.0e18)
         return std::nullopt;
-    const auto totalMinutes = static_cast<std::int64_t>(minutes);
-    return PassageTime{static_cast<std::int64_t>(std::trunc(hours)),
-                       static_cast<int>(totalMinutes % 60)};
+    const auto totalSeconds = static_cast<std::int64_t>(seconds);
+    return PassageTime{totalSeconds / 3600, static_cast<int>(totalSeconds / 60 % 60)};
 }
 
 }  // namespace keelmark

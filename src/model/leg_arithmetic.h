@@ -24,8 +24,9 @@ struct PassageTime {
     int minutes = 0;
 };
 
-// Hours and minutes of a route, neither rounded. Empty when there is no time
-// to show: no distance, no speed, or a time too long to count in minutes.
+// Hours and minutes of a route: the time to the nearest second, then
+// truncated to the minute (1.999 hours is 1 h 59 min). Empty when there is no
+// time to show: no distance, no speed, or a time too long to count.
 std::optional<PassageTime> passageTime(float totalDistance, float averageSpeed,
                                        float speedFactor, float distanceFactor);
 
