@@ -71,8 +71,10 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     Description = std::make_unique<TRoute>();
     Description->clear();
     Today = std::make_unique<Date>(Date::today());
+    // New and the import keep FileName for nothing; an unnamed route has no file to print.
     Printer = std::make_unique<TRoutePrintout>(this, [this] {
-        return RouteReport{FileName, *Description, *Settings, *Today, *Waypoints, *ReturnRoute};
+        return RouteReport{Unnamed ? std::string_view() : std::string_view(FileName), *Description, *Settings,
+                           *Today, *Waypoints, *ReturnRoute};
     });
     Settings = std::make_unique<TSettings>(loadSettings(SettingsPath));
     Waypoints->setOptions(*Settings);
@@ -133,6 +135,10 @@ void TRouteWindow::UpdateTitle(bool showFileName)
 
 bool TRouteWindow::QueryClose()
 {
+    // The job draws from the route until it ends; the window manager's close
+    // reaches the window even while the job keeps it disabled.
+    if (Printer->HasJob())
+        return false;
     // The help window goes on every close request, even one that is then cancelled.
     kmf::HelpViewer::Quit(resources::kHelpFile);
     if (!RouteChanged)
