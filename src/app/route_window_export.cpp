@@ -21,9 +21,8 @@ void TRouteWindow::ExportPassagePlan()
                                             "CSV files (*.csv)", "csv");
     if (!picked)
         return;
-    const QByteArray plan = passagePlanFile(*Waypoints, parseDeparture(departure.Departure.view()));
-    ReportWrite(replaceFileAtomically(withCsvExtension(*picked),
-                                      std::string_view(plan.constData(), static_cast<std::size_t>(plan.size()))));
+    const std::string plan = passagePlanFile(*Waypoints, parseDeparture(departure.Departure.view()));
+    ReportWrite(replaceFileAtomically(withCsvExtension(*picked), plan));
 }
 
 }  // namespace keelmark

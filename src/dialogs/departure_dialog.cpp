@@ -18,7 +18,11 @@ const QString kDepartureFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 std::optional<QDateTime> parseDeparture(std::string_view text)
 {
     const QString typed = kmf::fromAnsi(text).trimmed();
-    const QDateTime departure = QDateTime::fromString(typed, kDepartureFormat);
+    const QDateTime read = QDateTime::fromString(typed, kDepartureFormat);
+    if (!read.isValid())
+        return std::nullopt;
+    // The zone the arrivals are told in, which reads TZ as the clock does.
+    const QDateTime departure(read.date(), read.time(), QTimeZone::systemTimeZone());
     // A time in the hour the clocks skip comes back moved, or not at all.
     if (!departure.isValid() || departure.toString(kDepartureFormat) != typed)
         return std::nullopt;

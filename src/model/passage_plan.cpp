@@ -1,7 +1,6 @@
 #include "passage_plan.h"
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 
 #include "leg_arithmetic.h"
@@ -151,11 +150,20 @@ std::string isoLocalMinute(std::int64_t utcSeconds, int offsetSeconds)
     if (year < 0 || year > 9999)
         return {};
     const int offsetMinutes = std::abs(offsetSeconds) / 60;
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d%c%02d:%02d", year,
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(minuteOfDay / 60), static_cast<int>(minuteOfDay % 60),
-                  offsetSeconds < 0 ? '-' : '+', offsetMinutes / 60, offsetMinutes % 60);
+    // Written digit by digit: a plan tells one of these for every waypoint.
+    std::string text = "0000-00-00T00:00+00:00";
+    const auto put = [&text](std::size_t at, std::size_t digits, unsigned value) {
+        for (std::size_t i = digits; i > 0; --i, value /= 10)
+            text[at + i - 1] = static_cast<char>('0' + value % 10);
+    };
+    put(0, 4, static_cast<unsigned>(year));
+    put(5, 2, static_cast<unsigned>(date.month()));
+    put(8, 2, static_cast<unsigned>(date.day()));
+    put(11, 2, static_cast<unsigned>(minuteOfDay / 60));
+    put(14, 2, static_cast<unsigned>(minuteOfDay % 60));
+    text[16] = offsetSeconds < 0 ? '-' : '+';
+    put(17, 2, static_cast<unsigned>(offsetMinutes / 60));
+    put(20, 2, static_cast<unsigned>(offsetMinutes % 60));
     return text;
 }
 

@@ -3,9 +3,33 @@
 namespace keelmark {
 namespace {
 
-bool needsQuotes(const std::string& field)
+struct FieldBytes {
+    bool needsQuotes = false;
+    bool high = false;  // some byte from 0x80 up
+};
+
+// One pass over the field: find_first_of would scan it once per character sought.
+FieldBytes scan(const std::string& field)
 {
-    return field.find_first_of(",\"\r\n") != std::string::npos;
+    FieldBytes seen;
+    for (char c : field) {
+        seen.needsQuotes = seen.needsQuotes || c == ',' || c == '"' || c == '\r' || c == '\n';
+        seen.high = seen.high || static_cast<unsigned char>(c) >= 0x80;
+    }
+    return seen;
+}
+
+void appendSpelled(std::string& out, const std::string& field, const HighByteSpelling* spelling)
+{
+    for (char c : field) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"')
+            out += "\"\"";
+        else if (byte >= 0x80 && spelling)
+            out += (*spelling)[byte - 0x80];
+        else
+            out += c;
+    }
 }
 
 // About what a row of middling names takes, so a long route is not copied
@@ -14,33 +38,33 @@ constexpr std::size_t kTypicalRowBytes = 80;
 
 }  // namespace
 
-void appendCsvRecord(std::string& out, std::span<const std::string> fields)
+void appendCsvRecord(std::string& out, std::span<const std::string> fields,
+                     const HighByteSpelling* spelling)
 {
     bool first = true;
     for (const std::string& field : fields) {
         if (!first)
             out += ',';
         first = false;
-        if (!needsQuotes(field)) {
+        const FieldBytes seen = scan(field);
+        if (seen.needsQuotes)
+            out += '"';
+        if (seen.needsQuotes || (seen.high && spelling))
+            appendSpelled(out, field, spelling);
+        else
             out += field;
-            continue;
-        }
-        out += '"';
-        for (char c : field) {
-            if (c == '"')
-                out += '"';
-            out += c;
-        }
-        out += '"';
+        if (seen.needsQuotes)
+            out += '"';
     }
     out += "\r\n";
 }
 
-std::string passagePlanCsv(const TWaypointArray& route, std::optional<Departure> departure)
+std::string passagePlanCsv(const TWaypointArray& route, std::optional<Departure> departure,
+                           const HighByteSpelling* spelling)
 {
     std::string csv;
     csv.reserve((route.count() + 2) * kTypicalRowBytes);
-    passagePlanRows(route, departure, [&csv](const PlanRow& row) { appendCsvRecord(csv, row); });
+    passagePlanRows(route, departure, [&](const PlanRow& row) { appendCsvRecord(csv, row, spelling); });
     return csv;
 }
 
