@@ -43,8 +43,8 @@ std::optional<std::int64_t> passageSeconds(float totalDistance, float averageSpe
 {
     if (!(totalDistance > 0.0f) || !(averageSpeed > 0.0f))
         return std::nullopt;
-    const double hours = (static_cast<double>(totalDistance) / averageSpeed)
-        * (static_cast<double>(speedFactor) / distanceFactor);
+    const double hours = (static_cast<double>(totalDistance) / static_cast<double>(averageSpeed))
+        * (static_cast<double>(speedFactor) / static_cast<double>(distanceFactor));
     return wholeSeconds(hours);
 }
 
