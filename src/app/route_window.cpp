@@ -52,6 +52,7 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_IMPORT, &TRouteWindow::ImportWaypointData},
     {CM_PRINT, &TRouteWindow::PrintRoute},
     {CM_PRINTPREVIEW, &TRouteWindow::PrintPreview},
+    {CM_EXPORTPLAN, &TRouteWindow::ExportPassagePlan},
     {CM_PRINTERSETUP, &TRouteWindow::PrinterSetup},
     {CM_PRINTERSELECT, &TRouteWindow::PrinterSelect},
 };

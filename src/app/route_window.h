@@ -16,6 +16,7 @@
 #include "model/settings.h"
 #include "model/waypoint_array.h"
 #include "model/waypoint_entry.h"
+#include "persist/atomic_file.h"
 #include "persist/settings_file.h"
 
 namespace keelmark {
@@ -110,10 +111,13 @@ private:
     void OpenRoute(const std::string& path);
     void ImportRoute(const std::string& path);
     bool WriteRouteTo(const std::string& path);
+    // Says why a file was not written, if it was not; answers whether it was.
+    bool ReportWrite(const FileWriteResult& written);
     void RouteSaved();
     void ShowFileError(std::string_view text);
     void PrintRoute();
     void PrintPreview();
+    void ExportPassagePlan();
     void PrinterSetup();
     void PrinterSelect();
     void EnableEntryMenus(bool enable);

@@ -130,7 +130,11 @@ bool TRouteWindow::SaveRouteAs()
 
 bool TRouteWindow::WriteRouteTo(const std::string& path)
 {
-    const FileWriteResult written = writeRouteFile(path, *Description, *Waypoints);
+    return ReportWrite(writeRouteFile(path, *Description, *Waypoints));
+}
+
+bool TRouteWindow::ReportWrite(const FileWriteResult& written)
+{
     if (written.error == FileWriteError::CannotCreate)
         ShowFileError(kUnableToOpen);
     else if (!written)

@@ -21,6 +21,7 @@ const kmf::MenuResource& commandsMenu()
         popup("&File", {item(CM_FILENEW, "&New"), item(CM_FILEOPEN, "&Open..."),
                         item(CM_FILESAVE, "&Save"), item(CM_FILESAVEAS, "Save &As..."), separator(),
                         item(CM_PRINT, "&Print"), item(CM_PRINTPREVIEW, "Print Pre&view..."),
+                        item(CM_EXPORTPLAN, "Expor&t Passage Plan..."),
                         item(CM_PRINTERSETUP, "Printer Set&up..."),
                         separator(), item(CM_EXIT, "E&xit")}),
         popup("&Edit", {item(CM_CREATEWAYPOINT, "Cre&ate Waypoint\tInsert"),

@@ -233,7 +233,9 @@ TEST_F(PrintPreviewTest, ComesRightAfterPrintAndIsGrayedExactlyWhenPrintIs)
     const qsizetype print = items.indexOf(window->MenuItemAction(CM_PRINT));
     ASSERT_GE(print, 0);
     EXPECT_EQ(items.indexOf(preview), print + 1);
-    EXPECT_EQ(items.value(print + 2), window->MenuItemAction(CM_PRINTERSETUP));
+    // The passage plan export comes next, then Printer Setup.
+    EXPECT_EQ(items.value(print + 2), window->MenuItemAction(CM_EXPORTPLAN));
+    EXPECT_EQ(items.value(print + 3), window->MenuItemAction(CM_PRINTERSETUP));
 
     const struct {
         const char* name;
