@@ -40,7 +40,7 @@ TEST_F(DisplaySettingsTest, TheStatusBarNamesTheOptionsBesideTheTotalsAndFollows
     const struct {
         const char* name;
         std::function<void(TOptionsDialog&)> choose;
-        int button;
+        int answer;
         const char* shown;
         const char* leg;
     } steps[] = {
@@ -70,7 +70,7 @@ TEST_F(DisplaySettingsTest, TheStatusBarNamesTheOptionsBesideTheTotalsAndFollows
         SCOPED_TRACE(step.name);
         runOptions([&](TOptionsDialog& dialog) {
             step.choose(dialog);
-            QTest::mouseClick(button(dialog, step.button), Qt::LeftButton);
+            QTest::mouseClick(button(dialog, step.answer), Qt::LeftButton);
         });
         EXPECT_EQ(window->DisplaySettingsText(), QString::fromUtf8(step.shown));
         // The bar says what the lines show.
