@@ -1,6 +1,9 @@
 #include "app/route_window.h"
 
+#include <filesystem>
+
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -17,6 +20,7 @@
 #include "framework/icon_registry.h"
 #include "framework/modal_answers.h"
 #include "framework/t_list_box.h"
+#include "model/display_settings_line.h"
 #include "print/route_printout.h"
 #include "resources/resources.h"
 
@@ -66,7 +70,13 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     SetClient(WaypointList);
     SetFocusChild(WaypointList);
     setStatusBar(new TTotalsBar(this, *WaypointList));
+    DisplaySettings = new QLabel(statusBar());
+    // Cut short in a narrow window rather than holding the window wide.
+    DisplaySettings->setMinimumWidth(1);
+    statusBar()->addPermanentWidget(DisplaySettings);
     OpenAtLineSize();
+    RestorePlacement();
+    connect(this, &kmf::TWindow::Closed, this, &TRouteWindow::SavePlacement);
     Waypoints = std::make_unique<TWaypointArray>();
     ReturnRoute = std::make_unique<TWaypointArray>();
     Description = std::make_unique<TRoute>();
@@ -79,6 +89,8 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     });
     Settings = std::make_unique<TSettings>(loadSettings(SettingsPath));
     Waypoints->setOptions(*Settings);
+    ShowDisplaySettings();
+    ShowRecentFiles();
     Unnamed = 1;
     RouteChanged = 0;
     UpdateTitle(false);
@@ -115,7 +127,7 @@ void TRouteWindow::OpenAtLineSize()
 
 void TRouteWindow::Command(int id, int notifyCode)
 {
-    if (!kCommands.Dispatch(*this, id, notifyCode))
+    if (!kCommands.Dispatch(*this, id, notifyCode) && !RecentFileCommand(id))
         kmf::TWindow::Command(id, notifyCode);
 }
 
@@ -133,6 +145,18 @@ void TRouteWindow::UpdateTitle(bool showFileName)
     caption = text;
     SetCaption(caption.view());
 }
+
+// Beside the totals; the tip says where the options came from, as they
+// depend on the folder the program was started in.
+void TRouteWindow::ShowDisplaySettings()
+{
+    DisplaySettings->setText(kmf::fromAnsi(displaySettingsLine(Waypoints->display())));
+    std::error_code unknown;
+    const std::filesystem::path file = std::filesystem::absolute(SettingsPath, unknown);
+    DisplaySettings->setToolTip(kmf::fromAnsi("Options kept in " + kmf::fileNameToAnsi(file.string())));
+}
+
+QString TRouteWindow::DisplaySettingsText() const { return DisplaySettings->text(); }
 
 bool TRouteWindow::QueryClose()
 {

@@ -29,6 +29,8 @@ enum CommandId : int {
     CM_FILESAVE = 24333,
     CM_FILESAVEAS = 24334,
     CM_EXIT = 24340,
+    // The File menu's recent files: this id and the three after it.
+    CM_RECENTFILE1 = 57616,
 };
 
 // Controls of the main window and of the waypoint dialogs; OK and Cancel are
