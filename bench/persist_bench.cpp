@@ -9,36 +9,14 @@
 #include <memory>
 #include <string>
 
+#include "largest_route.h"
 #include "persist/route_file.h"
 #include "persist/waypoint_import.h"
 
 namespace {
 
 using namespace keelmark;
-
-constexpr int kLargest = static_cast<int>(TWaypointArray::kMaxWaypoints);
-
-struct LargestRoute {
-    LargestRoute()
-    {
-        description.startLocation = "Falmouth, Cornwall";
-        description.endLocation = "Fowey, by the inshore route";
-        description.chartUsed = "BA 32";
-        for (int i = 0; i < kLargest; ++i)
-            waypoints.add(std::make_unique<TWaypoint>(static_cast<float>(i % 360) + 0.5f,
-                                                      1.25f + static_cast<float>(i % 97),
-                                                      4.0f + static_cast<float>(i % 11),
-                                                      "Waypoint name of middling length"));
-    }
-    TRoute description;
-    TWaypointArray waypoints;
-};
-
-const LargestRoute& largestRoute()
-{
-    static const LargestRoute route;
-    return route;
-}
+using namespace keelmark::bench;
 
 // 65,535 waypoint lines as a chart plotter might write them.
 const std::string& largestWaypointText()
@@ -55,25 +33,6 @@ const std::string& largestWaypointText()
     }();
     return text;
 }
-
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "keelmark-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            path_ = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string file(const char* name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 void SaveLargestRouteToMemory(benchmark::State& state)
 {

@@ -5,6 +5,10 @@
 
 int main(int argc, char** argv)
 {
+    keelmark::setProgramIdentity();
+    // Help and version need no screen: answered before the toolkit looks for one.
+    if (const auto answer = keelmark::answerWithoutWindow(argc, argv))
+        return keelmark::finishCommandLine(*answer);
     keelmark::TRouteApp app(argc, argv);
     // Read once the toolkit has taken out its own options, such as -platform.
     const keelmark::CommandLine commandLine = keelmark::readCommandLine(QCoreApplication::arguments());

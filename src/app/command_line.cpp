@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <vector>
 
 namespace keelmark {
 namespace {
@@ -21,29 +22,49 @@ CommandLine usageError(const QCommandLineParser& parser, const QString& error)
                                      + QLatin1String("Try '--help' for more information.\n"));
 }
 
+// The program's options, as both readings of the command line know them.
+struct OptionParser {
+    OptionParser()
+    {
+        parser.setApplicationDescription(QStringLiteral(
+            "Plans a passage as a list of waypoints.\n"
+            "The display options are read from orvane.ini in the folder it is started in;\n"
+            "the recent files and the window's place are kept in ~/.config/Keelmark/."));
+        parser.addPositionalArgument(
+            QStringLiteral("FILE"),
+            QStringLiteral("A route file to open, or a waypoint data file (.WPD) to import."),
+            QStringLiteral("[FILE]"));
+    }
+
+    // What ends the program before it opens a window, if anything.
+    std::optional<CommandLine> textAnswer() const
+    {
+        if (parser.isSet(help))
+            return finished(0, parser.helpText());
+        if (parser.isSet(version))
+            return finished(0, QCoreApplication::applicationName() + QLatin1Char(' ')
+                                   + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+        return std::nullopt;
+    }
+
+    QCommandLineParser parser;
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+};
+
 }  // namespace
 
 CommandLine readCommandLine(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Plans a passage as a list of waypoints."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QStringLiteral("A route file to open, or a waypoint data file (.WPD) to import."),
-        QStringLiteral("[FILE]"));
-
+    OptionParser options;
+    QCommandLineParser& parser = options.parser;
     if (!parser.parse(arguments))
         return usageError(parser, parser.errorText());
     // Only the parser knows the toolkit's options; it prints them and exits.
     if (parser.isSet(QStringLiteral("help-all")))
         parser.process(arguments);
-    if (parser.isSet(help))
-        return finished(0, parser.helpText());
-    if (parser.isSet(version))
-        return finished(0, QCoreApplication::applicationName() + QLatin1Char(' ')
-                               + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+    if (auto answer = options.textAnswer())
+        return *answer;
 
     const QStringList files = parser.positionalArguments();
     // A window holds one route; the file manager starts one copy per file.
@@ -53,6 +74,22 @@ CommandLine readCommandLine(const QStringList& arguments)
     if (!files.isEmpty())
         run.file = QFileInfo(files.constFirst()).absoluteFilePath();
     return run;
+}
+
+std::optional<CommandLine> answerWithoutWindow(int argc, char** argv)
+{
+    // The toolkit may take arguments out of the list it is given; ours stays whole.
+    std::vector<char*> copy(argv, argv + argc);
+    copy.push_back(nullptr);
+    int count = argc;
+    const QCoreApplication core(count, copy.data());
+    OptionParser options;
+    // An option of the toolkit's (-platform, -reverse) reads as letters of our
+    // own short options; such a line waits until the toolkit has taken its part.
+    if (!options.parser.parse(QCoreApplication::arguments())
+        || options.parser.isSet(QStringLiteral("help-all")))
+        return std::nullopt;
+    return options.textAnswer();
 }
 
 int finishCommandLine(const CommandLine& commandLine)

@@ -24,6 +24,12 @@ inline constexpr int kUsageError = 2;
 // with the toolkit's own options already taken out.
 CommandLine readCommandLine(const QStringList& arguments);
 
+// Answers --help and --version from the raw argc and argv, before anything
+// looks for a screen; nullopt for a command line that the window's run reads.
+// Makes a core application of its own for the time: call it before the
+// program's application object exists.
+std::optional<CommandLine> answerWithoutWindow(int argc, char** argv);
+
 // Prints the output of a command line that ends the program; returns its status.
 int finishCommandLine(const CommandLine& commandLine);
 

@@ -14,6 +14,12 @@ static void initResourceFile() { Q_INIT_RESOURCE(keelmark); }
 
 namespace keelmark {
 
+void setProgramIdentity()
+{
+    QCoreApplication::setApplicationName(QString::fromLatin1(TRouteWindow::kProductName));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KEELMARK_VERSION));
+}
+
 void registerResources()
 {
     initResourceFile();
@@ -26,7 +32,7 @@ TRouteApp::TRouteApp(int& argc, char** argv)
 {
     // Lets the desktop match our windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KEELMARK_APP_ID));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KEELMARK_VERSION));
+    setProgramIdentity();
     registerResources();
 }
 

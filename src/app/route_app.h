@@ -6,6 +6,10 @@
 
 namespace keelmark {
 
+// The name and version the program answers to, on the command line and to
+// the desktop; needs no application object.
+void setProgramIdentity();
+
 // Registers the icon and the help pages the windows look up by name.
 void registerResources();
 

@@ -1,6 +1,9 @@
 #include "app/route_window.h"
 
+#include <filesystem>
+
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -16,6 +19,7 @@
 #include "framework/icon_registry.h"
 #include "framework/modal_answers.h"
 #include "framework/t_list_box.h"
+#include "model/display_settings_line.h"
 #include "model/return_route.h"
 #include "print/route_printout.h"
 #include "resources/resources.h"
@@ -52,6 +56,7 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_IMPORT, &TRouteWindow::ImportWaypointData},
     {CM_PRINT, &TRouteWindow::PrintRoute},
     {CM_PRINTPREVIEW, &TRouteWindow::PrintPreview},
+    {CM_EXPORTPLAN, &TRouteWindow::ExportPassagePlan},
     {CM_PRINTERSETUP, &TRouteWindow::PrinterSetup},
     {CM_PRINTERSELECT, &TRouteWindow::PrinterSelect},
 };
@@ -65,17 +70,27 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     SetClient(WaypointList);
     SetFocusChild(WaypointList);
     setStatusBar(new TTotalsBar(this, *WaypointList));
+    DisplaySettings = new QLabel(statusBar());
+    // Cut short in a narrow window rather than holding the window wide.
+    DisplaySettings->setMinimumWidth(1);
+    statusBar()->addPermanentWidget(DisplaySettings);
     OpenAtLineSize();
+    RestorePlacement();
+    connect(this, &kmf::TWindow::Closed, this, &TRouteWindow::SavePlacement);
     Waypoints = std::make_unique<TWaypointArray>();
     ReturnRoute = std::make_unique<TWaypointArray>();
     Description = std::make_unique<TRoute>();
     Description->clear();
     Today = std::make_unique<Date>(Date::today());
+    // New and the import keep FileName for nothing; an unnamed route has no file to print.
     Printer = std::make_unique<TRoutePrintout>(this, [this] {
-        return RouteReport{FileName, *Description, *Settings, *Today, *Waypoints, *ReturnRoute};
+        return RouteReport{Unnamed ? std::string_view() : std::string_view(FileName), *Description, *Settings,
+                           *Today, *Waypoints, *ReturnRoute};
     });
     Settings = std::make_unique<TSettings>(loadSettings(SettingsPath));
     Waypoints->setOptions(*Settings);
+    ShowDisplaySettings();
+    ShowRecentFiles();
     Unnamed = 1;
     RouteChanged = 0;
     UpdateTitle(false);
@@ -112,7 +127,7 @@ void TRouteWindow::OpenAtLineSize()
 
 void TRouteWindow::Command(int id, int notifyCode)
 {
-    if (!kCommands.Dispatch(*this, id, notifyCode))
+    if (!kCommands.Dispatch(*this, id, notifyCode) && !RecentFileCommand(id))
         kmf::TWindow::Command(id, notifyCode);
 }
 
@@ -131,8 +146,24 @@ void TRouteWindow::UpdateTitle(bool showFileName)
     SetCaption(caption.view());
 }
 
+// Beside the totals; the tip says where the options came from, as they
+// depend on the folder the program was started in.
+void TRouteWindow::ShowDisplaySettings()
+{
+    DisplaySettings->setText(kmf::fromAnsi(displaySettingsLine(Waypoints->display())));
+    std::error_code unknown;
+    const std::filesystem::path file = std::filesystem::absolute(SettingsPath, unknown);
+    DisplaySettings->setToolTip(kmf::fromAnsi("Options kept in " + kmf::fileNameToAnsi(file.string())));
+}
+
+QString TRouteWindow::DisplaySettingsText() const { return DisplaySettings->text(); }
+
 bool TRouteWindow::QueryClose()
 {
+    // The job draws from the route until it ends; the window manager's close
+    // reaches the window even while the job keeps it disabled.
+    if (Printer->HasJob())
+        return false;
     // The help window goes on every close request, even one that is then cancelled.
     kmf::HelpViewer::Quit(resources::kHelpFile);
     if (!RouteChanged)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QPointer>
 
@@ -16,7 +17,10 @@
 #include "model/settings.h"
 #include "model/waypoint_array.h"
 #include "model/waypoint_entry.h"
+#include "persist/atomic_file.h"
 #include "persist/settings_file.h"
+
+class QLabel;
 
 namespace keelmark {
 
@@ -76,6 +80,8 @@ public:
     const TWaypointEntry& CurrentEntry() const { return Entry; }
     bool IsRouteChanged() const { return RouteChanged != 0; }
     bool IsUnnamed() const { return Unnamed != 0; }
+    // The status bar's part that names the options the lines are shown in.
+    QString DisplaySettingsText() const;
     // For tests that need a route too long to type; the caller redraws the list.
     TWaypointArray& RouteForTests() { return *Waypoints; }
 
@@ -110,10 +116,23 @@ private:
     void OpenRoute(const std::string& path);
     void ImportRoute(const std::string& path);
     bool WriteRouteTo(const std::string& path);
+    // Says why a file was not written, if it was not; answers whether it was.
+    bool ReportWrite(const FileWriteResult& written);
     void RouteSaved();
     void ShowFileError(std::string_view text);
+    void ShowNewRoute();
+    void ShowDisplaySettings();
+    // The recent files and the window's place, in route_window_session.cpp.
+    void RestorePlacement();
+    void SavePlacement() const;
+    void RememberRecentFile(const std::string& path);
+    void ShowRecentFiles();
+    // False for a command that is not one of the recent files' items.
+    bool RecentFileCommand(int id);
+    void OpenRecentFile(std::string path);
     void PrintRoute();
     void PrintPreview();
+    void ExportPassagePlan();
     void PrinterSetup();
     void PrinterSelect();
     void EnableEntryMenus(bool enable);
@@ -139,6 +158,8 @@ private:
     kmf::ClipboardFormat WaypointFormat = 0;
     QPointer<TWaypointDialog> CreateDialog;  // the open Create Waypoint dialog, if any
     std::string SettingsPath;
+    QLabel* DisplaySettings = nullptr;  // a part of the status bar
+    std::vector<std::string> RecentShown;  // the recent files as the File menu lists them
 };
 
 }  // namespace keelmark

@@ -9,6 +9,7 @@
 
 #include "app/file_kind.h"
 #include "app/waypoint_list.h"
+#include "framework/busy_cursor.h"
 #include "framework/ansi_text.h"
 #include "framework/modal_answers.h"
 #include "persist/route_file.h"
@@ -79,7 +80,10 @@ void TRouteWindow::OpenRoute(const std::string& path)
 // Both objects are read whole before either replaces the window's own.
 bool TRouteWindow::LoadRoute(const std::string& path)
 {
-    RouteFileRead read = readRouteFile(path);
+    RouteFileRead read = [&path] {
+        const kmf::BusyCursor busy;
+        return readRouteFile(path);
+    }();
     if (!read.opened) {
         ShowFileError(kUnableToOpen);
         return false;
@@ -90,9 +94,9 @@ bool TRouteWindow::LoadRoute(const std::string& path)
     }
     Description = std::move(read.route.description);
     Waypoints = std::move(read.route.waypoints);
-    Waypoints->setOptions(*Settings);
-    WaypointList->ShowRoute(*Waypoints, *Settings);
+    ShowNewRoute();
     FileName = path;
+    RememberRecentFile(FileName);
     RouteChanged = 0;
     Unnamed = 0;
     return true;
@@ -130,7 +134,11 @@ bool TRouteWindow::SaveRouteAs()
 
 bool TRouteWindow::WriteRouteTo(const std::string& path)
 {
-    const FileWriteResult written = writeRouteFile(path, *Description, *Waypoints);
+    return ReportWrite(writeRouteFile(path, *Description, *Waypoints));
+}
+
+bool TRouteWindow::ReportWrite(const FileWriteResult& written)
+{
     if (written.error == FileWriteError::CannotCreate)
         ShowFileError(kUnableToOpen);
     else if (!written)
@@ -142,6 +150,7 @@ void TRouteWindow::RouteSaved()
 {
     RouteChanged = 0;
     Unnamed = 0;
+    RememberRecentFile(FileName);
     kmf::MessageBox(this, "Data has been saved", kmf::fileNameToAnsi(FileName), kmf::MB_OK);
 }
 
@@ -175,7 +184,10 @@ void TRouteWindow::DropFiles(const QStringList& paths) { OpenNamedFile(paths.con
 
 bool TRouteWindow::ImportWaypoints(const std::string& path)
 {
-    WaypointFileRead read = readWaypointFile(path);
+    WaypointFileRead read = [&path] {
+        const kmf::BusyCursor busy;
+        return readWaypointFile(path);
+    }();
     if (!read.opened) {
         ShowFileError(kUnableToOpen);
         return false;
@@ -184,10 +196,17 @@ bool TRouteWindow::ImportWaypoints(const std::string& path)
     Description->startLocation = read.route.startLocation.view();
     Description->endLocation = read.route.endLocation.view();
     Waypoints = std::move(read.route.waypoints);
-    Waypoints->setOptions(*Settings);
-    WaypointList->ShowRoute(*Waypoints, *Settings);
+    ShowNewRoute();
     Unnamed = 1;
     return true;
+}
+
+// A route of 65,535 lines takes a moment to show.
+void TRouteWindow::ShowNewRoute()
+{
+    const kmf::BusyCursor busy;
+    Waypoints->setOptions(*Settings);
+    WaypointList->ShowRoute(*Waypoints, *Settings);
 }
 
 void TRouteWindow::ShowFileError(std::string_view text)

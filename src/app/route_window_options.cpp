@@ -26,6 +26,7 @@ void TRouteWindow::EditOptions()
         return;
     Waypoints->setOptions(*Settings);
     WaypointList->ShowRoute(*Waypoints, *Settings);
+    ShowDisplaySettings();
 }
 
 }  // namespace keelmark

@@ -47,6 +47,8 @@ public:
 
     virtual TextMetrics GetTextMetrics() const = 0;
     virtual int GetDeviceCaps(DeviceCapability index) const = 0;
+    // How wide the text comes out, as TextOut draws it.
+    virtual int GetTextExtent(std::string_view text) const = 0;
 
     // Returns the previous alignment.
     virtual unsigned SetTextAlign(unsigned align) = 0;

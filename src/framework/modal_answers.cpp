@@ -98,6 +98,23 @@ std::optional<std::string> showFileDialog(QWidget* owner, std::string_view capti
     return std::nullopt;
 }
 
+std::optional<std::string> showSaveFileDialog(QWidget* owner, std::string_view caption,
+                                              const std::string& proposedPath, std::string_view filter,
+                                              std::string_view suffix) {
+    QFileDialog dialog(owner, fromAnsi(caption));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(fromAnsi(filter));
+    // Set before the name, so that the dialog asks before it replaces the file the suffix names.
+    dialog.setDefaultSuffix(fromAnsi(suffix));
+    if (!proposedPath.empty())
+        dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(proposedPath)));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        return QFile::encodeName(QDir::toNativeSeparators(dialog.selectedFiles().constFirst())).toStdString();
+    return std::nullopt;
+}
+
 }  // namespace
 
 int DefaultAnswer(unsigned style) {
@@ -106,6 +123,14 @@ int DefaultAnswer(unsigned style) {
     case MB_YESNOCANCEL: return IDYES;
     default: return IDOK;
     }
+}
+
+std::optional<std::string> SaveFileDialog(QWidget* owner, std::string_view caption,
+                                          const std::string& proposedPath, std::string_view filter,
+                                          std::string_view suffix) {
+    if (ModalAnswers* answers = ModalAnswers::installed())
+        return answers->answerFileDialog(owner, caption, proposedPath, true, filter);
+    return showSaveFileDialog(owner, caption, proposedPath, filter, suffix);
 }
 
 int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style) {
@@ -139,13 +164,15 @@ int ModalAnswers::answerMessageBox(QWidget* owner, std::string_view text, std::s
 }
 
 std::optional<std::string> ModalAnswers::answerFileDialog(QWidget* owner, std::string_view caption,
-                                                          std::string_view initialFile, bool save) {
+                                                          std::string_view initialFile, bool save,
+                                                          std::string_view filter) {
     std::optional<std::string> answer;
     if (!fileAnswers_.empty()) {
         answer = std::move(fileAnswers_.front());
         fileAnswers_.pop_front();
     }
-    fileDialogs_.push_back({owner, std::string(caption), std::string(initialFile), save, answer});
+    fileDialogs_.push_back(
+        {owner, std::string(caption), std::string(initialFile), save, answer, std::string(filter)});
     return answer;
 }
 

@@ -37,6 +37,13 @@ int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, 
 std::optional<std::string> FileDialog(QWidget* owner, std::string_view caption,
                                       std::string_view initialFile, bool save);
 
+// A save dialog for files of one kind: filter names them, as in "CSV files
+// (*.csv)", and a name typed without an extension gets suffix. The proposed
+// path, in the file system's own bytes, may be empty.
+std::optional<std::string> SaveFileDialog(QWidget* owner, std::string_view caption,
+                                          const std::string& proposedPath, std::string_view filter,
+                                          std::string_view suffix);
+
 // The button a box answers when nobody picks one: its first button.
 int DefaultAnswer(unsigned style);
 
@@ -54,6 +61,7 @@ struct ShownFileDialog {
     std::string initialFile;
     bool save;
     std::optional<std::string> answer;
+    std::string filter{};  // only a save dialog for one kind of file has one
 };
 
 class ModalAnswers {
@@ -74,7 +82,8 @@ public:
     int answerMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
                          unsigned style);
     std::optional<std::string> answerFileDialog(QWidget* owner, std::string_view caption,
-                                                std::string_view initialFile, bool save);
+                                                std::string_view initialFile, bool save,
+                                                std::string_view filter = {});
 
     static ModalAnswers* installed();
 

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kmf {
 
 PageLayoutDialog::PageLayoutDialog(QWidget* parent, const QPageLayout& layout,
@@ -14,11 +16,9 @@ PageLayoutDialog::PageLayoutDialog(QWidget* parent, const QPageLayout& layout,
     : QDialog(parent), layout_(layout), sizes_(std::move(sizes)) {
     setWindowTitle(tr("Page Setup"));
     sizeBox_ = new QComboBox(this);
-    for (const QPageSize& size : sizes_) {
+    for (const QPageSize& size : sizes_)
         sizeBox_->addItem(size.name());
-        if (size.isEquivalentTo(layout.pageSize()))
-            sizeBox_->setCurrentIndex(sizeBox_->count() - 1);
-    }
+    sizeBox_->setCurrentIndex(IndexOf(layout.pageSize()));
     portrait_ = new QRadioButton(tr("&Portrait"), this);
     landscape_ = new QRadioButton(tr("&Landscape"), this);
     (layout.orientation() == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
@@ -35,6 +35,17 @@ PageLayoutDialog::PageLayoutDialog(QWidget* parent, const QPageLayout& layout,
     auto* top = new QVBoxLayout(this);
     top->addLayout(form);
     top->addWidget(buttons);
+}
+
+// The size itself, else the first of the same sheet: the list names each
+// sheet by its common name before any variant of it.
+int PageLayoutDialog::IndexOf(const QPageSize& size) const {
+    const auto same = [&size](const QPageSize& offered) { return offered.id() == size.id(); };
+    const auto equivalent = [&size](const QPageSize& offered) { return offered.isEquivalentTo(size); };
+    auto it = std::find_if(sizes_.begin(), sizes_.end(), same);
+    if (it == sizes_.end())
+        it = std::find_if(sizes_.begin(), sizes_.end(), equivalent);
+    return it == sizes_.end() ? -1 : static_cast<int>(it - sizes_.begin());
 }
 
 QPageLayout PageLayoutDialog::Chosen() const {

@@ -24,6 +24,8 @@ public:
     QRadioButton* LandscapeButton() const { return landscape_; }
 
 private:
+    int IndexOf(const QPageSize& size) const;
+
     QPageLayout layout_;
     std::vector<QPageSize> sizes_;
     QComboBox* sizeBox_;

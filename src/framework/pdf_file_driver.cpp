@@ -3,6 +3,7 @@
 #include "framework/modal_answers.h"
 #include "framework/page_layout_dialog.h"
 #include "framework/page_layout_store.h"
+#include "framework/pdf_file_name.h"
 #include "framework/printer_device_context.h"
 
 #include <QFile>
@@ -28,11 +29,24 @@ PdfFileDriver::PdfFileDriver()
                   .value_or(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                         kMarginsMillimetres, QPageLayout::Millimeter))) {}
 
+// The sizes most pages are printed on come first; then every other size
+// Qt knows, each sheet once, under its own name rather than that of a
+// variant of the same sheet ("A4 Small" is A4).
 std::vector<QPageSize> PdfFileDriver::OfferedPageSizes() {
+    constexpr QPageSize::PageSizeId kCommon[] = {QPageSize::A4, QPageSize::Letter, QPageSize::Legal,
+                                                 QPageSize::A3, QPageSize::A5,     QPageSize::B5,
+                                                 QPageSize::Executive, QPageSize::Tabloid};
     std::vector<QPageSize> sizes;
+    auto offer = [&sizes](QPageSize::PageSizeId id) {
+        const QPageSize size(id);
+        if (std::none_of(sizes.begin(), sizes.end(), [&size](const QPageSize& s) { return s.isEquivalentTo(size); }))
+            sizes.push_back(size);
+    };
+    for (QPageSize::PageSizeId id : kCommon)
+        offer(id);
     for (int id = 0; id <= QPageSize::LastPageSize; ++id)
         if (id != QPageSize::Custom)
-            sizes.emplace_back(static_cast<QPageSize::PageSizeId>(id));
+            offer(static_cast<QPageSize::PageSizeId>(id));
     return sizes;
 }
 
@@ -64,7 +78,7 @@ std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(std::string_view device, 
         const std::optional<std::string> path = FileDialog(nullptr, "Print To File", "*.PDF", true);
         if (!path)
             return static_cast<int>(SP_USERABORT);
-        target.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(*path)));
+        target.setOutputFileName(WithPdfExtension(QFile::decodeName(QByteArray::fromStdString(*path))));
         return 1;
     };
     // Whatever was written of a dropped job is no use to anybody.

@@ -1,5 +1,7 @@
 #include "framework/print_preview.h"
 
+#include "framework/busy_cursor.h"
+#include "framework/pdf_file_name.h"
 #include "framework/printer_device_context.h"
 
 #include <QPrintPreviewDialog>
@@ -7,10 +9,22 @@
 
 namespace kmf {
 
-void ShowPrintPreview(QWidget* parent, QPrinter& printer, const DocumentPainter& draw) {
+void ShowPrintPreview(QWidget* parent, QPrinter& printer, const QString& pdfFile, const DocumentPainter& draw) {
+    // Without a name of its own Qt's print dialog proposes the home folder
+    // joined to the whole document name.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(pdfFile);
     QPrintPreviewDialog dialog(&printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&draw](QPrinter* target) { draw(std::make_unique<PrinterDeviceContext>(*target)); });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&draw](QPrinter* target) {
+        const BusyCursor busy;
+        // The print dialog takes a name typed without extension as it is.
+        if (target->outputFormat() == QPrinter::PdfFormat) {
+            const QString named = WithPdfExtension(target->outputFileName());
+            if (named != target->outputFileName())
+                target->setOutputFileName(named);
+        }
+        draw(std::make_unique<PrinterDeviceContext>(*target));
+    });
     dialog.exec();
 }
 

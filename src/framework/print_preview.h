@@ -6,6 +6,7 @@
 #include <memory>
 
 class QPrinter;
+class QString;
 class QWidget;
 
 namespace kmf {
@@ -16,7 +17,8 @@ using DocumentPainter = std::function<void(std::unique_ptr<DeviceContext> dc)>;
 // Qt's print preview of the pages draw puts on printer, run modally. The
 // preview asks for the pages again whenever it lays them out anew, and once
 // more, on the printer itself, when the user prints from it: what comes out
-// is what was shown.
-void ShowPrintPreview(QWidget* parent, QPrinter& printer, const DocumentPainter& draw);
+// is what was shown. Printed into a PDF file, it proposes pdfFile. The busy
+// cursor shows while the pages are drawn.
+void ShowPrintPreview(QWidget* parent, QPrinter& printer, const QString& pdfFile, const DocumentPainter& draw);
 
 }  // namespace kmf

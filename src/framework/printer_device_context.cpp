@@ -37,9 +37,13 @@ PrinterDeviceContext::~PrinterDeviceContext() {
         AbortDoc();
 }
 
+// The average width is the advance of an "x", as a printer font reports it:
+// in a fixed-pitch font every glyph then advances exactly one character
+// width, so a field that fills its columns ends on the tab stop, never short of it.
 TextMetrics PrinterDeviceContext::GetTextMetrics() const {
+    const int x = Width("x");
     return {metrics_.height(), std::max(0, metrics_.leading()),
-            static_cast<int>(std::lround(metrics_.averageCharWidth()))};
+            x > 0 ? x : static_cast<int>(std::lround(metrics_.averageCharWidth()))};
 }
 
 int PrinterDeviceContext::GetDeviceCaps(DeviceCapability index) const {
@@ -69,30 +73,45 @@ QList<quint32> glyphIndexes(const QRawFont& font, const QString& text) {
 
 }  // namespace
 
-int PrinterDeviceContext::Width(std::string_view text) const {
-    const QString unicode = fromAnsi(text);
-    const QList<quint32> indexes = glyphIndexes(glyphs_, unicode);
-    if (indexes.isEmpty())
-        return metrics_.horizontalAdvance(unicode);
-    qreal width = 0;
+std::vector<int> PrinterDeviceContext::Advances(std::string_view text, QList<quint32>& indexes) const {
+    indexes = glyphIndexes(glyphs_, fromAnsi(text));
+    std::vector<int> advances;
+    advances.reserve(static_cast<std::size_t>(indexes.size()));
     for (const QPointF& advance : glyphs_.advancesForGlyphIndexes(indexes))
-        width += advance.x();
-    return static_cast<int>(std::lround(width));
+        advances.push_back(static_cast<int>(std::lround(advance.x())));
+    return advances;
 }
 
-// A whole tabbed line as one run of glyphs at the positions laid out: Qt
-// neither shapes nor places each piece again.
+// Measured as drawn: the layout of a line and the glyphs on the page must
+// agree to the unit, or a text that fills its columns ends a fraction short
+// of the stop and the next field starts right against it.
+int PrinterDeviceContext::Width(std::string_view text) const {
+    QList<quint32> indexes;
+    const std::vector<int> advances = Advances(text, indexes);
+    if (indexes.isEmpty())
+        return metrics_.horizontalAdvance(fromAnsi(text));
+    int width = 0;
+    for (int advance : advances)
+        width += advance;
+    return width;
+}
+
+int PrinterDeviceContext::GetTextExtent(std::string_view text) const { return Width(text); }
+
+// A whole line as one run of glyphs at the positions laid out, each glyph
+// on its whole-unit advance: Qt neither shapes nor places a piece again.
 bool PrinterDeviceContext::DrawGlyphs(const std::vector<TextRun>& runs, int shift, int y) {
     QList<quint32> line;
     QList<QPointF> positions;
     for (const TextRun& run : runs) {
-        const QList<quint32> indexes = glyphIndexes(glyphs_, fromAnsi(run.text));
+        QList<quint32> indexes;
+        const std::vector<int> advances = Advances(run.text, indexes);
         if (indexes.isEmpty())
             return false;
-        qreal x = run.x + shift;
-        for (const QPointF& advance : glyphs_.advancesForGlyphIndexes(indexes)) {
+        int x = run.x + shift;
+        for (int advance : advances) {
             positions.append(QPointF(x, 0));
-            x += advance.x();
+            x += advance;
         }
         line.append(indexes);
     }
@@ -127,9 +146,11 @@ void PrinterDeviceContext::DrawRun(int x, int y, std::string_view text) {
 }
 
 void PrinterDeviceContext::TextOut(int x, int y, std::string_view text) {
-    if (!ReadyToDraw())
+    if (!ReadyToDraw() || text.empty())
         return;
-    DrawRun(AlignedX(x, Width(text)), y, text);
+    const int left = AlignedX(x, Width(text));
+    if (!DrawGlyphs({TextRun{left, text}}, 0, y))
+        DrawRun(left, y, text);
 }
 
 // Qt would scale tab distances by the printer's resolution over the screen's;

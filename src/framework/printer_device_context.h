@@ -44,6 +44,7 @@ public:
 
     TextMetrics GetTextMetrics() const override;
     int GetDeviceCaps(DeviceCapability index) const override;
+    int GetTextExtent(std::string_view text) const override;
     unsigned SetTextAlign(unsigned align) override;
     void TextOut(int x, int y, std::string_view text) override;
     void TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops,
@@ -60,6 +61,9 @@ public:
 private:
     bool ReadyToDraw();
     int Width(std::string_view text) const;
+    // Each glyph's advance in whole device units, as a printer's own font
+    // has them; empty when the font lacks a glyph of the text.
+    std::vector<int> Advances(std::string_view text, QList<quint32>& indexes) const;
     bool DrawGlyphs(const std::vector<TextRun>& runs, int shift, int y);
     void DrawRun(int x, int y, std::string_view text);
     int AlignedX(int x, int width) const;

@@ -21,6 +21,10 @@ int RecordingDeviceContext::GetDeviceCaps(DeviceCapability index) const {
     return index == HORZRES ? recording_->pageWidth : recording_->pageHeight;
 }
 
+int RecordingDeviceContext::GetTextExtent(std::string_view text) const {
+    return static_cast<int>(text.size()) * recording_->metrics.aveCharWidth;
+}
+
 unsigned RecordingDeviceContext::SetTextAlign(unsigned align) { return std::exchange(align_, align); }
 
 void RecordingDeviceContext::TextOut(int x, int y, std::string_view text) {

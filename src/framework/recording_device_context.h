@@ -52,6 +52,8 @@ public:
 
     TextMetrics GetTextMetrics() const override;
     int GetDeviceCaps(DeviceCapability index) const override;
+    // Every character as wide as the average one: a fixed-pitch device.
+    int GetTextExtent(std::string_view text) const override;
     unsigned SetTextAlign(unsigned align) override;
     void TextOut(int x, int y, std::string_view text) override;
     void TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops,

@@ -24,9 +24,21 @@ struct PassageTime {
     int minutes = 0;
 };
 
-// Hours and minutes of a route, neither rounded. Empty when there is no time
-// to show: no distance, no speed, or a time too long to count in minutes.
+// Hours and minutes of a route: to the nearest second, then cut to the
+// minute. Empty when there is no time to show: no distance, no speed, or a
+// time too long to count.
 std::optional<PassageTime> passageTime(float totalDistance, float averageSpeed,
                                        float speedFactor, float distanceFactor);
+
+// The same time in whole seconds, for clocks that run on from it.
+std::optional<std::int64_t> passageSeconds(float totalDistance, float averageSpeed,
+                                           float speedFactor, float distanceFactor);
+
+// A time in hours to the nearest second: the one rounding every shown time
+// takes. Empty for a time that is negative, not a number or too long to count.
+std::optional<std::int64_t> wholeSeconds(double hours);
+
+// Hours and minutes of a count of seconds, cut to the minute.
+PassageTime passageTimeOf(std::int64_t seconds);
 
 }  // namespace keelmark

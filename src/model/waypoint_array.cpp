@@ -6,6 +6,7 @@
 
 #include "leg_arithmetic.h"
 #include "number_text.h"
+#include "running_totals.h"
 
 namespace keelmark {
 namespace {
@@ -274,28 +275,12 @@ float TWaypointArray::totalDistance() const { return totals().distance; }
 
 float TWaypointArray::averageSpeed() const { return totals().averageSpeed; }
 
-// The sums run in leg order, so that every caller gets the same numbers to
-// the last bit.
 RouteTotals TWaypointArray::totals() const
 {
-    float run = 0.0f;       // every leg
-    float distance = 0.0f;  // the legs with a distance, which the speed is weighed by
-    float hours = 0.0f;
-    bool timed = true;      // false once a leg with a distance has no speed
-    for (std::size_t i = 1; i < count_; ++i) {
-        const TWaypoint& leg = *slots_[i];
-        run = run + leg.distance;
-        if (!timed || !(leg.distance > 0.0f))
-            continue;
-        if (!(leg.speed > 0.0f)) {
-            timed = false;
-            continue;
-        }
-        hours = hours + leg.distance / leg.speed;
-        distance = distance + leg.distance;
-    }
-    const float speed = timed && hours > 0.0f ? display_.speedFactor * (distance / hours) : 0.0f;
-    return {display_.distanceFactor * run, speed};
+    RunningTotals sums;
+    for (std::size_t i = 1; i < count_; ++i)
+        sums.add(*slots_[i]);
+    return sums.totals(display_);
 }
 
 bool TWaypointArray::loadFields(TObjectReader& reader)

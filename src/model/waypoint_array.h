@@ -6,6 +6,7 @@
 #include <span>
 
 #include "fixed_text.h"
+#include "number_text.h"
 #include "object.h"
 #include "settings.h"
 #include "streamed_object.h"
@@ -24,6 +25,10 @@ struct RouteTotals {
     float distance = 0.0f;
     float averageSpeed = 0.0f;  // 0 when some leg with a distance has no speed
 };
+
+// A leg whose line shows its numbers; any other waypoint after the start is a
+// second name at the position before it.
+inline bool hasLegNumbers(const TWaypoint& waypoint) { return waypoint.distance > 0.0f; }
 
 // The display state an array derives from the settings.
 struct DisplayUnits {
@@ -77,6 +82,12 @@ public:
     virtual bool insertFromClipboard(WaypointClipboard& clipboard, int index);
     virtual bool addWaypoint(const TWaypointEntry& entry);
     virtual bool addFromClipboard(WaypointClipboard& clipboard);
+    // The columns of a leg's line, each on its own, in display units: the
+    // heading with its degree sign and reference ("090\xB0M"), the distance
+    // and the speed as numbers alone. The line pads and labels them.
+    NumberChars headingText(const TWaypoint& leg) const;
+    NumberChars distanceText(const TWaypoint& leg) const;
+    NumberChars speedText(const TWaypoint& leg) const;
     virtual void formatLine(std::span<char> buffer, const TWaypoint& waypoint, bool showSpeed,
                             bool isFirst) const;
     // An index with no waypoint gives an empty line.

@@ -12,6 +12,7 @@ namespace {
 
 constexpr char kTab = '\t';
 constexpr char kDegreeSign = '\xB0';
+constexpr std::size_t kHeadingDigits = 3;
 
 // Long enough for the widest line any float can make; what passes the
 // caller's buffer is cut when it is copied out.
@@ -27,16 +28,10 @@ public:
         for (char c : s)
             put(c);
     }
-    void putPadded(std::string_view number, std::size_t width, char fill)
+    void putPadded(std::string_view number, std::size_t width)
     {
-        const bool zeroFill = fill == '0' && number != kNotANumberText;
-        if (zeroFill && !number.empty() && number.front() == '-') {
-            put('-');
-            number.remove_prefix(1);
-            width = width > 0 ? width - 1 : 0;
-        }
         for (std::size_t n = number.size(); n < width; ++n)
-            put(zeroFill ? '0' : ' ');
+            put(' ');
         put(number);
     }
     void copyTo(std::span<char> buffer) const
@@ -53,7 +48,48 @@ private:
     std::size_t length_ = 0;
 };
 
+void append(NumberChars& text, std::string_view more)
+{
+    for (char c : more)
+        if (text.length < sizeof text.text)
+            text.text[text.length++] = c;
+}
+
 }  // namespace
+
+NumberChars TWaypointArray::headingText(const TWaypoint& leg) const
+{
+    const float heading = displayHeading(leg.heading, display_.variation);
+    const NumberChars digits = wholeNumberText(static_cast<double>(heading));
+    std::string_view number = digits.view();
+    NumberChars text;
+    // The fill digits go after the sign; a damaged number gets none, and the
+    // line pads it with spaces instead.
+    std::size_t width = number == kNotANumberText ? 0 : kHeadingDigits;
+    if (width > 0 && !number.empty() && number.front() == '-') {
+        append(text, "-");
+        number.remove_prefix(1);
+        width = width - 1;
+    }
+    for (std::size_t n = number.size(); n < width; ++n)
+        append(text, "0");
+    append(text, number);
+    append(text, std::string_view(&kDegreeSign, 1));
+    append(text, display_.headingLabel.view());
+    return text;
+}
+
+NumberChars TWaypointArray::distanceText(const TWaypoint& leg) const
+{
+    const float distance = leg.distance * display_.distanceFactor;
+    return oneDecimalText(distance);
+}
+
+NumberChars TWaypointArray::speedText(const TWaypoint& leg) const
+{
+    const float speed = leg.speed * display_.speedFactor;
+    return wholeNumberText(static_cast<double>(speed));
+}
 
 void TWaypointArray::formatLine(std::span<char> buffer, const TWaypoint& waypoint, bool showSpeed,
                                 bool isFirst) const
@@ -64,28 +100,25 @@ void TWaypointArray::formatLine(std::span<char> buffer, const TWaypoint& waypoin
         line.put(kTab);
         if (showSpeed)
             line.put(kTab);
-    } else if (!(waypoint.distance > 0.0f)) {
+    } else if (!hasLegNumbers(waypoint)) {
         // A second name at the position before it: no numbers to show.
         line.put(kTab);
         line.put(kTab);
         if (showSpeed)
             line.put(kTab);
     } else {
-        const float heading = displayHeading(waypoint.heading, display_.variation);
-        line.putPadded(wholeNumberText(heading).view(), 3, '0');
-        line.put(kDegreeSign);
-        line.put(display_.headingLabel.view());
+        // A heading always fills its digits, unless it is no number at all.
+        const std::size_t headingWidth = kHeadingDigits + 1 + display_.headingLabel.length();
+        line.putPadded(headingText(waypoint).view(), headingWidth);
         line.put(kTab);
 
-        const float distance = waypoint.distance * display_.distanceFactor;
-        line.putPadded(oneDecimalText(distance).view(), 4, ' ');
+        line.putPadded(distanceText(waypoint).view(), 4);
         line.put(' ');
         line.put(display_.distanceLabel.view());
         line.put(kTab);
 
         if (showSpeed) {
-            const float speed = waypoint.speed * display_.speedFactor;
-            line.putPadded(wholeNumberText(speed).view(), 2, ' ');
+            line.putPadded(speedText(waypoint).view(), 2);
             line.put(' ');
             line.put(display_.speedLabel.view());
             line.put(kTab);

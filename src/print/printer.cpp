@@ -98,11 +98,13 @@ bool TPrinter::StartJob(std::string_view docName)
         // The driver's own question (the PDF file's name) was cancelled.
         if (started == kmf::SP_USERABORT)
             CancelRequested = 1;
+    } else {
+        Busy.emplace(kmf::BusyCursor::Kind::Busy);
     }
     return !Error;
 }
 
-bool TPrinter::ShowPreview(std::string_view docName, const std::function<void()>& drawPages)
+bool TPrinter::ShowPreview(std::string_view docName, const QString& pdfFile, const std::function<void()>& drawPages)
 {
     const std::optional<PrinterEntry> entry = defaultPrinterEntry();
     const std::unique_ptr<QPrinter> printer =
@@ -112,8 +114,14 @@ bool TPrinter::ShowPreview(std::string_view docName, const std::function<void()>
         return false;
     }
     DocName = docName;
-    kmf::ShowPrintPreview(Parent, *printer, [this, &drawPages](std::unique_ptr<kmf::DeviceContext> dc) {
+    kmf::ShowPrintPreview(Parent, *printer, pdfFile, [this, &drawPages](std::unique_ptr<kmf::DeviceContext> dc) {
         PrinterDC = std::move(dc);
+        // Page by page the windows repaint; nothing the user does reaches them
+        // before the pages are done.
+        PrinterDC->SetAbortProc([](kmf::DeviceContext&, int) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            return true;
+        });
         ReadMetrics();
         Error = 0;
         CancelRequested = 0;
@@ -149,6 +157,7 @@ bool TPrinter::EndJob()
         AbortProcInstance = nullptr;
         PrinterDC.reset();
     }
+    Busy.reset();
     if (CancelRequested)
         Tell("Print job cancelled by user.");
     else if (Error)

@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include <QPointer>
 
+#include "framework/busy_cursor.h"
 #include "framework/device_context.h"
 #include "model/fixed_text.h"
+
+class QString;
 
 namespace kmf {
 class TWindow;
@@ -55,9 +59,9 @@ public:
 protected:
     // The pages drawPages draws, in a preview on the default printer's page.
     // No cancel dialog: nothing goes to a printer until the user prints from
-    // the preview, which draws the pages once more. False when there is no
-    // printer to lay the pages out for.
-    bool ShowPreview(std::string_view docName, const std::function<void()>& drawPages);
+    // the preview, which draws the pages once more; printed into a PDF file,
+    // it proposes pdfFile. False when there is no printer to lay the pages out for.
+    bool ShowPreview(std::string_view docName, const QString& pdfFile, const std::function<void()>& drawPages);
 
     kmf::TWindow* Parent;
     kmf::AbortProc AbortProcInstance;
@@ -74,6 +78,9 @@ protected:
     std::unique_ptr<kmf::DeviceContext> PrinterDC;
 
 private:
+    // From the start of the document to the end of the job, not over its messages.
+    std::optional<kmf::BusyCursor> Busy;
+
     void CloseCancelDialog();
     void Tell(std::string_view text);
 };

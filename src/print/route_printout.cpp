@@ -4,6 +4,8 @@
 #include <string>
 
 #include "framework/ansi_text.h"
+#include "framework/path_elision.h"
+#include "framework/pdf_file_name.h"
 #include "model/date.h"
 #include "model/fixed_text.h"
 #include "model/route.h"
@@ -19,6 +21,9 @@ using PrintedLine = FixedText<kLineCapacity>;
 
 constexpr char kDegreeSign = '\xB0';
 
+// The PDF file a preview proposes for a route that has no file yet.
+constexpr const char* kUnnamedPdf = "route.pdf";
+
 }  // namespace
 
 TRoutePrintout::TRoutePrintout(kmf::TWindow* parent, ReportSource source)
@@ -29,9 +34,7 @@ TRoutePrintout::TRoutePrintout(kmf::TWindow* parent, ReportSource source)
 bool TRoutePrintout::Print()
 {
     const RouteReport report = Source();
-    Report = &report;
-    ShownFileName = kmf::fileNameToAnsi(report.fileName);
-    if (!StartJob(PrintedLine(ShownFileName).view())) {
+    if (!StartJob(SetUpReport(report))) {
         if (HasJob())
             EndJob();
         Report = nullptr;
@@ -45,10 +48,18 @@ bool TRoutePrintout::Print()
 bool TRoutePrintout::Preview()
 {
     const RouteReport report = Source();
-    Report = &report;
-    const bool shown = ShowPreview(PrintedLine(report.fileName).view(), [this] { PrintPasses(); });
+    const std::string docName = SetUpReport(report);
+    const bool shown = ShowPreview(docName, kmf::ProposedPdfFile(report.fileName, kUnnamedPdf),
+                                   [this] { PrintPasses(); });
     Report = nullptr;
     return shown;
+}
+
+std::string TRoutePrintout::SetUpReport(const RouteReport& report)
+{
+    Report = &report;
+    ShownFileName = kmf::fileNameToAnsi(report.fileName);
+    return std::string(PrintedLine(ShownFileName).view());
 }
 
 void TRoutePrintout::PrintPasses()
@@ -86,8 +97,22 @@ void TRoutePrintout::PrintHeader(int& y)
     variation += kDegreeSign;
     variation += settings.East ? " East" : " West";
     DrawLine(0, y, kmf::TA_LEFT, variation);
-    DrawLine(PageWidth, y, kmf::TA_RIGHT, std::string("File = ").append(ShownFileName));
+    DrawLine(PageWidth, y, kmf::TA_RIGHT, FileText(PrinterDC->GetTextExtent(PrintedLine(variation).view())));
     y += 3 * LineHeight;
+}
+
+// A path of today's folders is often wider than the room beside the
+// variation, or than a printed line: it loses folders from the left, never
+// the file's own name, and keeps a blank's width from the variation.
+std::string TRoutePrintout::FileText(int variationWidth) const
+{
+    const std::string label = "File = ";
+    const int room = PageWidth - variationWidth - CharWidth;
+    const std::string path = kmf::elidePath(ShownFileName, [&](std::string_view shortened) {
+        const std::string text = label + std::string(shortened);
+        return text.size() <= PrintedLine::maxLength && PrinterDC->GetTextExtent(text) <= room;
+    });
+    return label + path;
 }
 
 void TRoutePrintout::PrintFromTo(int& y, bool outbound)

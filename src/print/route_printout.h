@@ -45,8 +45,13 @@ public:
     static constexpr int kBottomReserve = 4;
 
 private:
+    // Print and Preview alike: takes the report to draw and gives the
+    // document name of its job.
+    std::string SetUpReport(const RouteReport& report);
     // The route and, on a new page, the route run backwards.
     void PrintPasses();
+    // "File = " and the path, shortened to the room the variation leaves.
+    std::string FileText(int variationWidth) const;
     void DrawLine(int x, int y, unsigned align, std::string_view text);
 
     ReportSource Source;

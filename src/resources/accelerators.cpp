@@ -19,6 +19,16 @@ const kmf::AcceleratorTable& accelerators()
         {Qt::Key_End, Qt::ShiftModifier, CM_PASTEATEND},
         {Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, CM_IMPORT},
         {Qt::Key_F1, Qt::NoModifier, CM_HELPINDEX},
+        // The desktop's usual keys, beside the ones the menus show.
+        {Qt::Key_N, Qt::ControlModifier, CM_FILENEW},
+        {Qt::Key_O, Qt::ControlModifier, CM_FILEOPEN},
+        {Qt::Key_S, Qt::ControlModifier, CM_FILESAVE},
+        {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, CM_FILESAVEAS},
+        {Qt::Key_P, Qt::ControlModifier, CM_PRINT},
+        {Qt::Key_Q, Qt::ControlModifier, CM_EXIT},
+        {Qt::Key_C, Qt::ControlModifier, CM_EDITCOPY},
+        {Qt::Key_X, Qt::ControlModifier, CM_EDITCUT},
+        {Qt::Key_V, Qt::ControlModifier, CM_EDITPASTE},
     };
     return table;
 }

@@ -17,6 +17,7 @@ enum CommandId : int {
     CM_PRINTERSETUP = 11,
     CM_PRINT = 12,
     CM_PRINTPREVIEW = 13,
+    CM_EXPORTPLAN = 30,
     CM_WAYPOINTDONE = 101,
     CM_WAYPOINTENTRY = 102,
     CM_IMPORT = 103,
@@ -28,6 +29,8 @@ enum CommandId : int {
     CM_FILESAVE = 24333,
     CM_FILESAVEAS = 24334,
     CM_EXIT = 24340,
+    // The File menu's recent files: this id and the three after it.
+    CM_RECENTFILE1 = 57616,
 };
 
 // Controls of the main window and of the waypoint dialogs; OK and Cancel are
@@ -72,6 +75,12 @@ enum RouteControlId : int {
     ID_ENDLOCATION = 90,
     ID_CHARTUSED = 100,
     ID_SUMMARY = 105,
+};
+
+// Controls of the dialog that asks for the departure of an exported plan.
+enum ExportControlId : int {
+    ID_DEPARTURE = 310,
+    ID_DEPARTUREZONE = 320,
 };
 
 }  // namespace keelmark

@@ -19,10 +19,14 @@ const kmf::MenuResource& commandsMenu()
 {
     static const kmf::MenuResource menu = {
         popup("&File", {item(CM_FILENEW, "&New"), item(CM_FILEOPEN, "&Open..."),
+                        item(CM_IMPORT, "&Import Waypoints...\tCtrl+Shift+O"),
                         item(CM_FILESAVE, "&Save"), item(CM_FILESAVEAS, "Save &As..."), separator(),
                         item(CM_PRINT, "&Print"), item(CM_PRINTPREVIEW, "Print Pre&view..."),
-                        item(CM_PRINTERSETUP, "Printer Set&up..."),
-                        separator(), item(CM_EXIT, "E&xit")}),
+                        item(CM_EXPORTPLAN, "Expor&t Passage Plan..."),
+                        item(CM_PRINTERSETUP, "Printer Set&up..."), separator(),
+                        // The recent files, named by the window; hidden while it has none.
+                        item(CM_RECENTFILE1, ""), item(CM_RECENTFILE1 + 1, ""), item(CM_RECENTFILE1 + 2, ""),
+                        item(CM_RECENTFILE1 + 3, ""), separator(), item(CM_EXIT, "E&xit")}),
         popup("&Edit", {item(CM_CREATEWAYPOINT, "Cre&ate Waypoint\tInsert"),
                         item(CM_EDITWAYPOINT, "&Edit Waypoint\tEnter"), separator(),
                         item(CM_EDITCUT, "Cu&t\tShift+Del"), item(CM_EDITCOPY, "&Copy\tCtrl+Ins"),

@@ -14,6 +14,7 @@ const kmf::DialogTemplate& wpeditDialog();     // "WPEDIT", Edit Waypoint
 const kmf::DialogTemplate& optionsDialog();    // "OPTIONS"
 const kmf::DialogTemplate& routeDialog();      // "ROUTE", Route Description
 const kmf::DialogTemplate& printingDialog();   // "PRINTING", the cancel dialog of a print job
+const kmf::DialogTemplate& exportPlanDialog(); // the departure of an exported passage plan
 
 inline constexpr const char* kIconName = "ORVANE";
 inline constexpr const char* kIconResource = ":/keelmark/orvane.xpm";

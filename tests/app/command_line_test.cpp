@@ -122,12 +122,21 @@ struct ProgramRun {
     std::string err;
 };
 
-ProgramRun runProgram(const QStringList& arguments)
+enum class Screen { Offscreen, None };
+
+ProgramRun runProgram(const QStringList& arguments, Screen screen = Screen::Offscreen)
 {
     testing::TempFolder folder;
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (screen == Screen::Offscreen) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+        // A terminal with no desktop: the platform a window would need, and no display to reach.
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    }
     process.setProcessEnvironment(environment);
     // Whatever it did, it would do it here and not in the build.
     process.setWorkingDirectory(QString::fromStdString(folder.path().string()));
@@ -167,6 +176,32 @@ TEST(ProgramTest, HelpPrintsTheUsageAndEnds)
         EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
     }
     EXPECT_EQ(run.err, "");
+}
+
+TEST(ProgramTest, HelpAndVersionNeedNoDisplay)
+{
+    const ProgramRun help = runProgram({QStringLiteral("--help")}, Screen::None);
+    EXPECT_EQ(help.status, 0) << help.err;
+    EXPECT_EQ(help.out, runProgram({QStringLiteral("--help")}).out);
+    EXPECT_NE(help.out.find("\nPlans a passage as a list of waypoints.\n"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("orvane.ini in the folder it is started in"), std::string::npos) << help.out;
+    EXPECT_EQ(help.err, "");
+    for (const char* option : {"--version", "-v"}) {
+        SCOPED_TRACE(option);
+        const ProgramRun version = runProgram({QString::fromLatin1(option)}, Screen::None);
+        EXPECT_EQ(version.status, 0) << version.err;
+        EXPECT_EQ(version.out, std::string("Keelmark ") + KEELMARK_VERSION + "\n");
+        EXPECT_EQ(version.err, "");
+    }
+    // An option of the toolkit's is no short option of ours: -reverse is not -v.
+    const ProgramRun reversed = runProgram({QStringLiteral("-reverse"), QStringLiteral("--version")});
+    EXPECT_EQ(reversed.status, 0) << reversed.err;
+    EXPECT_EQ(reversed.out, std::string("Keelmark ") + KEELMARK_VERSION + "\n");
+
+    // What opens a window still needs a screen, so the run above had none.
+    const ProgramRun window = runProgram({}, Screen::None);
+    EXPECT_NE(window.status, 0);
+    EXPECT_NE(window.err.find("display"), std::string::npos) << window.err;
 }
 
 TEST(ProgramTest, TwoFilesAreRefusedWithoutAWindow)

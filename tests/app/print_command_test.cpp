@@ -1,4 +1,8 @@
 #include <QAction>
+#include <QCursor>
+#include <QFile>
+#include <QGuiApplication>
+#include <QWindow>
 
 #include "framework/modal_answers.h"
 #include "framework/recording_printer_driver.h"
@@ -22,6 +26,18 @@ protected:
         return out;
     }
 
+    // The report's file line and the job's document name.
+    std::pair<std::string, std::string> printedFile()
+    {
+        recording->calls.clear();
+        window->Command(CM_PRINT);
+        std::string fileLine;
+        for (const std::string& text : texts())
+            if (text.rfind("File = ", 0) == 0)
+                fileLine = text;
+        return {fileLine, recording->calls.empty() ? "?" : recording->calls.front().text};
+    }
+
     kmf::ScopedModalAnswers answers;
 };
 
@@ -42,6 +58,84 @@ TEST_F(PrintCommandTest, PrintFromTheMenuPrintsTheRouteAndItsReturn)
     EXPECT_EQ(recording->calls.front().text, "");  // the unsaved route's document name
     EXPECT_EQ(recording->Count(kmf::RecordedCall::Kind::EndDoc), 1);
     EXPECT_TRUE(window->isEnabled());
+}
+
+// The caption says "(Unnamed)" after New and after an import; the report,
+// the job and so the PDF's title say no file either.
+TEST_F(PrintCommandTest, AnUnnamedRoutePrintsNoFileName)
+{
+    planRoute({{"Harbour", "", "", ""}, {"Buoy", "90", "10", "5"}});
+    const std::string route = settingsFolder.file("BAY.RTE");
+    const std::string waypoints = settingsFolder.file("CHART.WPD");
+    QFile data(QString::fromStdString(waypoints));
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.write("0 0 0 x\n0 0 0  BA 32\n0 0 0  Falmouth\n0 0 0  Fowey\n90 12.5 6  Buoy\n");
+    data.close();
+    answers.queueFileDialog(route);
+    window->Command(CM_FILESAVEAS);
+    ASSERT_EQ(window->CurrentFileName(), route);
+    EXPECT_EQ(printedFile(), std::make_pair("File = " + route, route));
+
+    const struct {
+        const char* name;
+        int command;
+        std::optional<std::string> pick;
+    } steps[] = {
+        {"File New", CM_FILENEW, std::nullopt},
+        {"Open again", CM_FILEOPEN, route},
+        {"an import", CM_IMPORT, waypoints},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.pick)
+            answers.queueFileDialog(*step.pick);
+        window->Command(step.command);
+        if (window->IsUnnamed()) {
+            EXPECT_EQ(window->Caption(), "Keelmark - (Unnamed)");
+            EXPECT_EQ(printedFile(), std::make_pair(std::string("File = "), std::string()));
+        } else {
+            EXPECT_EQ(printedFile(), std::make_pair("File = " + route, route));
+        }
+    }
+    EXPECT_TRUE(window->IsUnnamed()) << "the import leaves the route unnamed";
+}
+
+// Alt+F4 or the window manager's close reach the disabled window; none may
+// close it, nor ask about the unsaved route, while the job draws from it.
+TEST_F(PrintCommandTest, NoCloseWhileAJobRunsAndABusyCursorMeanwhile)
+{
+    planRoute({{"Harbour", "", "", ""}, {"Buoy", "90", "10", "5"}});
+    ASSERT_TRUE(window->IsRouteChanged());
+    int closed = 0;
+    QObject::connect(window.get(), &kmf::TWindow::Closed, [&closed] { ++closed; });
+    bool asked = false;
+    bool windowManagerClosed = true;
+    bool commandClosed = true;
+    const QCursor* cursor = nullptr;
+    recording->duringNewFrame[1] = [&] {
+        asked = true;
+        cursor = QGuiApplication::overrideCursor();
+        windowManagerClosed = window->windowHandle()->close();
+        commandClosed = window->CloseWindow();
+    };
+    window->Command(CM_PRINT);
+    ASSERT_TRUE(asked);
+    EXPECT_FALSE(windowManagerClosed);
+    EXPECT_FALSE(commandClosed);
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(answers.messageBoxes().empty()) << "no question about unsaved changes mid-job";
+    EXPECT_EQ(recording->Count(kmf::RecordedCall::Kind::EndDoc), 1) << "the job went on to its end";
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(cursor->shape(), Qt::BusyCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(window->isVisible());
+
+    // Once it is done, a close asks as ever.
+    answers.queueMessageBox(kmf::IDNO);
+    EXPECT_TRUE(window->windowHandle()->close());
+    ASSERT_EQ(answers.messageBoxes().size(), 1u);
+    EXPECT_EQ(answers.messageBoxes()[0].text, "Do you want to save?");
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(PrintCommandTest, FailedJobSpeaksWithTheWindowsCaption)

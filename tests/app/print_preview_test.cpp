@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -56,6 +62,8 @@ protected:
     struct Preview {
         bool opened = false;
         int pages = -1;
+        QString docName;       // the job's, as the preview's printer has it
+        QString proposedFile;  // where printing from it would write the PDF
     };
 
     // Opens the preview from the menu, counts its pages, and prints from it
@@ -69,6 +77,8 @@ protected:
             auto* pages = dialog.findChild<QPrintPreviewWidget*>();
             ASSERT_NE(pages, nullptr);
             seen.pages = pages->pageCount();
+            seen.docName = dialog.printer()->docName();
+            seen.proposedFile = dialog.printer()->outputFileName();
             dialog.printer()->setOutputFileName(pdf);
             pages->print();
         });
@@ -115,6 +125,105 @@ TEST_F(PrintPreviewTest, ShowsBothPassesAndPrintsWhatItShows)
     EXPECT_TRUE(window->isEnabled());
 }
 
+// Opened fresh, saved under a new name or started anew: the preview shows
+// the file the caption names, as Print does, with no Print before it.
+TEST_F(PrintPreviewTest, ShowsTheRoutesOwnFileAndProposesItsPdfBesideIt)
+{
+    const QString folder = dir.filePath(QStringLiteral("K\u00FCste"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::string first = QFile::encodeName(folder + QStringLiteral("/bay.RTE")).toStdString();
+    const std::string second = QFile::encodeName(folder + QStringLiteral("/harbour.tides.RTE")).toStdString();
+    answers.queueFileDialog(first);
+    window->Command(CM_FILESAVEAS);
+    window->Command(CM_FILENEW);
+    answers.queueFileDialog(first);
+    window->Command(CM_FILEOPEN);
+    ASSERT_EQ(window->CurrentFileName(), first);
+
+    const QString pdf = dir.filePath(QStringLiteral("preview.pdf"));
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        QString file;          // in the header, as the caption shows it
+        QString proposedFile;  // the PDF printing from the preview writes
+    } cases[] = {
+        {"a fresh Open", [] {}, folder + QStringLiteral("/bay.RTE"), folder + QStringLiteral("/bay.pdf")},
+        {"Save As",
+         [&] {
+             answers.queueFileDialog(second);
+             window->Command(CM_FILESAVEAS);
+         },
+         folder + QStringLiteral("/harbour.tides.RTE"), folder + QStringLiteral("/harbour.tides.pdf")},
+        {"File New", [&] { window->Command(CM_FILENEW); }, QString(), QDir::home().filePath(QStringLiteral("route.pdf"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.step();
+        const Preview seen = preview(pdf);
+        ASSERT_TRUE(seen.opened);
+        EXPECT_EQ(seen.docName, c.file);
+        EXPECT_EQ(seen.proposedFile, c.proposedFile);
+        const testing::PageLines pages = testing::pdfText(pdf);
+        ASSERT_FALSE(pages.empty());
+        ASSERT_GE(pages[0].size(), 3u);
+        EXPECT_EQ(QString::fromStdString(pages[0][2]),
+                  testing::squeezed(QStringLiteral("Magnetic Variation = \u00B0 West File = ") + c.file).c_str());
+    }
+}
+
+// The print button asks through the desktop's print dialog, which proposes
+// the preview's file; a name typed there without extension still makes a PDF.
+TEST_F(PrintPreviewTest, PrintingFromItWritesThePdfNamedInThePrintDialog)
+{
+    const QString typed = dir.filePath(QStringLiteral("for the chart table"));
+    QString proposed;
+    bool printed = false;
+    kmf::ScopedProfileString profile("windows", "device", kPdfEntry);
+    kmf::test::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
+        QAction* print = nullptr;
+        for (QAction* action : dialog.findChildren<QAction*>())
+            if (action->text() == QStringLiteral("Print"))
+                print = action;
+        ASSERT_NE(print, nullptr);
+        kmf::test::WhenModal<QPrintDialog>([&](QPrintDialog& asked) {
+            auto* name = asked.findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(name, nullptr);
+            proposed = name->text();
+            name->setText(typed);
+            asked.accept();
+            printed = true;
+        });
+        print->trigger();
+    });
+    window->Command(CM_PRINTPREVIEW);
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(proposed, QDir::home().filePath(QStringLiteral("route.pdf")));
+    EXPECT_FALSE(QFile::exists(typed));
+    ASSERT_TRUE(QFile::exists(typed + QStringLiteral(".pdf")));
+    EXPECT_EQ(testing::pdfText(typed + QStringLiteral(".pdf")).size(), 4u);
+}
+
+// A long route takes seconds to lay out: the busy cursor shows, and the
+// windows are repainted between pages, before the preview itself appears.
+TEST_F(PrintPreviewTest, ABusyCursorWhileThePagesAreDrawn)
+{
+    bool ranMidway = false;
+    bool previewShown = true;
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    QTimer::singleShot(0, window.get(), [&] {
+        ranMidway = true;
+        previewShown = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget()) != nullptr;
+        if (const QCursor* cursor = QGuiApplication::overrideCursor())
+            shape = cursor->shape();
+    });
+    const Preview seen = preview(dir.filePath(QStringLiteral("busy.pdf")));
+    ASSERT_TRUE(seen.opened);
+    ASSERT_TRUE(ranMidway);
+    EXPECT_FALSE(previewShown) << "nothing ran until the pages were done";
+    EXPECT_EQ(shape, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(PrintPreviewTest, ComesRightAfterPrintAndIsGrayedExactlyWhenPrintIs)
 {
     QAction* preview = window->MenuItemAction(CM_PRINTPREVIEW);
@@ -124,7 +233,9 @@ TEST_F(PrintPreviewTest, ComesRightAfterPrintAndIsGrayedExactlyWhenPrintIs)
     const qsizetype print = items.indexOf(window->MenuItemAction(CM_PRINT));
     ASSERT_GE(print, 0);
     EXPECT_EQ(items.indexOf(preview), print + 1);
-    EXPECT_EQ(items.value(print + 2), window->MenuItemAction(CM_PRINTERSETUP));
+    // The passage plan export comes next, then Printer Setup.
+    EXPECT_EQ(items.value(print + 2), window->MenuItemAction(CM_EXPORTPLAN));
+    EXPECT_EQ(items.value(print + 3), window->MenuItemAction(CM_PRINTERSETUP));
 
     const struct {
         const char* name;

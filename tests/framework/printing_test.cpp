@@ -141,6 +141,29 @@ TEST_F(PdfDriverTest, AsksForTheFileWhenTheDocumentStarts) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
+TEST_F(PdfDriverTest, ANameTypedWithoutExtensionBecomesAPdfFile) {
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"report", "report.pdf"},
+        {"report.pdf", "report.pdf"},
+        {"tides.v2", "tides.v2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QFile::remove(dir.filePath(c.written));
+        answers.queueFileDialog(path(c.typed));
+        auto dc = CreateDC("PDFFILE", "PDF File", "FILE:");
+        ASSERT_NE(dc, nullptr);
+        ASSERT_EQ(dc->StartDoc("BAY.RTE"), 1);
+        dc->TextOut(0, 0, "Hello");
+        ASSERT_EQ(dc->EndDoc(), 1);
+        EXPECT_TRUE(QFile::exists(dir.filePath(c.written)));
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("report")));
+}
+
 TEST_F(PdfDriverTest, CancellingTheFileQuestionCancelsTheJob) {
     answers.queueFileDialog(std::nullopt);
     auto dc = CreateDC("PDFFILE", "PDF File", "FILE:");
@@ -197,6 +220,44 @@ TEST_F(PdfDriverTest, SetupKeepsThePageChosenForTheNextJob) {
     EXPECT_EQ(nextRun.Layout().pageSize().id(), QPageSize::A5);
     EXPECT_EQ(nextRun.Layout().orientation(), QPageLayout::Landscape);
     EXPECT_NEAR(nextRun.Layout().margins(QPageLayout::Millimeter).top(), 10.0, 0.01);
+}
+
+// Qt knows A4 under several ids ("A4 Small" is the same sheet); the setup
+// shows and keeps the sheet's own, and the sizes most used come first.
+TEST_F(PdfDriverTest, SetupShowsAndKeepsEachSheetUnderItsOwnName) {
+    const std::vector<QPageSize> offered = PdfFileDriver::OfferedPageSizes();
+    ASSERT_GE(offered.size(), 5u);
+    const std::vector<QPageSize::PageSizeId> common = {QPageSize::A4, QPageSize::Letter, QPageSize::Legal,
+                                                       QPageSize::A3, QPageSize::A5};
+    for (std::size_t i = 0; i < common.size(); ++i)
+        EXPECT_EQ(offered[i].id(), common[i]) << offered[i].name().toStdString();
+    for (std::size_t i = 0; i < offered.size(); ++i)
+        for (std::size_t j = i + 1; j < offered.size(); ++j)
+            EXPECT_FALSE(offered[i].isEquivalentTo(offered[j]))
+                << offered[i].name().toStdString() << " and " << offered[j].name().toStdString();
+
+    const struct {
+        QPageSize::PageSizeId kept, shown;
+    } cases[] = {
+        {QPageSize::A4, QPageSize::A4},
+        {QPageSize::Letter, QPageSize::Letter},
+        {QPageSize::A4Small, QPageSize::A4},
+        {QPageSize::A5, QPageSize::A5},
+    };
+    for (const auto& c : cases) {
+        const QPageSize kept(c.kept);
+        SCOPED_TRACE(kept.name().toStdString());
+        driver().SetLayout(QPageLayout(kept, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        QString shown;
+        test::WhenModal<PageLayoutDialog>([&shown](PageLayoutDialog& dialog) {
+            shown = dialog.SizeBox()->currentText();
+            dialog.accept();
+        });
+        LoadPrinterDriver("PDFFILE.DRV")->DeviceMode(nullptr, "PDF File", "FILE:");
+        EXPECT_EQ(shown, QPageSize(c.shown).name());
+        EXPECT_EQ(driver().Layout().pageSize().id(), c.shown);
+        EXPECT_EQ(PdfFileDriver().Layout().pageSize().id(), c.shown) << "as the next run finds it";
+    }
 }
 
 }  // namespace

@@ -121,6 +121,40 @@ TEST(Totals, PassageTimeIsTruncatedNotRounded)
     EXPECT_FALSE(passageTime(std::nanf(""), 10, 1, 1));
 }
 
+// The leg times are float sums: a route of exactly 5.2 hours sums to a hair
+// less. Noise below half a second must not cost a minute; a real shortfall
+// still truncates.
+TEST(Totals, PassageTimeLosesNoMinuteToRoundingNoise)
+{
+    std::vector<Leg> fiveTwo(26, Leg{1, 5});
+    const struct {
+        const char* name;
+        std::vector<Leg> legs;
+        std::int64_t hours;
+        int minutes;
+        const char* time;
+    } cases[] = {
+        {"26 legs of 1 mi at 5 mph: 5.2 hours", fiveTwo, 5, 12, " in 5h.12m. "},
+        {"10 mi at 5 mph and 6 mi at 4 mph: 3.5 hours", {{10, 5}, {6, 4}}, 3, 30, " in 3h.30m. "},
+        {"1.999 hours", {{1.999f, 1}}, 1, 59, " in 1h.59m. "},
+        {"a second short of an hour", {{3599.0f / 3600.0f, 1}}, 0, 59, " in 0h.59m. "},
+        {"600 hours", {{6000, 10}}, 600, 0, " in 600h.0m. "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TWaypointArray route;
+        route.setOptions(TSettings{});
+        addStored(route, 0, 0, 0, "Start");
+        for (const Leg& leg : c.legs)
+            addStored(route, 90, leg.distance, leg.speed, "Leg");
+        const auto time = passageTime(route.totalDistance(), route.averageSpeed(), 1, 1);
+        ASSERT_TRUE(time);
+        EXPECT_EQ(time->hours, c.hours);
+        EXPECT_EQ(time->minutes, c.minutes);
+        EXPECT_NE(totalsLine(route, true).find(c.time), std::string::npos) << totalsLine(route, true);
+    }
+}
+
 TEST(Totals, TotalsLineOfThePrintedReportAndTheStatusBar)
 {
     struct Case {

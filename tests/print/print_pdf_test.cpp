@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <map>
+
 #include "../model/model_fixtures.h"
 #include "model/return_route.h"
 #include "framework/pdf_file_driver.h"
@@ -162,6 +164,120 @@ TEST_F(PrintTest, TheLargestPageKeepsEveryLineOnIt)
     EXPECT_EQ(lastNumber, 400);
     EXPECT_GT(lowest, 32767);
     EXPECT_GE(pages, 3);  // the outbound pass breaks its page, the empty return pass has one
+}
+
+// Fields that fill their columns: leg numbers from 100 on, three-digit
+// distances and speeds. Whatever the page and whether speeds are shown, every
+// word on the page stands apart from the next by at least a blank.
+TEST_F(PrintTest, FieldsThatFillTheirColumnsNeverTouch)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto& pdf = static_cast<kmf::PdfFileDriver&>(*kmf::LoadPrinterDriver("PDFFILE.DRV"));
+    const QPageLayout saved = pdf.Layout();
+    kmf::ScopedProfileString profile("windows", "device", "PDF File,PDFFILE,FILE:");
+    testing::addStored(data.route, 0, 0, 0, "Harbour");
+    for (int i = 1; i <= 105; ++i)
+        testing::addStored(data.route, 50, 123.4f, 120, "Fowey");
+    const struct {
+        const char* name;
+        QPageLayout::Orientation orientation;
+        bool showSpeed;
+        std::vector<std::string> fields;  // of every leg line after its number
+    } cases[] = {
+        {"portrait", QPageLayout::Portrait, true, {"050\u00B0M", "123.4", "mi", "120", "mph", "Fowey"}},
+        {"landscape", QPageLayout::Landscape, true, {"050\u00B0M", "123.4", "mi", "120", "mph", "Fowey"}},
+        {"speeds hidden", QPageLayout::Portrait, false, {"050\u00B0M", "123.4", "mi", "Fowey"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPageLayout layout = saved;
+        layout.setOrientation(c.orientation);
+        pdf.SetLayout(layout);
+        data.settings.ShowSpeedYes = c.showSpeed;
+        data.settings.ShowSpeedNo = !c.showSpeed;
+        const QString file = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
+        answers.queueFileDialog(file.toStdString());
+        const bool printed = printer->Print();
+        const double charPoints = kmf::CreateDC("PDFFILE", "PDF File", "FILE:")->GetTextMetrics().aveCharWidth
+                                  * 72.0 / kmf::PdfFileDriver::kResolution;
+        pdf.SetLayout(saved);
+        ASSERT_TRUE(printed);
+        int legLines = 0;
+        const std::size_t pages = testing::pdfText(file).size();
+        for (int page = 1; page <= static_cast<int>(pages); ++page) {
+            std::map<double, std::vector<testing::Word>> lines;
+            for (const testing::Word& word : testing::pdfWords(file, page))
+                lines[word.yMin].push_back(word);
+            for (auto& [y, words] : lines) {
+                std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.xMin < b.xMin; });
+                for (std::size_t i = 1; i < words.size(); ++i)
+                    EXPECT_GE(words[i].xMin - words[i - 1].xMax, 0.9 * charPoints)
+                        << "page " << page << ": " << words[i - 1].text << " against " << words[i].text;
+                const std::string& first = words.front().text;
+                if (words.size() < 2 || first.back() != '.' || words[1].text == "Starting")
+                    continue;
+                ++legLines;
+                std::vector<std::string> fields;
+                for (std::size_t i = 1; i < words.size(); ++i)
+                    fields.push_back(words[i].text);
+                EXPECT_EQ(fields, c.fields) << "page " << page << ", leg " << first;
+            }
+        }
+        EXPECT_EQ(legLines, 105);
+    }
+}
+
+// Paths as deep as a home folder makes them: the file text keeps clear of
+// the variation and ends at the margin, and the file's own name is printed
+// whole, or, when even that is too wide, loses its middle rather than its end.
+TEST_F(PdfReportTest, ALongPathNeverOverprintsTheVariation)
+{
+    const std::string name = "Falmouth to Fowey.RTE";
+    const std::string folders = "/home/sailor/Documents/passage plans/west country/2024 season/spring tides";
+    const std::string longName(120, 'N');
+    const struct {
+        const char* name;
+        std::string path;
+        std::string beginning, ending;  // of the printed file text
+    } cases[] = {
+        {"deep folders", folders + "/" + name, "File = .../", "/" + name},
+        {"a name wider than the room", folders + "/" + longName + ".RTE", "File = NNN", "N.RTE"},
+    };
+    const double width = kmf::CreateDC("PDFFILE", "PDF File", "FILE:")->GetDeviceCaps(kmf::HORZRES) * 72.0
+                         / kmf::PdfFileDriver::kResolution;
+    const double charPoints = kmf::CreateDC("PDFFILE", "PDF File", "FILE:")->GetTextMetrics().aveCharWidth * 72.0
+                              / kmf::PdfFileDriver::kResolution;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        data.fileName = c.path;
+        answers.queueFileDialog(pdf().toStdString());
+        ASSERT_TRUE(printOn("PDF File,PDFFILE,FILE:"));
+        const std::string line = testing::pdfText(pdf()).at(0).at(2);
+        const std::string variation = "Magnetic Variation = 3\u00B0 West ";
+        ASSERT_EQ(line.substr(0, variation.size()), variation);
+        const std::string file = line.substr(variation.size());
+        EXPECT_EQ(file.substr(0, c.beginning.size()), c.beginning);
+        EXPECT_NE(file.find("..."), std::string::npos);
+        ASSERT_GE(file.size(), c.ending.size());
+        EXPECT_EQ(file.substr(file.size() - c.ending.size()), c.ending);
+        EXPECT_LE(file.size(), 84u);
+
+        const std::vector<testing::Word> words = testing::pdfWords(pdf(), 1);
+        auto west = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.text == "West"; });
+        auto left = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.text == "Magnetic"; });
+        auto label = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.text == "File"; });
+        ASSERT_NE(west, words.end());
+        ASSERT_NE(label, words.end());
+        ASSERT_NE(left, words.end());
+        EXPECT_NEAR(label->yMin, west->yMin, 0.5);
+        EXPECT_GE(label->xMin - west->xMax, 0.9 * charPoints) << "the file text runs into the variation";
+        double right = 0;
+        for (const auto& w : words)
+            if (std::abs(w.yMin - west->yMin) < 0.5)
+                right = std::max(right, w.xMax);
+        EXPECT_NEAR(right, left->xMin + width, 1.0) << "the file text ends at the right margin";
+    }
 }
 
 TEST_F(PdfReportTest, CancellingTheFileQuestionCancelsTheJob)

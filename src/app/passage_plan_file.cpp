@@ -1,0 +1,100 @@
+#include "app/passage_plan_file.h"
+
+#include <limits>
+#include <string_view>
+
+#include "framework/ansi_text.h"
+#include "persist/passage_plan_csv.h"
+
+namespace keelmark {
+namespace {
+
+// Where the file's own name starts, after its folders.
+std::size_t nameStart(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
+// A dot inside the name; one that starts it marks a hidden file, not an extension.
+std::size_t extensionDot(const std::string& path)
+{
+    const std::size_t start = nameStart(path);
+    const std::size_t dot = path.rfind('.');
+    return dot != std::string::npos && dot > start ? dot : std::string::npos;
+}
+
+// The UTF-8 of the code page's upper half, as the one conversion of the
+// window layer gives it.
+const HighByteSpelling& utf8OfAnsi()
+{
+    static const HighByteSpelling spelling = [] {
+        HighByteSpelling utf8;
+        for (std::size_t i = 0; i < utf8.size(); ++i) {
+            const char c = static_cast<char>(0x80 + i);
+            utf8[i] = kmf::fromAnsi(std::string_view(&c, 1)).toUtf8().toStdString();
+        }
+        return utf8;
+    }();
+    return spelling;
+}
+
+}  // namespace
+
+LocalZone::LocalZone() : zone_(QTimeZone::systemTimeZone()) {}
+
+// The offset changes a few times a year at most: it is looked up again only
+// once an instant falls outside the span between the zone's changes.
+int LocalZone::offsetAt(std::int64_t utcSeconds) const
+{
+    if (utcSeconds >= validFrom_ && utcSeconds < validUntil_)
+        return offset_;
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(utcSeconds, QTimeZone::utc());
+    offset_ = zone_.offsetFromUtc(at);
+    validFrom_ = validUntil_ = utcSeconds;
+    if (!zone_.hasTransitions()) {
+        validFrom_ = std::numeric_limits<std::int64_t>::min();
+        validUntil_ = std::numeric_limits<std::int64_t>::max();
+        return offset_;
+    }
+    const QTimeZone::OffsetData previous = zone_.previousTransition(at.addSecs(1));
+    const QTimeZone::OffsetData next = zone_.nextTransition(at);
+    validFrom_ = previous.atUtc.isValid() ? previous.atUtc.toSecsSinceEpoch()
+                                          : std::numeric_limits<std::int64_t>::min();
+    validUntil_ = next.atUtc.isValid() ? next.atUtc.toSecsSinceEpoch()
+                                       : std::numeric_limits<std::int64_t>::max();
+    // A span that does not hold the instant would cache a wrong offset.
+    if (utcSeconds < validFrom_ || utcSeconds >= validUntil_)
+        validFrom_ = validUntil_ = utcSeconds;
+    return offset_;
+}
+
+std::string passagePlanFile(const TWaypointArray& route, const std::optional<QDateTime>& departure)
+{
+    const LocalZone zone;
+    std::optional<Departure> start;
+    if (departure)
+        start = Departure{departure->toSecsSinceEpoch(), &zone};
+    return passagePlanCsv(route, start, &utf8OfAnsi());
+}
+
+std::string proposedPlanPath(const std::string& routePath)
+{
+    if (routePath.empty())
+        return {};
+    const std::size_t dot = extensionDot(routePath);
+    return routePath.substr(0, dot) + ".csv";
+}
+
+std::string withCsvExtension(std::string path)
+{
+    const std::size_t dot = extensionDot(path);
+    if (dot == std::string::npos)
+        return path + ".csv";
+    // "plan." names no extension either.
+    if (dot + 1 == path.size())
+        return path + "csv";
+    return path;
+}
+
+}  // namespace keelmark

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "model/passage_plan.h"
+#include "model/waypoint_array.h"
+
+namespace keelmark {
+
+// How each byte from 0x80 up is written out, such as its UTF-8; the bytes
+// below are ASCII and written as they are.
+using HighByteSpelling = std::array<std::string, 128>;
+
+// Appends one record of RFC 4180 text: the fields joined by commas and ended
+// by CR LF; a field holding a comma, a double quote or a line break goes in
+// double quotes with its quotes doubled. Without a spelling every byte passes
+// as it is.
+void appendCsvRecord(std::string& out, std::span<const std::string> fields,
+                     const HighByteSpelling* spelling = nullptr);
+
+// The passage plan of the route as CSV, a record for each row; its texts are
+// in the code page like every text of the route, or spelled as given.
+std::string passagePlanCsv(const TWaypointArray& route, std::optional<Departure> departure,
+                           const HighByteSpelling* spelling = nullptr);
+
+}  // namespace keelmark

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../model/model_fixtures.h"
+#include "../persist/file_size_limit.h"
+#include "app/passage_plan_file.h"
+#include "dialogs/departure_dialog.h"
+#include "framework/modal_answers.h"
+#include "persist/route_file.h"
+#include "window_fixture.h"
+
+namespace keelmark {
+namespace {
+
+using testing::addStored;
+
+// Sets the zone of the process for one test and gives the old one back.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ"))
+            saved_ = old;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (saved_)
+            ::setenv("TZ", saved_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    std::optional<std::string> saved_;
+};
+
+constexpr const char* kUtf8Header =
+    "Leg,Waypoint,Heading,Distance (mi),Speed (mph),Leg time,Distance run (mi),Time run,ETA\r\n";
+
+// File > Export Passage Plan on the main window, with the departure dialog
+// answered as a user would and the file dialog by the test.
+class PassagePlanExportTest : public testing::RouteWindowTest {
+protected:
+    void SetUp() override
+    {
+        RouteWindowTest::SetUp();
+        ASSERT_FALSE(folder.path().empty());
+    }
+
+    void plan(std::initializer_list<testing::Leg> legs)
+    {
+        TWaypointArray& route = window->RouteForTests();
+        for (const auto& leg : legs) {
+            ASSERT_TRUE(route.addWaypoint(testing::entry(leg.name, leg.heading, leg.distance, leg.speed)));
+        }
+        list().ShowRoute(route, window->Options());
+    }
+
+    struct Asked {
+        bool departureAsked = false;
+        std::string zoneShown;
+    };
+
+    // Types the departure (none for nullopt) and presses OK, or Escape when
+    // cancel is set; the file dialog then answers pick.
+    Asked exportPlan(const char* departure, std::optional<std::string> pick, bool cancel = false)
+    {
+        Asked asked;
+        kmf::test::WhenModal<TDepartureDialog>([&](TDepartureDialog& dialog) {
+            asked.departureAsked = true;
+            if (auto* zone = qobject_cast<QLabel*>(dialog.Control(ID_DEPARTUREZONE)))
+                asked.zoneShown = zone->text().toStdString();
+            type(dialog, ID_DEPARTURE, departure);
+            QTest::keyClick(edit(dialog, ID_DEPARTURE), cancel ? Qt::Key_Escape : Qt::Key_Return);
+        });
+        answers.queueFileDialog(std::move(pick));
+        window->MenuItemAction(CM_EXPORTPLAN)->trigger();
+        return asked;
+    }
+
+    std::string file(const char* name) const { return folder.file(name); }
+
+    testing::TempFolder folder;
+    kmf::ScopedModalAnswers answers;
+};
+
+TEST_F(PassagePlanExportTest, ComesRightAfterPrintPreviewAndIsGrayedExactlyWhenPrintIs)
+{
+    QAction* exportItem = window->MenuItemAction(CM_EXPORTPLAN);
+    ASSERT_NE(exportItem, nullptr);
+    EXPECT_EQ(exportItem->text(), "Expor&t Passage Plan...");
+    const QList<QAction*> items = window->MenuPositionAction(0)->menu()->actions();
+    EXPECT_EQ(items.indexOf(exportItem), items.indexOf(window->MenuItemAction(CM_PRINTPREVIEW)) + 1);
+    EXPECT_EQ(items.value(items.indexOf(exportItem) + 1), window->MenuItemAction(CM_PRINTERSETUP));
+
+    plan({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}});
+    const auto reachable = [&](int id) {
+        QMenu* fileMenu = window->MenuPositionAction(0)->menu();
+        fileMenu->popup(window->mapToGlobal(QPoint(0, 0)));
+        const bool enabled = window->IsMenuPositionEnabled(0) && window->IsMenuItemEnabled(id);
+        fileMenu->close();
+        return enabled;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> state;
+    } states[] = {
+        {"a line selected", [&] { list().SelectIndex(1); }},
+        {"no line selected", [&] { list().SelectIndex(-1); }},
+        {"Create Waypoint open", [&] { ASSERT_NE(openCreateDialog(), nullptr); }},
+        {"Create Waypoint closed", [&] { createDialog()->close(); kmf::test::FlushDeletes(); }},
+        {"an empty route", [&] { window->Command(CM_FILENEW); }},
+    };
+    std::vector<bool> printStates;
+    for (const auto& s : states) {
+        SCOPED_TRACE(s.name);
+        s.state();
+        printStates.push_back(reachable(CM_PRINT));
+        EXPECT_EQ(reachable(CM_EXPORTPLAN), printStates.back());
+    }
+    EXPECT_EQ(printStates, (std::vector<bool>{true, true, false, true, true}));
+}
+
+// Names in the code page come out as UTF-8; commas, quotes and line ends
+// survive as RFC 4180 has them, and Python's csv module reads the columns back.
+TEST_F(PassagePlanExportTest, WritesUtf8CsvThatACsvReaderTakesApart)
+{
+    plan({{"Caf\xE9 \x80 quay", "0", "0", "0"},
+          {"Fowey, \"Bell\" buoy", "90", "10", "4"},
+          {"\x84Na\xEFve\x93 \x96 reef", "180", "2.5", "5"}});
+    const std::string path = file("plan.csv");
+    const Asked asked = exportPlan("", path);
+    EXPECT_TRUE(asked.departureAsked);
+    EXPECT_TRUE(answers.messageBoxes().empty());
+
+    const std::string expected = std::string(kUtf8Header)
+        + "0,Caf\xC3\xA9 \xE2\x82\xAC quay,,,,,0.0,0:00,\r\n"
+          "1,\"Fowey, \"\"Bell\"\" buoy\",090\xC2\xB0M,10.0,4,2:30,10.0,2:30,\r\n"
+          "2,\xE2\x80\x9ENa\xC3\xAFve\xE2\x80\x9C \xE2\x80\x93 reef,180\xC2\xB0M,2.5,5,0:30,12.5,3:00,\r\n"
+          "Total,,,12.5,4.2,3:00,,,\r\n";
+    EXPECT_EQ(testing::readWholeFile(path), expected);
+
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        GTEST_SKIP() << "no python3 to read the file back";
+    QProcess reader;
+    reader.start(python, {QStringLiteral("-c"),
+                          QStringLiteral("import csv, json, sys\n"
+                                         "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                         "    print(json.dumps(list(csv.reader(f))))\n"),
+                          QString::fromStdString(path)});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const QJsonArray rows = QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
+    ASSERT_EQ(rows.size(), 5);
+    for (const QJsonValue& row : rows)
+        EXPECT_EQ(row.toArray().size(), 9);
+    EXPECT_EQ(rows[0].toArray()[3].toString(), QStringLiteral("Distance (mi)"));
+    EXPECT_EQ(rows[1].toArray()[1].toString(), QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC quay"));
+    EXPECT_EQ(rows[2].toArray()[1].toString(), QStringLiteral("Fowey, \"Bell\" buoy"));
+    EXPECT_EQ(rows[2].toArray()[2].toString(), QString::fromUtf8("090\xC2\xB0M"));
+    EXPECT_EQ(rows[3].toArray()[1].toString(), QString::fromUtf8("\xE2\x80\x9ENa\xC3\xAFve\xE2\x80\x9C \xE2\x80\x93 reef"));
+    EXPECT_EQ(rows[4].toArray()[0].toString(), QStringLiteral("Total"));
+}
+
+// Arrivals count real elapsed time: an hour's leg across the spring change
+// arrives two clock hours later, and the autumn change repeats an hour.
+TEST_F(PassagePlanExportTest, ArrivalsAcrossDaylightSavingChangesRunInElapsedTime)
+{
+    const ScopedTimeZone london("Europe/London");
+    plan({{"Start", "0", "0", "0"}, {"One", "90", "5", "5"}, {"Two", "90", "5", "5"}});
+    const struct {
+        const char* departure;
+        const char* etas[3];
+    } cases[] = {
+        {"2026-03-29 00:30", {"2026-03-29T00:30+00:00", "2026-03-29T02:30+01:00", "2026-03-29T03:30+01:00"}},
+        {"2026-10-25 00:30", {"2026-10-25T00:30+01:00", "2026-10-25T01:30+01:00", "2026-10-25T01:30+00:00"}},
+        {"2026-06-14 23:30", {"2026-06-14T23:30+01:00", "2026-06-15T00:30+01:00", "2026-06-15T01:30+01:00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.departure);
+        const std::string path = file("dst.csv");
+        const Asked asked = exportPlan(c.departure, path);
+        EXPECT_EQ(asked.zoneShown, "Local time, zone Europe/London.");
+        EXPECT_EQ(testing::readWholeFile(path),
+                  std::string(kUtf8Header) + "0,Start,,,,,0.0,0:00," + c.etas[0] + "\r\n"
+                      + "1,One,090\xC2\xB0M,5.0,5,1:00,5.0,1:00," + c.etas[1] + "\r\n"
+                      + "2,Two,090\xC2\xB0M,5.0,5,1:00,10.0,2:00," + c.etas[2] + "\r\n"
+                      + "Total,,,10.0,5.0,2:00,,,\r\n");
+    }
+    EXPECT_TRUE(answers.messageBoxes().empty());
+}
+
+TEST_F(PassagePlanExportTest, ADepartureThatIsNoTimeIsRefusedAndTheDialogStays)
+{
+    const ScopedTimeZone london("Europe/London");
+    plan({{"Start", "0", "0", "0"}, {"One", "90", "5", "5"}});
+    const struct {
+        const char* typed;
+        const char* why;
+    } cases[] = {
+        {"tomorrow", "not a date"},
+        {"2026-02-30 10:00", "no such day"},
+        {"2026-06-14 25:00", "no such hour"},
+        {"2026-03-29 01:30", "the hour the clocks skip"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::size_t boxes = answers.messageBoxes().size();
+        bool stayed = false;
+        kmf::test::WhenModal<TDepartureDialog>([&](TDepartureDialog& dialog) {
+            type(dialog, ID_DEPARTURE, c.typed);
+            QTest::keyClick(edit(dialog, ID_DEPARTURE), Qt::Key_Return);
+            stayed = dialog.isVisible();
+            QTest::keyClick(edit(dialog, ID_DEPARTURE), Qt::Key_Escape);
+        });
+        window->Command(CM_EXPORTPLAN);
+        EXPECT_TRUE(stayed);
+        ASSERT_EQ(answers.messageBoxes().size(), boxes + 1);
+        EXPECT_EQ(answers.messageBoxes().back().caption, "Input Error");
+        EXPECT_EQ(answers.messageBoxes().back().style, unsigned(kmf::MB_ICONEXCLAMATION | kmf::MB_OK));
+        EXPECT_TRUE(answers.fileDialogs().empty()) << "Cancel asks for no file";
+    }
+    EXPECT_TRUE(parseDeparture(" 2026-06-14 09:45 ").has_value()) << "blanks around it are no fault";
+}
+
+TEST_F(PassagePlanExportTest, ProposesTheRoutesNameAndAddsTheExtensionToANameWithout)
+{
+    plan({{"Start", "0", "0", "0"}, {"One", "90", "5", "5"}});
+    exportPlan("", std::nullopt);
+    ASSERT_EQ(answers.fileDialogs().size(), 1u);
+    EXPECT_EQ(answers.fileDialogs()[0].caption, "Export Passage Plan");
+    EXPECT_EQ(answers.fileDialogs()[0].initialFile, "") << "an unnamed route proposes no name";
+    EXPECT_EQ(answers.fileDialogs()[0].filter, "CSV files (*.csv)");
+    EXPECT_TRUE(answers.fileDialogs()[0].save);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path())) << "a cancelled dialog writes nothing";
+
+    const std::string route = file("falmouth.rte");
+    ASSERT_TRUE(writeRouteFile(route, window->RouteDescription(), window->Route()));
+    ASSERT_TRUE(window->LoadRoute(route));
+    const struct {
+        const char* typed;
+        const char* written;
+    } names[] = {
+        {"plan", "plan.csv"}, {"plan.", "plan.csv"}, {"plan.txt", "plan.txt"},
+        {".plan", ".plan.csv"}, {"v1.2/plan", "v1.2/plan.csv"},
+    };
+    std::filesystem::create_directory(folder.path() / "v1.2");
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.typed);
+        exportPlan("", file(n.typed));
+        EXPECT_EQ(answers.fileDialogs().back().initialFile, file("falmouth.csv"));
+        EXPECT_TRUE(std::filesystem::exists(file(n.written)));
+    }
+    EXPECT_FALSE(std::filesystem::exists(file("plan")));
+    EXPECT_TRUE(answers.messageBoxes().empty());
+    EXPECT_FALSE(window->IsRouteChanged()) << "an export is no change to the route";
+}
+
+// The same safe save as the route files: a write that fails says why and
+// leaves the old file whole and no part of the new one.
+TEST_F(PassagePlanExportTest, AFailedWriteSaysWhyAndLeavesNothingHalfWritten)
+{
+    plan({{"Start", "0", "0", "0"}, {"One", "90", "5", "5"}});
+    exportPlan("", file("missing/plan.csv"));
+    ASSERT_EQ(answers.messageBoxes().size(), 1u);
+    EXPECT_EQ(answers.messageBoxes()[0].text, "Unable to open file");
+    EXPECT_EQ(answers.messageBoxes()[0].caption, "File Error");
+
+    const std::string path = file("plan.csv");
+    testing::writeWholeFile(path, "an older plan");
+    {
+        const testing::FileSizeLimit nearlyFull(40);
+        exportPlan("", path);
+    }
+    ASSERT_EQ(answers.messageBoxes().size(), 2u);
+    EXPECT_NE(answers.messageBoxes()[1].text.find("Unable to write file"), std::string::npos);
+    EXPECT_NE(answers.messageBoxes()[1].text.find("has not been changed"), std::string::npos);
+    EXPECT_EQ(answers.messageBoxes()[1].style, unsigned(kmf::MB_OK | kmf::MB_ICONEXCLAMATION));
+    EXPECT_EQ(testing::readWholeFile(path), "an older plan");
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        ++files;
+    EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+}
+
+}  // namespace
+}  // namespace keelmark
