@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../framework/test_support.h"
 #include "../persist/temp_folder.h"
 #include "app/command_line.h"
 #include "app/file_kind.h"
@@ -225,15 +226,20 @@ protected:
     void StartInstance() override
     {
         TRouteApp::StartInstance();
-        QTimer::singleShot(0, qApp, [this] {
+        look.emplace(0, [this] {
             auto* window = static_cast<TRouteWindow*>(MainWindow());
             seen = window->isVisible();
             caption = window->Caption();
             lineCount = window->List().LineCount();
             window->CloseWindow();
         });
-        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+        // Ends a loop that would never end; it goes with the application, so
+        // it cannot end a loop of a later test.
+        watchdog.emplace(5000, [] { QCoreApplication::exit(99); });
     }
+
+private:
+    std::optional<kmf::test::Later> look, watchdog;
 };
 
 TEST(StartTest, TheFileNamedAtStartOpensInTheShownWindow)

@@ -11,18 +11,6 @@ namespace {
 using Lines = std::vector<std::string>;
 using testing::RouteWindowTest;
 
-// Runs a command that may open a modal dialog; any dialog still open
-// afterwards is closed so that a failure never hangs the run.
-void closeStrayModalSoon(bool& seen)
-{
-    QTimer::singleShot(50, qApp, [&seen] {
-        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            seen = true;
-            modal->done(QDialog::Rejected);
-        }
-    });
-}
-
 class MenuStateTest : public RouteWindowTest {
 protected:
     // Opens the Edit popup as a click on it would, and reads its six items.
@@ -54,12 +42,12 @@ TEST_F(MenuStateTest, GrayedItemsKeysDoNothing)
 {
     planRoute({{"Harbour", "0", "0", "0"}});
     list().SelectIndex(-1);
-    bool editOpened = false;
-    closeStrayModalSoon(editOpened);
+    // An edit would run its dialog inside the key press.
+    const kmf::test::StrayModals stray;
     press(Qt::Key_Return);
     press(Qt::Key_Delete);
-    QTest::qWait(100);
-    EXPECT_FALSE(editOpened);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stray.closed, 0);
     EXPECT_EQ(list().LineCount(), 1);
 }
 
@@ -68,7 +56,7 @@ TEST_F(RouteWindowTest, EditingTheStartChangesOnlyItsName)
     planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}});
     list().SelectIndex(0);
     bool checked = false;
-    kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
+    const auto answering = kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Edit Waypoint");
         EXPECT_TRUE(dialog.FirstWaypoint());
         EXPECT_TRUE(edit(dialog, ID_NAME)->isEnabled());
@@ -94,7 +82,7 @@ TEST_F(RouteWindowTest, UpdateRefusesANumberFieldThatIsNoNumber)
     list().SelectIndex(1);
     kmf::ScopedModalAnswers answers;
     bool checked = false;
-    kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
+    const auto answering = kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
         EXPECT_EQ(edit(dialog, ID_HEADING)->text(), "90.0");
         EXPECT_EQ(edit(dialog, ID_DISTANCE)->text(), "10.0");
         type(dialog, ID_HEADING, "400");  // out of the circle, but a number
@@ -127,7 +115,7 @@ TEST_F(RouteWindowTest, DoubleClickEditsThatLineAndCancelKeepsIt)
     planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}, {"Dock", "45", "6", "4"}});
     const Lines before = lines();
     bool checked = false;
-    kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
+    const auto answering = kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
         EXPECT_EQ(edit(dialog, ID_NAME)->text(), "Buoy");
         EXPECT_FALSE(dialog.FirstWaypoint());
         type(dialog, ID_NAME, "Changed");
@@ -145,7 +133,7 @@ TEST_F(RouteWindowTest, ClosingWithChangesAsksToSave)
     // Nothing changed: no question.
     {
         kmf::ScopedModalAnswers answers;
-        auto fresh = std::make_unique<TRouteWindow>(nullptr, TRouteWindow::kProductName);
+        auto fresh = std::make_unique<TRouteWindow>(nullptr, TRouteWindow::kProductName, settingsFile);
         fresh->show();
         EXPECT_TRUE(fresh->CloseWindow());
         EXPECT_TRUE(answers.messageBoxes().empty());
@@ -189,7 +177,7 @@ TEST_F(RouteWindowTest, HelpAndAbout)
     kmf::HelpViewer::Quit(resources::kHelpFile);
 
     bool checked = false;
-    kmf::test::WhenModal<kmf::TDialog>([&](kmf::TDialog& about) {
+    const auto answering = kmf::test::WhenModal<kmf::TDialog>([&](kmf::TDialog& about) {
         EXPECT_EQ(about.windowTitle(), "About Keelmark");
         std::vector<std::string> texts;
         for (auto* label : about.findChildren<QLabel*>())

@@ -87,7 +87,7 @@ TEST_F(RouteWindowTest, ALegTypedWithAnExponentCanBeRenamedInEdit)
     list().SelectIndex(1);
     kmf::ScopedModalAnswers answers;
     bool updated = false;
-    kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
+    const auto answering = kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
         EXPECT_EQ(edit(dialog, ID_DISTANCE)->text(), "99999");
         type(dialog, ID_NAME, "Farther");
         QTest::mouseClick(button(dialog, kmf::IDOK), Qt::LeftButton);

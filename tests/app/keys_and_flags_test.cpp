@@ -38,7 +38,7 @@ TEST_F(UnchangedRouteTest, EditWithUpdateMarksTheRouteChangedAndCancelDoesNot)
         SCOPED_TRACE(c.name);
         list().SelectIndex(1);
         bool answered = false;
-        kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
+        const auto answering = kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
             QTest::mouseClick(button(dialog, c.button), Qt::LeftButton);
             answered = true;
         });
@@ -82,7 +82,7 @@ TEST_F(UnchangedRouteTest, TheKeypadEnterEditsLikeReturn)
 {
     list().SelectIndex(2);
     bool opened = false;
-    kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
+    const auto answering = kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
         EXPECT_EQ(edit(dialog, ID_NAME)->text(), "Dock");
         // In the dialog, the keypad Enter presses the default button, Update.
         type(dialog, ID_NAME, "Quay");
@@ -99,7 +99,7 @@ TEST_F(UnchangedRouteTest, ADoubleClickBelowTheLastLineEditsTheLastLine)
 {
     list().SelectIndex(0);
     bool opened = false;
-    kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
+    const auto answering = kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
         EXPECT_EQ(edit(dialog, ID_NAME)->text(), "Dock");
         opened = true;
     });

@@ -85,7 +85,7 @@ protected:
     Asked exportPlan(const char* departure, std::optional<std::string> pick, bool cancel = false)
     {
         Asked asked;
-        kmf::test::WhenModal<TDepartureDialog>([&](TDepartureDialog& dialog) {
+        const auto answering = kmf::test::WhenModal<TDepartureDialog>([&](TDepartureDialog& dialog) {
             asked.departureAsked = true;
             if (auto* zone = qobject_cast<QLabel*>(dialog.Control(ID_DEPARTUREZONE)))
                 asked.zoneShown = zone->text().toStdString();
@@ -227,7 +227,7 @@ TEST_F(PassagePlanExportTest, ADepartureThatIsNoTimeIsRefusedAndTheDialogStays)
         SCOPED_TRACE(c.why);
         const std::size_t boxes = answers.messageBoxes().size();
         bool stayed = false;
-        kmf::test::WhenModal<TDepartureDialog>([&](TDepartureDialog& dialog) {
+        const auto answering = kmf::test::WhenModal<TDepartureDialog>([&](TDepartureDialog& dialog) {
             type(dialog, ID_DEPARTURE, c.typed);
             QTest::keyClick(edit(dialog, ID_DEPARTURE), Qt::Key_Return);
             stayed = dialog.isVisible();

@@ -72,7 +72,7 @@ protected:
     {
         Preview seen;
         kmf::ScopedProfileString profile("windows", "device", kPdfEntry);
-        kmf::test::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
+        const auto answering = kmf::test::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
             seen.opened = true;
             auto* pages = dialog.findChild<QPrintPreviewWidget*>();
             ASSERT_NE(pages, nullptr);
@@ -179,13 +179,13 @@ TEST_F(PrintPreviewTest, PrintingFromItWritesThePdfNamedInThePrintDialog)
     QString proposed;
     bool printed = false;
     kmf::ScopedProfileString profile("windows", "device", kPdfEntry);
-    kmf::test::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
+    const auto answering = kmf::test::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
         QAction* print = nullptr;
         for (QAction* action : dialog.findChildren<QAction*>())
             if (action->text() == QStringLiteral("Print"))
                 print = action;
         ASSERT_NE(print, nullptr);
-        kmf::test::WhenModal<QPrintDialog>([&](QPrintDialog& asked) {
+        const auto answering = kmf::test::WhenModal<QPrintDialog>([&](QPrintDialog& asked) {
             auto* name = asked.findChild<QLineEdit*>(QStringLiteral("filename"));
             ASSERT_NE(name, nullptr);
             proposed = name->text();
@@ -210,7 +210,7 @@ TEST_F(PrintPreviewTest, ABusyCursorWhileThePagesAreDrawn)
     bool ranMidway = false;
     bool previewShown = true;
     Qt::CursorShape shape = Qt::ArrowCursor;
-    QTimer::singleShot(0, window.get(), [&] {
+    const kmf::test::Later midway(0, [&] {
         ranMidway = true;
         previewShown = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget()) != nullptr;
         if (const QCursor* cursor = QGuiApplication::overrideCursor())
@@ -271,16 +271,10 @@ TEST_F(PrintPreviewTest, WithoutAPrinterToLayThePagesOutForItSaysSoAsPrintDoes)
         SCOPED_TRACE(c.name);
         kmf::ScopedProfileString profile("windows", "device", c.entry);
         // Nothing may open; should something, it is closed rather than left to hang the test.
-        bool opened = false;
-        QTimer::singleShot(0, window.get(), [&opened] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                opened = true;
-                modal->close();
-            }
-        });
+        const kmf::test::StrayModals stray;
         window->Command(CM_PRINTPREVIEW);
         QCoreApplication::processEvents();
-        EXPECT_FALSE(opened);
+        EXPECT_EQ(stray.closed, 0);
         ASSERT_EQ(answers.messageBoxes().size(), ++told);
         const kmf::ShownMessageBox box = answers.messageBoxes().back();
         EXPECT_EQ(box.text, "Cannot print data.\nError creating device context");

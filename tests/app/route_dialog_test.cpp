@@ -23,7 +23,7 @@ protected:
     void runRoute(std::function<void(TRouteDialog&)> handle)
     {
         bool handled = false;
-        kmf::test::WhenModal<TRouteDialog>([&](TRouteDialog& dialog) {
+        const auto answering = kmf::test::WhenModal<TRouteDialog>([&](TRouteDialog& dialog) {
             handled = true;
             handle(dialog);
         });

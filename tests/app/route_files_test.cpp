@@ -110,7 +110,7 @@ TEST_F(RouteFilesTest, TheChangedDataPromptGuardsNewOpenAndImport)
     const int commands[] = {CM_FILENEW, CM_FILEOPEN, CM_IMPORT};
     for (const int id : commands) {
         SCOPED_TRACE(id);
-        window = std::make_unique<TRouteWindow>(nullptr, TRouteWindow::kProductName);
+        window = std::make_unique<TRouteWindow>(nullptr, TRouteWindow::kProductName, settingsFile);
         window->SetAccelerators(resources::accelerators());
         ASSERT_TRUE(kmf::test::ShowActive(*window));
         planTwoLegs();

@@ -271,7 +271,7 @@ class FirstWindowTest : public RouteWindowTest {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<TRouteWindow>(nullptr, TRouteWindow::kProductName);
+        window = std::make_unique<TRouteWindow>(nullptr, TRouteWindow::kProductName, settingsFile);
         window->SetAccelerators(resources::accelerators());
         ASSERT_TRUE(kmf::test::ShowActive(*window));
     }
@@ -313,7 +313,7 @@ TEST_F(FirstWindowTest, TheLineJustAddedOrEditedStaysInView)
 
     list().SelectIndex(0);
     list().scrollToBottom();
-    kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& edit) {
+    const auto answering = kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& edit) {
         QTest::mouseClick(button(edit, kmf::IDOK), Qt::LeftButton);
     });
     press(Qt::Key_Return);

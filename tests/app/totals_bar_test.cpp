@@ -64,7 +64,7 @@ protected:
     void editSpeed(int index, const char* speed)
     {
         list().SelectIndex(index);
-        kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
+        const auto answering = kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
             type(dialog, ID_SPEED, speed);
             QTest::mouseClick(button(dialog, kmf::IDOK), Qt::LeftButton);
         });

@@ -107,7 +107,7 @@ protected:
     void runOptions(std::function<void(TOptionsDialog&)> handle)
     {
         bool handled = false;
-        kmf::test::WhenModal<TOptionsDialog>([&](TOptionsDialog& dialog) {
+        const auto answering = kmf::test::WhenModal<TOptionsDialog>([&](TOptionsDialog& dialog) {
             handled = true;
             handle(dialog);
         });

@@ -127,7 +127,7 @@ TEST(RealMessageBox, ShowsTheButtonsAndIconOfItsStyleAndAnswersThePressedButton)
     QWidget owner;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        test::WhenModal<QMessageBox>([&](QMessageBox& box) {
+        const auto answering = test::WhenModal<QMessageBox>([&](QMessageBox& box) {
             EXPECT_EQ(box.parentWidget(), &owner);
             EXPECT_EQ(box.standardButtons(), c.buttons);
             EXPECT_EQ(box.icon(), c.icon);
@@ -153,7 +153,7 @@ TEST(RealMessageBox, TheFirstButtonIsTheDefault) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        test::WhenModal<QMessageBox>([&](QMessageBox& box) {
+        const auto answering = test::WhenModal<QMessageBox>([&](QMessageBox& box) {
             EXPECT_EQ(box.defaultButton(), box.button(c.first));
             QTest::keyClick(&box, Qt::Key_Return);
         });
@@ -169,7 +169,7 @@ TEST(RealMessageBox, EscapeAnswersCancelWhereThereIsOne) {
     const Case cases[] = {{MB_OK, IDOK}, {MB_OKCANCEL, IDCANCEL}, {MB_YESNOCANCEL, IDCANCEL}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        test::WhenModal<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+        const auto answering = test::WhenModal<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
         EXPECT_EQ(MessageBox(nullptr, "text", "caption", c.style), c.answer);
     }
 }
@@ -187,7 +187,7 @@ TEST(RealFileDialog, ReturnsThePickedPathAsTheFileSystemNamesItOrNothingWhenCanc
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.close();
 
-        test::WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+        const auto answering = test::WhenModal<QFileDialog>([&](QFileDialog& dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("File Open"));
             EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
             EXPECT_TRUE(dialog.nameFilters().join(' ').contains(QStringLiteral("*.dat")));
@@ -203,7 +203,7 @@ TEST(RealFileDialog, ReturnsThePickedPathAsTheFileSystemNamesItOrNothingWhenCanc
         EXPECT_TRUE(std::filesystem::is_regular_file(*picked));
     }
 
-    test::WhenModal<QFileDialog>([](QFileDialog& dialog) {
+    const auto answering = test::WhenModal<QFileDialog>([](QFileDialog& dialog) {
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
         dialog.reject();
     });
@@ -218,7 +218,7 @@ TEST(RealFileDialog, FiltersMatchTheExtensionInEitherLetterCase) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     QStringList shown;
-    test::WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+    const auto answering = test::WhenModal<QFileDialog>([&](QFileDialog& dialog) {
         dialog.setDirectory(dir.path());
         auto* model = dialog.findChild<QFileSystemModel*>();
         ASSERT_NE(model, nullptr);

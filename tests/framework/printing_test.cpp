@@ -46,9 +46,7 @@ TEST(SystemProfile, EntriesSetByTestsAndTheirDefaults) {
 }
 
 TEST(SystemProfile, WithoutAPrintServerTheDefaultPrinterIsAPdfFile) {
-    // Asked before anything in this run talked to a print server.
-    QTemporaryDir dir;
-    qputenv("CUPS_SERVER", QFile::encodeName(dir.filePath("no-server.sock")));
+    // The test main names a print server that is not there, for the whole run.
     EXPECT_EQ(GetProfileString("windows", "device", ",,,", 80), "PDF File,PDFFILE,FILE:");
 }
 
@@ -196,7 +194,7 @@ TEST_F(PdfDriverTest, AbortProcedureRunsWhileAPageIsFinished) {
 }
 
 TEST_F(PdfDriverTest, SetupKeepsThePageChosenForTheNextJob) {
-    test::WhenModal<PageLayoutDialog>([](PageLayoutDialog& dialog) {
+    const auto answering = test::WhenModal<PageLayoutDialog>([](PageLayoutDialog& dialog) {
         dialog.SizeBox()->setCurrentIndex(dialog.SizeBox()->findText(QPageSize(QPageSize::A5).name()));
         dialog.LandscapeButton()->setChecked(true);
         dialog.accept();
@@ -208,7 +206,7 @@ TEST_F(PdfDriverTest, SetupKeepsThePageChosenForTheNextJob) {
     EXPECT_NEAR(dc->GetDeviceCaps(VERTRES), units(148.5 - 20), kOnePoint);
 
     // Cancel keeps what was there.
-    test::WhenModal<PageLayoutDialog>([](PageLayoutDialog& dialog) {
+    const auto cancelling = test::WhenModal<PageLayoutDialog>([](PageLayoutDialog& dialog) {
         dialog.SizeBox()->setCurrentIndex(dialog.SizeBox()->findText(QPageSize(QPageSize::A3).name()));
         dialog.reject();
     });
@@ -249,7 +247,7 @@ TEST_F(PdfDriverTest, SetupShowsAndKeepsEachSheetUnderItsOwnName) {
         SCOPED_TRACE(kept.name().toStdString());
         driver().SetLayout(QPageLayout(kept, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
         QString shown;
-        test::WhenModal<PageLayoutDialog>([&shown](PageLayoutDialog& dialog) {
+        const auto answering = test::WhenModal<PageLayoutDialog>([&shown](PageLayoutDialog& dialog) {
             shown = dialog.SizeBox()->currentText();
             dialog.accept();
         });

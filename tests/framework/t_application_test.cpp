@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace kmf {
 namespace {
@@ -26,6 +27,7 @@ public:
     std::vector<std::string> stages;
     QPointer<test::RecordingWindow> window;
     bool shownAtStart = false;
+    std::optional<test::Later> later;  // for onStart
 
 protected:
     std::unique_ptr<TWindow> MakeMainWindow() override {
@@ -42,15 +44,17 @@ protected:
         TApplication::StartInstance();
         shownAtStart = window && window->isVisible();
         SetAccelerators({{Qt::Key_F1, 0, 1}});
-        QTimer::singleShot(0, qApp, [this] {
+        start_.emplace(0, [this] {
             if (onStart)
                 onStart(*this);
         });
-        QTimer::singleShot(kSafetyMs, qApp, [] { QCoreApplication::exit(kSafetyStatus); });
+        // It goes with the application, so it cannot end a loop of a later test.
+        safety_.emplace(kSafetyMs, [] { QCoreApplication::exit(kSafetyStatus); });
     }
 
 private:
     bool makeWindow_;
+    std::optional<test::Later> start_, safety_;
 };
 
 int argc = 1;
@@ -65,7 +69,7 @@ TEST(TApplication, RunsUntilTheMainWindowHasClosed) {
         a.window->CloseWindow();
         queriesWhenRefused = a.window->closeQueries;
         // Still running: the refused close did not end the loop.
-        QTimer::singleShot(20, qApp, [&a] {
+        a.later.emplace(20, [&a] {
             a.window->allowClose = true;
             a.window->Command(CM_EXIT, 0);
         });
@@ -121,7 +125,7 @@ TEST(TApplication, RunsDialogsModalAndModeless) {
     bool modelessShown = false;
     app.onStart = [&](SampleApp& a) {
         TDialog modal(a.window, tmpl);
-        test::WhenModal<TDialog>([](TDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
+        const auto answering = test::WhenModal<TDialog>([](TDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
         modalResult = a.ExecDialog(modal);
 
         modeless = new TDialog(a.window, tmpl);

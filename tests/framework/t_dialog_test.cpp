@@ -198,7 +198,7 @@ TEST(TDialogModal, OkStoresTheRecordAndEveryOtherWayOutLeavesItAlone) {
         Record record = makeRecord("old", "1", 1, 0, 0);
         DialogLog log;
         EntryDialog dialog(nullptr, record, log);
-        test::WhenModal<TDialog>([&](TDialog&) {
+        const auto answering = test::WhenModal<TDialog>([&](TDialog&) {
             EXPECT_EQ(dialog.edit(40)->text(), QStringLiteral("old"));  // set up before shown
             replaceText(*dialog.edit(40), QStringLiteral("new"));
             dialog.button(70)->click();
@@ -220,7 +220,7 @@ TEST(TDialogModal, ARefusedCloseKeepsTheDialogOpenAndStoresNothing) {
     DialogLog log;
     log.canCloseAnswers = {false, false};
     EntryDialog dialog(nullptr, record, log);
-    test::WhenModal<TDialog>([&](TDialog&) {
+    const auto answering = test::WhenModal<TDialog>([&](TDialog&) {
         replaceText(*dialog.edit(40), QStringLiteral("bad"));
         dialog.button(IDOK)->click();
         QTest::keyClick(dialog.edit(40), Qt::Key_Return);
@@ -240,7 +240,7 @@ TEST(TDialogModal, OtherButtonsArriveAtButtonPressedAndCloseNothing) {
     Record record = makeRecord("old", "1", 1, 0, 0);
     DialogLog log;
     EntryDialog dialog(nullptr, record, log);
-    test::WhenModal<TDialog>([&](TDialog&) {
+    const auto answering = test::WhenModal<TDialog>([&](TDialog&) {
         dialog.button(115)->click();
         dialog.button(115)->click();
         EXPECT_TRUE(dialog.isVisible());
@@ -417,7 +417,7 @@ TEST(TDialogWindow, TheTemplateFrameStyleDecidesTheBoxesAndTheStart) {
 
 TEST(TDialogWindow, MessageBoxesHaveAFixedFrameWithoutMinimiseOrMaximise) {
     bool checked = false;
-    test::WhenModal<QMessageBox>([&](QMessageBox& box) {
+    const auto answering = test::WhenModal<QMessageBox>([&](QMessageBox& box) {
         const Qt::WindowFlags flags = box.windowFlags();
         EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
         EXPECT_TRUE(flags & Qt::WindowTitleHint);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
@@ -11,38 +12,129 @@
 #include <QWidget>
 
 #include <functional>
+#include <source_location>
 #include <memory>
 
 namespace kmf::test {
 
-// Waits, inside the modal loop that is about to run, for a modal widget of type
-// W and hands it to handle, which answers it. Whatever handle does, the
-// dialog is closed afterwards, so a failing check can never hang the test.
+// Answers the modal widget of type W that the code under test is about to
+// open: hands it to handle, and closes it afterwards whatever handle did, so a
+// failing check can never hang the test. It looks only while it is in scope,
+// so it can never answer a dialog of a later test; a dialog that did not come
+// is a failure of the test that expected it.
 template <class W>
-void WhenModal(std::function<void(W&)> handle, int attemptsLeft = 300) {
-    QTimer::singleShot(10, qApp, [handle = std::move(handle), attemptsLeft]() mutable {
+class [[nodiscard]] ModalAnswer {
+public:
+    ModalAnswer(std::function<void(W&)> handle, std::source_location where)
+        : handle_(std::move(handle)), where_(where)
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { look(); });
+        poll_.start(10);
+    }
+    ~ModalAnswer()
+    {
+        if (!answered_ && !gaveUp_)
+            ADD_FAILURE_AT(where_.file_name(), static_cast<int>(where_.line())) << "no modal dialog appeared";
+    }
+    ModalAnswer(const ModalAnswer&) = delete;
+    ModalAnswer& operator=(const ModalAnswer&) = delete;
+
+private:
+    // Long enough for a loaded machine; it only runs out when a test fails.
+    static constexpr int kPatienceMs = 20000;
+
+    void look()
+    {
         auto* widget = qobject_cast<W*>(QApplication::activeModalWidget());
         if (!widget) {
-            if (attemptsLeft > 0)
-                WhenModal<W>(std::move(handle), attemptsLeft - 1);
-            else
-                ADD_FAILURE() << "no modal dialog appeared";
+            if (patience_.hasExpired())
+                giveUp();
             return;
         }
+        poll_.stop();
+        answered_ = true;
         QPointer<QWidget> guard(widget);
         // Keys reach shortcuts and mnemonics only in the active window.
         (void)QTest::qWaitFor([&guard] { return !guard || QApplication::activeWindow() == guard; }, 2000);
         if (!guard)
             return;
-        handle(*widget);
-        if (guard && guard->isVisible()) {
-            if (auto* dialog = qobject_cast<QDialog*>(guard.data()))
-                dialog->done(QDialog::Rejected);
-            else
-                guard->close();
-        }
-    });
+        handle_(*widget);
+        if (guard && guard->isVisible())
+            close(*guard);
+    }
+
+    // Whatever else is modal now waits for an answer that will not come.
+    void giveUp()
+    {
+        poll_.stop();
+        gaveUp_ = true;
+        ADD_FAILURE_AT(where_.file_name(), static_cast<int>(where_.line())) << "no modal dialog appeared";
+        if (QWidget* other = QApplication::activeModalWidget())
+            close(*other);
+    }
+
+    static void close(QWidget& widget)
+    {
+        if (auto* dialog = qobject_cast<QDialog*>(&widget))
+            dialog->done(QDialog::Rejected);
+        else
+            widget.close();
+    }
+
+    std::function<void(W&)> handle_;
+    std::source_location where_;
+    QDeadlineTimer patience_{kPatienceMs};
+    QTimer poll_;
+    bool answered_ = false;
+    bool gaveUp_ = false;
+};
+
+template <class W>
+ModalAnswer<W> WhenModal(std::function<void(W&)> handle,
+                         std::source_location where = std::source_location::current())
+{
+    return ModalAnswer<W>(std::move(handle), where);
 }
+
+// A timer of the test's own: it fires once after ms, in the event processing
+// of this test, or never. A test that ends first leaves nothing behind to fire
+// in the next one, as QTimer::singleShot would.
+class [[nodiscard]] Later {
+public:
+    Later(int ms, std::function<void()> action)
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, std::move(action));
+        timer_.start(ms);
+    }
+    void Cancel() { timer_.stop(); }
+
+private:
+    QTimer timer_;
+};
+
+// For a command that must open no modal dialog: while in scope, any that
+// opens is closed at once and counted, so the test fails rather than hangs.
+class StrayModals {
+public:
+    StrayModals()
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ++closed;
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->done(QDialog::Rejected);
+                else
+                    modal->close();
+            }
+        });
+        poll_.start(10);
+    }
+    int closed = 0;
+
+private:
+    QTimer poll_;
+};
 
 // Shows a top-level widget and waits until it is the active window: only then
 // do key clicks reach its shortcuts. (qWaitForWindowActive is not enough: it

@@ -1,5 +1,5 @@
 // Prints through a CUPS server of the test's own, on a cups-pdf queue, and
-// reads back the PDF that cups-pdf writes into the job owner's ~/PDF.
+// reads back the PDF that cups-pdf writes into the server's folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,13 +8,14 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QPushButton>
-#include <QTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <pwd.h>
 #include <unistd.h>
+
+#include <memory>
+#include <optional>
 
 #include "../../model/model_fixtures.h"
 #include "model/return_route.h"
@@ -30,6 +31,9 @@ namespace {
 using testing::PrintTest;
 
 constexpr const char* kPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
+// cups-pdf reads its settings from this path alone; the server's own copy is
+// put in its place for the server's processes only.
+constexpr const char* kCupsPdfConf = "/etc/cups/cups-pdf.conf";
 
 bool writeFile(const QString& path, const QString& text)
 {
@@ -37,7 +41,7 @@ bool writeFile(const QString& path, const QString& text)
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
-// Runs a CUPS client command against the server of this test.
+// Runs a CUPS client command against the server of this test program.
 bool run(const QString& program, const QStringList& arguments, QString* output = nullptr)
 {
     QProcess process;
@@ -51,52 +55,29 @@ bool run(const QString& program, const QStringList& arguments, QString* output =
     return true;
 }
 
-class CupsPrintTest : public PrintTest {
-protected:
+// One CUPS server for the whole program, with a cups-pdf queue as the
+// default: the printing library keeps the first server address it meets for
+// the whole process, so every test must find the same one. cups-pdf writes
+// into the server's folder rather than into anybody's home.
+class CupsServer : public ::testing::Environment {
+public:
+    static CupsServer* instance;
+
     void SetUp() override
     {
-        if (geteuid() != 0)
-            GTEST_SKIP() << "a CUPS server of the test's own runs its cups-pdf backend as root; not root here";
-        cupsd = QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/usr/local/sbin", "/sbin"});
-        lpadmin = QStandardPaths::findExecutable("lpadmin", {"/usr/sbin", "/usr/bin"});
-        lpstat = QStandardPaths::findExecutable("lpstat");
-        if (cupsd.isEmpty() || lpadmin.isEmpty() || lpstat.isEmpty() || !QFile::exists(kPpd))
-            GTEST_SKIP() << "cups, cups-client or printer-driver-cups-pdf is not installed";
-        PrintTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        startServer();
-        outbox = QString::fromLocal8Bit(getpwuid(geteuid())->pw_dir) + "/PDF";
-        // cups-pdf names the file after the job's title.
-        title = QStringLiteral("KMTEST%1").arg(QString::number(getpid()));
-        data.fileName = title.toStdString() + ".RTE";
-        data.description.startLocation = "Harbour";
-        data.description.endLocation = "Dock";
-        data.description.chartUsed = "Chart 12";
-        testing::addStored(data.route, 0, 0, 0, "Harbour");
-        for (int i = 1; i <= 30; ++i)
-            testing::addStored(data.route, 90, 10, 12, "Mark " + std::to_string(i));
-        buildReturnRoute(data.route, data.returnRoute);
-    }
-
-    void TearDown() override
-    {
-        if (server.state() != QProcess::NotRunning) {
-            server.terminate();  // by the PID QProcess holds
-            if (!server.waitForFinished(5000))
-                server.kill();
-        }
-        for (const QString& name : outputs())
-            QFile::remove(outbox + '/' + name);
-        PrintTest::TearDown();
-    }
-
-    void startServer()
-    {
-        const QString root = dir.path();
-        for (const char* sub : {"spool", "cache", "state", "log", "tmp"})
-            ASSERT_TRUE(QDir(root).mkpath(sub));
+        missing = whatIsMissing();
+        if (!missing.isEmpty())
+            return;
+        // The same folder, so the same address, should the run set the server up again.
+        if (!folder)
+            folder = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/keelmark-cups-XXXXXX"));
+        ASSERT_TRUE(folder->isValid());
+        const QString root = folder->path();
+        for (const char* sub : {"spool", "cache", "state", "log", "tmp", "out", "anon", "pdf-spool"})
+            ASSERT_TRUE(QDir(root).mkpath(QString::fromLatin1(sub)));
         QFile::setPermissions(root + "/tmp", QFileDevice::Permissions(0x7777));
         socket = root + "/cups.sock";
+        outbox = root + "/out";
         ASSERT_TRUE(writeFile(root + "/cupsd.conf",
                               "Listen " + socket + "\nLogLevel warn\nWebInterface No\nBrowsing No\n"
                               "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
@@ -106,34 +87,128 @@ protected:
                                   "/cache\nStateDir " + root + "/state\nTempDir " + root + "/tmp\nErrorLog " +
                                   root + "/log/error_log\nAccessLog " + root + "/log/access_log\nPageLog " + root +
                                   "/log/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"));
-        server.start(cupsd, {"-f", "-c", root + "/cupsd.conf", "-s", root + "/cups-files.conf"});
-        ASSERT_TRUE(server.waitForStarted(5000));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QFile::exists(socket); }, 5000)) << "cupsd did not start";
-        // Before anything in this process asks a print server.
+        ASSERT_TRUE(writeFile(root + "/cups-pdf.conf",
+                              "Out " + outbox + "\nAnonDirName " + root + "/anon\nSpool " + root +
+                                  "/pdf-spool\nGSTmp " + root + "/tmp\nLog " + root + "/log\nGrp root\n"
+                                  "DecodeHexStrings 1\n"));
+        // A mount namespace of the server's own, so that the machine's
+        // cups-pdf.conf stays as it is for everybody else.
+        server = std::make_unique<QProcess>();
+        server->start(unshare, {"--mount", "--propagation", "private", "sh", "-c",
+                               "mount --bind \"$1\" \"$2\" && exec \"$3\" -f -c \"$4\" -s \"$5\"", "cupsd",
+                               root + "/cups-pdf.conf", kCupsPdfConf, cupsd, root + "/cupsd.conf",
+                               root + "/cups-files.conf"});
+        ASSERT_TRUE(server->waitForStarted(5000));
+        if (!QTest::qWaitFor([this] { return QFile::exists(socket) || server->state() == QProcess::NotRunning; },
+                             10000) ||
+            !QFile::exists(socket)) {
+            missing = "cupsd did not start in a mount namespace of its own: " +
+                      QString::fromLocal8Bit(server->readAllStandardError());
+            return;
+        }
+        // Before anything in this process asks a print server; given back at the end.
+        if (qEnvironmentVariableIsSet("CUPS_SERVER"))
+            savedServer = qgetenv("CUPS_SERVER");
         qputenv("CUPS_SERVER", QFile::encodeName(socket));
         // Without the two options the text of the PDF comes out unreadable.
         ASSERT_TRUE(run(lpadmin, {"-p", "PDF", "-E", "-v", "cups-pdf:/", "-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd",
                                   "-o", "TitlePref=1", "-o", "pdftops-renderer-default=pdftocairo"}));
         ASSERT_TRUE(run(lpadmin, {"-d", "PDF"}));
+        ready = true;
+    }
+
+    void TearDown() override
+    {
+        if (server && server->state() != QProcess::NotRunning) {
+            server->terminate();  // by the PID QProcess holds
+            if (!server->waitForFinished(5000)) {
+                server->kill();
+                server->waitForFinished(5000);
+            }
+        }
+        server.reset();
+        if (savedServer)
+            qputenv("CUPS_SERVER", *savedServer);
+        else
+            qunsetenv("CUPS_SERVER");
+        ready = false;
+    }
+
+    QString whatIsMissing()
+    {
+        if (geteuid() != 0)
+            return "a CUPS server of the test's own runs its cups-pdf backend as root; not root here";
+        cupsd = QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/usr/local/sbin", "/sbin"});
+        lpadmin = QStandardPaths::findExecutable("lpadmin", {"/usr/sbin", "/usr/bin"});
+        lpstat = QStandardPaths::findExecutable("lpstat");
+        unshare = QStandardPaths::findExecutable("unshare");
+        if (cupsd.isEmpty() || lpadmin.isEmpty() || lpstat.isEmpty() || !QFile::exists(kPpd) ||
+            !QFile::exists(kCupsPdfConf))
+            return "cups, cups-client or printer-driver-cups-pdf is not installed";
+        if (unshare.isEmpty())
+            return "unshare is not installed";
+        return {};
+    }
+
+    bool ready = false;
+    QString missing;
+    // Short: the server's socket path must fit its address.
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<QProcess> server;
+    QString cupsd, lpadmin, lpstat, unshare, socket, outbox;
+    std::optional<QByteArray> savedServer;
+};
+
+CupsServer* CupsServer::instance =
+    static_cast<CupsServer*>(::testing::AddGlobalTestEnvironment(new CupsServer));
+
+class CupsPrintTest : public PrintTest {
+protected:
+    void SetUp() override
+    {
+        if (!cups.ready)
+            GTEST_SKIP() << cups.missing.toStdString();
+        PrintTest::SetUp();
+        // cups-pdf names the file after the job's title.
+        title = QStringLiteral("KMTEST");
+        data.fileName = title.toStdString() + ".RTE";
+        data.description.startLocation = "Harbour";
+        data.description.endLocation = "Dock";
+        data.description.chartUsed = "Chart 12";
+        testing::addStored(data.route, 0, 0, 0, "Harbour");
+        for (int i = 1; i <= 30; ++i)
+            testing::addStored(data.route, 90, 10, 12, "Mark " + std::to_string(i));
+        buildReturnRoute(data.route, data.returnRoute);
+        ASSERT_TRUE(outputs().isEmpty()) << "a report of another test was left in the server's folder";
+    }
+
+    void TearDown() override
+    {
+        // Whatever this test sent has ended before the next one looks.
+        if (cups.ready) {
+            EXPECT_TRUE(waitForQueue());
+        }
+        for (const QString& name : outputs())
+            QFile::remove(cups.outbox + '/' + name);
+        PrintTest::TearDown();
     }
 
     QStringList outputs() const
     {
-        return QDir(outbox).entryList({title + "*.pdf"}, QDir::Files);
+        return QDir(cups.outbox).entryList({title + "*.pdf"}, QDir::Files);
     }
 
+    // No job left in the queue: each has been printed or thrown away.
     bool waitForQueue()
     {
         return QTest::qWaitFor([this] {
             QString jobs;
-            return run(lpstat, {"-o"}, &jobs) && jobs.trimmed().isEmpty();
+            return run(cups.lpstat, {"-o"}, &jobs) && jobs.trimmed().isEmpty();
         }, 20000);
     }
 
-    // Short: the server's socket path must fit its address.
-    QTemporaryDir dir{QStringLiteral("/tmp/keelmark-cups-XXXXXX")};
-    QProcess server;
-    QString cupsd, lpadmin, lpstat, socket, outbox, title;
+    CupsServer& cups = *CupsServer::instance;
+    QString title;
 };
 
 TEST_F(CupsPrintTest, ReportComesOutOfTheDefaultQueue)
@@ -157,7 +232,7 @@ TEST_F(CupsPrintTest, ReportComesOutOfTheDefaultQueue)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !outputs().isEmpty(); }, 10000)) << "cups-pdf wrote nothing";
     const QStringList files = outputs();
     ASSERT_EQ(files.size(), 1);
-    const testing::PageLines printed = testing::pdfText(outbox + '/' + files[0]);
+    const testing::PageLines printed = testing::pdfText(cups.outbox + '/' + files[0]);
     const testing::PageLines expected = testing::recordedText(*recording);
     ASSERT_GE(expected.size(), 2u);
     ASSERT_EQ(printed.size(), expected.size());
@@ -175,7 +250,7 @@ TEST_F(CupsPrintTest, PrinterSetupIsTheQueuesPageSetup)
     ASSERT_NE(before, nullptr);
     ASSERT_LT(before->GetDeviceCaps(kmf::HORZRES), before->GetDeviceCaps(kmf::VERTRES));
     const QWidget* owner = nullptr;
-    kmf::test::WhenModal<QPageSetupDialog>([&owner](QPageSetupDialog& dialog) {
+    const auto answering = kmf::test::WhenModal<QPageSetupDialog>([&owner](QPageSetupDialog& dialog) {
         owner = dialog.parentWidget();
         auto* landscape = dialog.findChild<QRadioButton*>(QStringLiteral("landscape"));
         ASSERT_NE(landscape, nullptr);
@@ -196,7 +271,7 @@ TEST_F(CupsPrintTest, CancelledJobPrintsNothing)
     // The timer fires in the first event processing of the job: the abort
     // procedure's, as the first page is finished.
     bool cancelled = false;
-    QTimer::singleShot(0, [&cancelled] {
+    const kmf::test::Later cancel(0, [&cancelled] {
         if (TPrintingDialog* dialog = TPrinter::PrintingDialog) {
             cancelled = true;
             qobject_cast<QPushButton*>(dialog->Control(kmf::IDCANCEL))->click();
@@ -206,8 +281,10 @@ TEST_F(CupsPrintTest, CancelledJobPrintsNothing)
     ASSERT_TRUE(cancelled) << "no cancel dialog when the job first looked at its messages";
     EXPECT_FALSE(printed);
     EXPECT_EQ(messages(), std::vector<std::string>{std::string(kCaption) + ": Print job cancelled by user."});
+    // Print() hands any job over before it returns, and cups-pdf has
+    // written a job's file before the job ends: once the queue is empty,
+    // whatever would have come out is there.
     ASSERT_TRUE(waitForQueue());
-    QTest::qWait(500);
     EXPECT_TRUE(outputs().isEmpty()) << "a cancelled job came out of the queue";
 }
 
