@@ -16,14 +16,17 @@ esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 
-packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core xvfb xauth xclip)
-[ "$mode" = fuzz ] && packages+=(clang libclang-rt-14-dev)
-# The install test asks the desktop's own tools about the installed files; the
-# printing tests read their PDFs back and print through a CUPS server of their own.
+# The program alone needs no test or benchmark library; each check brings its own.
+packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core)
 case "$mode" in
-  test|sanitize) packages+=(desktop-file-utils libxml2-utils shared-mime-info xdg-utils libglib2.0-bin
-                            poppler-utils cups cups-client printer-driver-cups-pdf) ;;
+  # The install test asks the desktop's own tools about the installed files; the
+  # printing tests read their PDFs back and print through a CUPS server of their
+  # own; the test build compiles the benchmarks too.
+  test|sanitize) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xclip
+                            desktop-file-utils libxml2-utils shared-mime-info xdg-utils libglib2.0-bin
+                            poppler-utils cups cups-client printer-driver-cups-pdf util-linux) ;;
+  bench) packages+=(libbenchmark-dev xvfb xauth) ;;
+  fuzz) packages+=(clang libclang-rt-14-dev) ;;
 esac
 
 install_missing() {
@@ -39,37 +42,30 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-build() {  # build DIR [cmake options...]
-  local dir=$1; shift
-  cmake -S "$root" -B "$dir" "$@"
-  cmake --build "$dir" -j "$jobs"
+build() {  # build PRESET: configures and builds in the preset's folder
+  (cd "$root" && cmake --preset "$1" && cmake --build --preset "$1" -j "$jobs")
 }
 
-run_tests() {  # run_tests DIR
-  (cd "$1" && ctest --output-on-failure --no-tests=error -j "$jobs" --timeout 300)
+run_tests() {  # run_tests PRESET: each test alone, then each program whole, shuffled and repeated
+  (cd "$root" && ctest --preset "$1" -j "$jobs")
 }
 
 install_missing
 case "$mode" in
   run)
-    build "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build release
     exec "$root/build/src/keelmark"
     ;;
   test)
-    build "$root/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEELMARK_WERROR=ON
-    run_tests "$root/build-test"
+    build dev
+    run_tests dev
     ;;
   sanitize)
-    build "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DKEELMARK_WERROR=ON \
-      -DKEELMARK_SANITIZE=ON -DKEELMARK_BENCH=OFF
-    ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1} \
-    UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
-    LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp} \
-      run_tests "$root/build-sanitize"
+    build sanitize
+    run_tests sanitize
     ;;
   fuzz)
-    build "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DKEELMARK_SANITIZE=ON -DKEELMARK_FUZZ=ON -DKEELMARK_GUI=OFF -DKEELMARK_BENCH=OFF
+    build fuzz
     # New finds go to a work folder beside the build; the seeds stay as they are.
     for program in "$root"/build-fuzz/fuzz/*_fuzz; do
       name=$(basename "$program")
@@ -82,7 +78,7 @@ case "$mode" in
     done
     ;;
   bench)
-    build "$root/build-bench" -DCMAKE_BUILD_TYPE=Release
+    build bench
     for program in "$root"/build-bench/bench/*_bench; do
       "$program"
     done

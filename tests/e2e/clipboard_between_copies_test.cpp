@@ -67,8 +67,12 @@ QProcessEnvironment screenEnvironment(const QString& display, const QString& hom
     environment.remove("WAYLAND_DISPLAY");
     environment.insert("DISPLAY", display);
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    // Everything a copy keeps goes into its own folder.
     environment.insert("HOME", home);
     environment.insert("XDG_RUNTIME_DIR", home);
+    environment.insert("XDG_CONFIG_HOME", home + "/.config");
+    environment.insert("XDG_CACHE_HOME", home + "/.cache");
+    environment.insert("XDG_DATA_HOME", home + "/.local/share");
     // libxkbcommon-x11 takes bounded copies (strndup) of X atom names that have
     // no terminator; strict string checks would call that an overflow.
     if (environment.contains("ASAN_OPTIONS"))
