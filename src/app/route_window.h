@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 #include "model/settings.h"
 #include "model/waypoint_array.h"
 #include "model/waypoint_entry.h"
+#include "persist/file_mark.h"
 #include "persist/settings_file.h"
 
 namespace keelmark {
@@ -110,6 +112,7 @@ private:
     void OpenRoute(const std::string& path);
     void ImportRoute(const std::string& path);
     bool WriteRouteTo(const std::string& path);
+    bool MayReplaceFileOnDisk();
     void RouteSaved();
     void ShowFileError(std::string_view text);
     void PrintRoute();
@@ -134,6 +137,7 @@ private:
     std::unique_ptr<TWaypointArray> Waypoints;
     std::unique_ptr<TWaypointArray> ReturnRoute;
     std::string FileName;  // the whole path in the file system's bytes, as chosen; only the caption cuts it
+    std::optional<FileMark> FileOnDisk;  // what FileName held when last read or written here
     std::uint16_t RouteChanged = 0;
     std::uint16_t Unnamed = 1;
     kmf::ClipboardFormat WaypointFormat = 0;
