@@ -66,7 +66,8 @@ public:
     // A file named outside the File menu, on the command line or by a drop:
     // after the question about unsaved changes, a waypoint data file is
     // imported as Ctrl+Shift+O imports it and any other file read as Open reads it.
-    void OpenNamedFile(const QString& path);
+    // The path is in the file system's own bytes.
+    void OpenNamedFile(const std::string& path);
 
     // What the tests and the dialogs read of the window.
     TWaypointList& List() const { return *WaypointList; }
@@ -84,8 +85,8 @@ public:
 protected:
     void InitMenuPopup(QMenu& popup) override;
     bool QueryClose() override;
-    bool CanDropFiles(const QStringList& paths) const override;
-    void DropFiles(const QStringList& paths) override;
+    bool CanDropFiles(const std::vector<std::string>& paths) const override;
+    void DropFiles(const std::vector<std::string>& paths) override;
 
 private:
     void CreateWaypoint();

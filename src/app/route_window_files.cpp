@@ -5,7 +5,6 @@
 
 #include <cstring>
 
-#include <QFile>
 #include <QStatusBar>
 
 #include "app/file_kind.h"
@@ -198,18 +197,17 @@ void TRouteWindow::ImportRoute(const std::string& path)
         UpdateTitle(false);
 }
 
-void TRouteWindow::OpenNamedFile(const QString& path)
+void TRouteWindow::OpenNamedFile(const std::string& path)
 {
     if (RouteChanged && !QuerySave())
         return;
-    const std::string systemPath = QFile::encodeName(path).toStdString();
     if (fileKindOf(path) == FileKind::WaypointData)
-        ImportRoute(systemPath);
+        ImportRoute(path);
     else
-        OpenRoute(systemPath);
+        OpenRoute(path);
 }
 
-void TRouteWindow::DropFiles(const QStringList& paths) { OpenNamedFile(paths.constFirst()); }
+void TRouteWindow::DropFiles(const std::vector<std::string>& paths) { OpenNamedFile(paths.front()); }
 
 bool TRouteWindow::ImportWaypoints(const std::string& path)
 {

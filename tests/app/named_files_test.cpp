@@ -118,7 +118,7 @@ TEST_F(NamedFilesTest, ANamedFileOpensAsTheFileCommandsOpenIt)
         restartWindow();
         std::size_t firstBox = answers.messageBoxes().size();
         const std::size_t dialogs = answers.fileDialogs().size();
-        window->OpenNamedFile(c.path);
+        window->OpenNamedFile(QFile::encodeName(c.path).toStdString());
         const std::string named = state(*window, firstBox);
 
         const std::string path = QFile::encodeName(c.path).toStdString();
@@ -156,7 +156,7 @@ TEST_F(NamedFilesTest, ANameBeyondTheCodePageOpensAfterTheQuestionAboutChanges)
     planRoute({{"Harbour", "0", "0", "0"}});
     const QString path = file("\u0141\u00F3d\u017A/\u017Beglarstwo/Passage.RTE", kRouteFile);
     answers.queueMessageBox(kmf::IDNO);
-    window->OpenNamedFile(path);
+    window->OpenNamedFile(QFile::encodeName(path).toStdString());
     ASSERT_EQ(answers.messageBoxes().size(), 1u) << "the question, and nothing else";
     EXPECT_EQ(answers.messageBoxes()[0].caption, "ORVANE - Data has changed");
     EXPECT_EQ(lines(), kRouteLines);
