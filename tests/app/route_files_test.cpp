@@ -239,20 +239,36 @@ TEST_F(RouteFilesTest, AFileThatCannotBeReadChangesNothing)
     writeWholeFile(damaged, savedBytes.substr(0, savedBytes.size() - 1));
     const std::string foreign = folder.file("foreign.RTE");
     writeWholeFile(foreign, "\x02\x5B\x06Troute\x00\x00\x00\x5D"s);
+    const std::string pipe = folder.file("pipe.RTE");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    const std::string unreadable = folder.file("unreadable.RTE");
+    writeWholeFile(unreadable, savedBytes);
+    ASSERT_EQ(::chmod(unreadable.c_str(), 0), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
     const struct {
         std::string path;
         std::string message;
+        bool asOrdinaryUser;  // whom the file's permissions keep out
     } cases[] = {
-        {folder.file("missing.RTE"), "Unable to open file (No such file or directory)\n" + folder.file("missing.RTE")},
-        {folder.path().string(), "Unable to open file (Is a directory)\n" + folder.path().string()},
+        {folder.file("missing.RTE"), "Unable to open file (No such file or directory)\n" + folder.file("missing.RTE"),
+         false},
+        {folder.path().string(), "Unable to open file (Is a directory)\n" + folder.path().string(), false},
+        {pipe, "Unable to open file (Not a regular file)\n" + pipe, false},
+        {unreadable, "Unable to open file (Permission denied)\n" + unreadable, true},
         {damaged, "Not a valid route file (the data ends inside a record at byte "
-                      + std::to_string(savedBytes.size() - 1) + ")\n" + damaged},
-        {foreign, "Not a valid route file (an object of an unknown class at byte 2)\n" + foreign},
+                      + std::to_string(savedBytes.size() - 1) + ")\n" + damaged, false},
+        {foreign, "Not a valid route file (an object of an unknown class at byte 2)\n" + foreign, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         answers.queueMessageBox(kmf::IDNO);
-        command(CM_FILEOPEN, c.path);
+        if (c.asOrdinaryUser) {
+            testing::OrdinaryUser user;
+            ASSERT_TRUE(user.ordinary());
+            command(CM_FILEOPEN, c.path);
+        } else {
+            command(CM_FILEOPEN, c.path);
+        }
         EXPECT_EQ(lastBox().text, c.message);
         EXPECT_EQ(lastBox().caption, "File Error");
         EXPECT_EQ(lastBox().style, unsigned(kmf::MB_OK | kmf::MB_ICONEXCLAMATION));
@@ -293,6 +309,40 @@ TEST_F(RouteFilesTest, AFailedSaveKeepsTheOldFileAndTheChanges)
     EXPECT_EQ(window->Caption(), caption(path));
     EXPECT_TRUE(window->IsRouteChanged());
     EXPECT_EQ(answers.messageBoxes().size(), 3u) << "no word of a save that did not happen";
+}
+
+TEST_F(RouteFilesTest, ASaveThatCannotBeginSaysWhy)
+{
+    const std::string readOnly = folder.file("read-only");
+    std::filesystem::create_directory(readOnly);
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    const std::string pipe = folder.file("pipe.RTE");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    const std::string aFolder = folder.file("folder.RTE");
+    std::filesystem::create_directory(aFolder);
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {readOnly + "/route.RTE", "Permission denied"},
+        {pipe, "Not a regular file"},
+        {aFolder, "Is a directory"},
+    };
+    planTwoLegs();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        {
+            testing::OrdinaryUser user;
+            ASSERT_TRUE(user.ordinary());
+            command(CM_FILESAVEAS, c.path);
+        }
+        EXPECT_EQ(lastBox().text, "Unable to open file (" + c.reason + ")\n" + c.path);
+        EXPECT_EQ(lastBox().caption, "File Error");
+        EXPECT_TRUE(window->IsUnnamed());
+        EXPECT_TRUE(window->IsRouteChanged());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(readOnly));
 }
 
 TEST_F(RouteFilesTest, CtrlShiftOImportsAWaypointFileAsAnUnnamedRoute)

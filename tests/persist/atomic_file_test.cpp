@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -88,6 +89,38 @@ TEST(AtomicFileTest, ASizeLimitFailsTheWriteAndEndsNothing) {
         EXPECT_EQ(readWholeFile(path), "the saved route");
         EXPECT_EQ(filesIn(folder.path()), 1u) << "nothing is left beside it";
     }
+}
+
+// A save that dies half-way, here at a size limit whose signal ends the
+// process as a kill would, leaves the old file and nothing beside it: the
+// new file has no name until it is whole.
+TEST(AtomicFileTest, ASaveThatDiesHalfWayLeavesNoFileBehind) {
+    TempFolder folder;
+    {
+        const int probe = ::open(folder.path().c_str(), O_TMPFILE | O_WRONLY, 0600);
+        if (probe < 0)
+            GTEST_SKIP() << "this file system offers no file without a name";
+        ::close(probe);
+    }
+    const std::string path = folder.file("route.RTE");
+    writeWholeFile(path, "the saved route");
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::signal(SIGXFSZ, [](int) { ::_exit(3); });
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        (void)replaceFileAtomically(path, std::string(1 << 20, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 3) << "the save was cut off in the middle";
+    EXPECT_EQ(readWholeFile(path), "the saved route");
+    EXPECT_EQ(filesIn(folder.path()), 1u);
 }
 
 TEST(AtomicFileTest, AFileThatMayNotBeWrittenIsNotReplaced) {
