@@ -11,7 +11,7 @@ int main(int argc, char** argv)
         return keelmark::finishCommandLine(*answer);
     keelmark::TRouteApp app(argc, argv);
     // Read once the toolkit has taken out its own options, such as -platform.
-    const keelmark::CommandLine commandLine = keelmark::readCommandLine(QCoreApplication::arguments());
+    const keelmark::CommandLine commandLine = keelmark::readCommandLine({argv, argv + argc});
     if (commandLine.exitStatus)
         return keelmark::finishCommandLine(commandLine);
     app.OpenAtStart(commandLine.file);

@@ -199,9 +199,9 @@ void TRouteWindow::EnableEntryMenus(bool enable)
 }
 
 // One route or waypoint data file, and only while the File commands are there.
-bool TRouteWindow::CanDropFiles(const QStringList& paths) const
+bool TRouteWindow::CanDropFiles(const std::vector<std::string>& paths) const
 {
-    return paths.size() == 1 && fileKindOf(paths.constFirst()) != FileKind::Other
+    return paths.size() == 1 && fileKindOf(paths.front()) != FileKind::Other
            && IsMenuPositionEnabled(kFilePosition);
 }
 

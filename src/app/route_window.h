@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "model/waypoint_array.h"
 #include "model/waypoint_entry.h"
 #include "persist/atomic_file.h"
+#include "persist/file_mark.h"
 #include "persist/settings_file.h"
 
 class QLabel;
@@ -68,7 +70,8 @@ public:
     // A file named outside the File menu, on the command line or by a drop:
     // after the question about unsaved changes, a waypoint data file is
     // imported as Ctrl+Shift+O imports it and any other file read as Open reads it.
-    void OpenNamedFile(const QString& path);
+    // The path is in the file system's own bytes.
+    void OpenNamedFile(const std::string& path);
 
     // What the tests and the dialogs read of the window.
     TWaypointList& List() const { return *WaypointList; }
@@ -88,8 +91,8 @@ public:
 protected:
     void InitMenuPopup(QMenu& popup) override;
     bool QueryClose() override;
-    bool CanDropFiles(const QStringList& paths) const override;
-    void DropFiles(const QStringList& paths) override;
+    bool CanDropFiles(const std::vector<std::string>& paths) const override;
+    void DropFiles(const std::vector<std::string>& paths) override;
 
 private:
     void CreateWaypoint();
@@ -117,7 +120,8 @@ private:
     void ImportRoute(const std::string& path);
     bool WriteRouteTo(const std::string& path);
     // Says why a file was not written, if it was not; answers whether it was.
-    bool ReportWrite(const FileWriteResult& written);
+    bool ReportWrite(const FileWriteResult& written, const std::string& path);
+    bool MayReplaceFileOnDisk();
     void RouteSaved();
     void ShowFileError(std::string_view text);
     void ShowNewRoute();
@@ -153,6 +157,7 @@ private:
     std::unique_ptr<TWaypointArray> Waypoints;
     std::unique_ptr<TWaypointArray> ReturnRoute;
     std::string FileName;  // the whole path in the file system's bytes, as chosen; only the caption cuts it
+    std::optional<FileMark> FileOnDisk;  // what FileName held when last read or written here
     std::uint16_t RouteChanged = 0;
     std::uint16_t Unnamed = 1;
     kmf::ClipboardFormat WaypointFormat = 0;

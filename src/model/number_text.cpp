@@ -128,6 +128,12 @@ std::optional<float> readNumber(std::string_view text, std::size_t* consumed, bo
     return value;
 }
 
+std::size_t numberLength(std::string_view text)
+{
+    const Scan scan = scanNumber(text);
+    return scan.anyDigit ? scan.end : 0;
+}
+
 NumberChars oneDecimalText(float value)
 {
     if (!std::isfinite(value))

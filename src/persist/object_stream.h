@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -122,6 +123,7 @@ public:
 
 private:
     bool fail(StreamFault fault);
+    std::optional<std::string_view> getCounted(std::size_t capacity);
     std::uint32_t getLittleEndian(std::size_t count);
     TStreamedObject* readRecord();
 
