@@ -185,7 +185,7 @@ TEST_F(PrintPreviewTest, PrintingFromItWritesThePdfNamedInThePrintDialog)
             if (action->text() == QStringLiteral("Print"))
                 print = action;
         ASSERT_NE(print, nullptr);
-        const auto answering = kmf::test::WhenModal<QPrintDialog>([&](QPrintDialog& asked) {
+        const auto printAnswer = kmf::test::WhenModal<QPrintDialog>([&](QPrintDialog& asked) {
             auto* name = asked.findChild<QLineEdit*>(QStringLiteral("filename"));
             ASSERT_NE(name, nullptr);
             proposed = name->text();

@@ -13,8 +13,8 @@ namespace {
 // Counts its own destruction, so ownership is observed from outside the array.
 class CountedWaypoint : public TWaypoint {
 public:
-    CountedWaypoint(std::string_view name, std::vector<std::string>& destroyed)
-        : TWaypoint(0, 1, 1, name), destroyed_(destroyed)
+    CountedWaypoint(std::string_view waypointName, std::vector<std::string>& destroyed)
+        : TWaypoint(0, 1, 1, waypointName), destroyed_(destroyed)
     {
     }
     ~CountedWaypoint() override { destroyed_.push_back(std::string(name.view())); }

@@ -21,7 +21,8 @@ std::string listing(const ImportedRoute& route)
     for (std::size_t i = 0; i < route.waypoints->count(); ++i) {
         const TWaypoint& w = route.waypoints->waypointAt(static_cast<int>(i));
         char numbers[64];
-        std::snprintf(numbers, sizeof numbers, "%g %g %g ", w.heading, w.distance, w.speed);
+        std::snprintf(numbers, sizeof numbers, "%g %g %g ", static_cast<double>(w.heading),
+                      static_cast<double>(w.distance), static_cast<double>(w.speed));
         out += numbers + ("[" + std::string(w.name.view()) + "]\n");
     }
     return out;

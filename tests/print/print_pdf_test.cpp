@@ -41,9 +41,9 @@ protected:
     QString pdf() const { return dir.filePath(QStringLiteral("bay.pdf")); }
 
     // Prints on the default printer the profile names.
-    bool printOn(const char* entry)
+    bool printOn(const char* deviceEntry)
     {
-        kmf::ScopedProfileString profile("windows", "device", entry);
+        kmf::ScopedProfileString profile("windows", "device", deviceEntry);
         return printer->Print();
     }
 
