@@ -166,9 +166,7 @@ bool TRouteWindow::QueryClose()
         return false;
     // The help window goes on every close request, even one that is then cancelled.
     kmf::HelpViewer::Quit(resources::kHelpFile);
-    if (!RouteChanged)
-        return true;
-    return QuerySave();
+    return ChangesSettled();
 }
 
 void TRouteWindow::InitMenuPopup(QMenu& popup)
@@ -286,8 +284,9 @@ void TRouteWindow::BuildReturnRoute()
 {
     ReturnRoute->flush();
     ReturnRoute->setOptions(*Settings);
-    runReturnSteps(static_cast<int>(Waypoints->count()),
-                   [this](int& next, int index, bool& first) { AddReturnLeg(next, index, first); });
+    // Each step through the window's own, which a subclass may take over.
+    buildReturnRoute(*Waypoints, *ReturnRoute,
+                     [this](int& next, int index, bool& first) { AddReturnLeg(next, index, first); });
 }
 
 // The printer tells the user itself how a job went.

@@ -115,6 +115,9 @@ private:
     void FileSave();
     void FileSaveAs();
     void ImportWaypointData();
+    // Asks about unsaved changes, if there are any: true when what comes next
+    // may throw the route away (nothing unsaved, or No, or Yes and saved).
+    bool ChangesSettled();
     // What Open and the import do once they have a path.
     void OpenRoute(const std::string& path);
     void ImportRoute(const std::string& path);

@@ -70,9 +70,11 @@ bool TRouteWindow::QuerySave()
     return true;
 }
 
+bool TRouteWindow::ChangesSettled() { return !RouteChanged || QuerySave(); }
+
 void TRouteWindow::FileNew()
 {
-    if (RouteChanged && !QuerySave())
+    if (!ChangesSettled())
         return;
     Waypoints->flush();
     WaypointList->ShowRoute(*Waypoints, *Settings);
@@ -84,7 +86,7 @@ void TRouteWindow::FileNew()
 
 void TRouteWindow::FileOpen()
 {
-    if (RouteChanged && !QuerySave())
+    if (!ChangesSettled())
         return;
     if (const auto path = kmf::FileDialog(this, kOpenCaption, "*.RTE", false))
         OpenRoute(*path);
@@ -193,7 +195,7 @@ void TRouteWindow::RouteSaved()
 
 void TRouteWindow::ImportWaypointData()
 {
-    if (RouteChanged && !QuerySave())
+    if (!ChangesSettled())
         return;
     if (const auto path = kmf::FileDialog(this, kOpenCaption, "*.WPD", false))
         ImportRoute(*path);
@@ -208,7 +210,7 @@ void TRouteWindow::ImportRoute(const std::string& path)
 
 void TRouteWindow::OpenNamedFile(const std::string& path)
 {
-    if (RouteChanged && !QuerySave())
+    if (!ChangesSettled())
         return;
     if (fileKindOf(path) == FileKind::WaypointData)
         ImportRoute(path);

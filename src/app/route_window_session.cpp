@@ -82,7 +82,7 @@ bool TRouteWindow::RecentFileCommand(int id)
 // leaves the list once its message has said so.
 void TRouteWindow::OpenRecentFile(std::string path)
 {
-    if (RouteChanged && !QuerySave())
+    if (!ChangesSettled())
         return;
     OpenRoute(path);
     std::error_code unknown;

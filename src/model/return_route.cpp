@@ -47,11 +47,16 @@ void addReturnLeg(const TWaypointArray& route, TWaypointArray& returnRoute, int&
     }
 }
 
-void buildReturnRoute(const TWaypointArray& route, TWaypointArray& returnRoute)
+void buildReturnRoute(const TWaypointArray& route, TWaypointArray& returnRoute, const ReturnStep& step)
 {
-    runReturnSteps(static_cast<int>(route.count()), [&](int& next, int index, bool& first) {
-        addReturnLeg(route, returnRoute, next, index, first);
-    });
+    int next = static_cast<int>(route.count()) - 1;
+    while (next >= 0) {
+        bool first = true;
+        if (step)
+            step(next, next, first);
+        else
+            addReturnLeg(route, returnRoute, next, next, first);
+    }
 }
 
 }  // namespace keelmark

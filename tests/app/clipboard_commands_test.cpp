@@ -11,9 +11,9 @@ namespace {
 using namespace std::string_literals;
 using Lines = std::vector<std::string>;
 
-const char* const kHarbourStart = "Starting at:\t\tHarbour";
-const char* const kBuoyLeg = "090\xB0M\t10.0 mi\t 5 mph\tBuoy";
-const char* const kDockLeg = "045\xB0M\t 6.0 mi\t 4 mph\tDock";
+using testing::kBuoyLeg;
+using testing::kDockLeg;
+using testing::kHarbourStart;
 // Heading 90, 10 miles, 5 mph.
 const std::string kBuoyRecord = "\xB0\x12\x00\x00\xB4\x42\x00\x00\x20\x41\x00\x00\xA0\x40"s + "Buoy" +
                                 std::string(62, '\0');
@@ -83,9 +83,9 @@ TEST_F(ClipboardCommandsTest, CopyPlacesTheRecordAndTheLineWithSpeeds)
         const char* text;
         std::string record;
     } cases[] = {
-        {"starting point", false, 0, "Starting at:\t\tHarbour", kHarbourRecord},
+        {"starting point", false, 0, kHarbourStart, kHarbourRecord},
         {"leg", false, 1, "090\u00B0M\t10.0 mi\t 5 mph\tBuoy", kBuoyRecord},
-        {"starting point, speeds hidden", true, 0, "Starting at:\t\tHarbour", kHarbourRecord},
+        {"starting point, speeds hidden", true, 0, kHarbourStart, kHarbourRecord},
         {"leg, speeds hidden", true, 1, "090\u00B0M\t10.0 mi\t 5 mph\tBuoy", kBuoyRecord},
     };
     for (const auto& c : cases) {

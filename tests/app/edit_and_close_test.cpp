@@ -72,7 +72,7 @@ TEST_F(RouteWindowTest, EditingTheStartChangesOnlyItsName)
     });
     press(Qt::Key_Return);
     ASSERT_TRUE(checked);
-    EXPECT_EQ(lines(), (Lines{"Starting at:\t\tFalmouth", "090\xB0M\t10.0 mi\t 5 mph\tBuoy"}));
+    EXPECT_EQ(lines(), (Lines{"Starting at:\t\tFalmouth", testing::kBuoyLeg}));
     EXPECT_EQ(list().SelectedIndex(), 0);
 }
 

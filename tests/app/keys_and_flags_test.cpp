@@ -7,9 +7,9 @@ namespace {
 using Lines = std::vector<std::string>;
 using testing::RouteWindowTest;
 
-const char* const kStart = "Starting at:\t\tHarbour";
-const char* const kBuoy = "090\xB0M\t10.0 mi\t 5 mph\tBuoy";
-const char* const kDock = "045\xB0M\t 6.0 mi\t 4 mph\tDock";
+using testing::kBuoyLeg;
+using testing::kDockLeg;
+using testing::kHarbourStart;
 
 // A route that is on screen but unchanged, as an opened file will be: built
 // without the Create Waypoint dialog, which would mark it changed.
@@ -45,7 +45,7 @@ TEST_F(UnchangedRouteTest, EditWithUpdateMarksTheRouteChangedAndCancelDoesNot)
         press(Qt::Key_Return);
         ASSERT_TRUE(answered);
         EXPECT_EQ(window->IsRouteChanged(), c.changed);
-        EXPECT_EQ(lines(), (Lines{kStart, kBuoy, kDock}));
+        EXPECT_EQ(lines(), (Lines{kHarbourStart, kBuoyLeg, kDockLeg}));
     }
 }
 
@@ -54,20 +54,20 @@ TEST_F(UnchangedRouteTest, DeleteMarksTheRouteChanged)
     list().SelectIndex(2);
     press(Qt::Key_Delete);
     EXPECT_TRUE(window->IsRouteChanged());
-    EXPECT_EQ(lines(), (Lines{kStart, kBuoy}));
+    EXPECT_EQ(lines(), (Lines{kHarbourStart, kBuoyLeg}));
     EXPECT_TRUE(window->IsUnnamed());
 }
 
 TEST_F(UnchangedRouteTest, ShowRouteDrawsEveryLineAndSelectsTheFirst)
 {
-    EXPECT_EQ(lines(), (Lines{kStart, kBuoy, kDock}));
+    EXPECT_EQ(lines(), (Lines{kHarbourStart, kBuoyLeg, kDockLeg}));
     EXPECT_EQ(list().SelectedIndex(), 0);
     EXPECT_EQ(list().SelectedCount(), 1);
 
     // Drawn again from the route, the lines do not double.
     list().SelectIndex(2);
     list().ShowRoute(window->Route(), window->Options());
-    EXPECT_EQ(lines(), (Lines{kStart, kBuoy, kDock}));
+    EXPECT_EQ(lines(), (Lines{kHarbourStart, kBuoyLeg, kDockLeg}));
     EXPECT_EQ(list().SelectedIndex(), 0);
 
     // An empty route leaves no line and no selection.
@@ -125,7 +125,7 @@ TEST_F(RouteWindowTest, TheButtonsOfCreateWaypointAnswerTheirAltKeys)
     list().SelectIndex(1);
     typeLeg(*dialog, {"Buoy", "90", "10", "5"});
     ASSERT_TRUE(altKey(Qt::Key_I, 3)) << "Alt+I is Insert";
-    EXPECT_EQ(lines(), (Lines{kStart, kBuoy, kDock}));
+    EXPECT_EQ(lines(), (Lines{kHarbourStart, kBuoyLeg, kDockLeg}));
     EXPECT_EQ(list().SelectedIndex(), 2);
     EXPECT_EQ(edit(*dialog, ID_NAME)->text(), "");
 

@@ -27,11 +27,11 @@ const std::string kRouteFile =
     "\x02\x5B\x0E" "TWaypointArray" "\x02\x00"
     "\x00\x00\x00\x00" "\x00\x00\x00\x00" "\x00\x00\x00\x00" "\x07" "Harbour"
     "\x00\x00\xB4\x42" "\x00\x00\x48\x41" "\x00\x00\xC0\x40" "\x04" "Buoy" "\x5D"s;
-const Lines kRouteLines = {"Starting at:\t\tHarbour", "090\xB0M\t12.5 mi\t 6 mph\tBuoy"};
+const Lines kRouteLines = {testing::kHarbourStart, "090\xB0M\t12.5 mi\t 6 mph\tBuoy"};
 
 const std::string kWaypointFile =
     "0 0 0\r\n0 0 0  BA 32\r\n0 0 0  Falmouth\r\n0 0 0  Fowey\r\n0 0 0  Harbour\r\n90 10 5  Buoy\r\n";
-const Lines kWaypointLines = {"Starting at:\t\tHarbour", "090\xB0M\t10.0 mi\t 5 mph\tBuoy"};
+const Lines kWaypointLines = {testing::kHarbourStart, testing::kBuoyLeg};
 
 class NamedFilesTest : public testing::RouteWindowTest {
 protected:

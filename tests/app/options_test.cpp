@@ -208,7 +208,7 @@ TEST_F(OptionsTest, OkRedrawsEveryLineInTheNewUnitsAndKeepsTheStoredRoute)
 {
     planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}, {"Dock", "358", "20", "12"}});
     const Lines before = lines();
-    ASSERT_EQ(before, (Lines{"Starting at:\t\tHarbour", "090\xB0M\t10.0 mi\t 5 mph\tBuoy",
+    ASSERT_EQ(before, (Lines{testing::kHarbourStart, testing::kBuoyLeg,
                              "358\xB0M\t20.0 mi\t12 mph\tDock"}));
     const TWaypoint stored = window->Route().waypointAt(2);
 
@@ -220,9 +220,9 @@ TEST_F(OptionsTest, OkRedrawsEveryLineInTheNewUnitsAndKeepsTheStoredRoute)
     };
     const std::vector<Case> cases = {
         {"knots, nautical miles, True", {ID_SPEEDKNOTS, ID_DISTNAUTICAL, ID_TRUENORTH}, "-3",
-         {"Starting at:\t\tHarbour", "090\xB0T\t 8.7 nm\t 4 kts\tBuoy", "358\xB0T\t17.4 nm\t10 kts\tDock"}},
+         {testing::kHarbourStart, "090\xB0T\t 8.7 nm\t 4 kts\tBuoy", "358\xB0T\t17.4 nm\t10 kts\tDock"}},
         {"-3 West, Magnetic", {ID_MAGNETIC, ID_WEST}, "-3",
-         {"Starting at:\t\tHarbour", "087\xB0M\t 8.7 nm\t 4 kts\tBuoy", "355\xB0M\t17.4 nm\t10 kts\tDock"}},
+         {testing::kHarbourStart, "087\xB0M\t 8.7 nm\t 4 kts\tBuoy", "355\xB0M\t17.4 nm\t10 kts\tDock"}},
         {"-3 East, speeds hidden", {ID_EAST, ID_SHOWSPEEDNO}, "-3",
          {"Starting at:\tHarbour", "093\xB0M\t 8.7 nm\tBuoy", "001\xB0M\t17.4 nm\tDock"}},
     };

@@ -52,7 +52,7 @@ TEST_F(PrintCommandTest, PrintFromTheMenuPrintsTheRouteAndItsReturn)
         return std::count(printed.begin(), printed.end(), text);
     };
     EXPECT_EQ(has("File = "), 2);
-    EXPECT_EQ(has("1.\t" + std::string("Starting at:\t\tHarbour")), 1);
+    EXPECT_EQ(has("1.\t" + std::string(testing::kHarbourStart)), 1);
     EXPECT_EQ(has("1.\t" + std::string("Starting at:\t\tBuoy")), 1);
     ASSERT_FALSE(recording->calls.empty());
     EXPECT_EQ(recording->calls.front().text, "");  // the unsaved route's document name

@@ -356,7 +356,7 @@ TEST_F(RouteFilesTest, CtrlShiftOImportsAWaypointFileAsAnUnnamedRoute)
     press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(answers.fileDialogs().back().caption, "File Open");
     EXPECT_EQ(answers.fileDialogs().back().initialFile, "*.WPD");
-    EXPECT_EQ(lines(), (Lines{"Starting at:\t\tHarbour", "090\xB0M\t10.0 mi\t 5 mph\tBuoy"}));
+    EXPECT_EQ(lines(), (Lines{testing::kHarbourStart, testing::kBuoyLeg}));
     EXPECT_EQ(window->RouteDescription().chartUsed, "BA 32");
     EXPECT_EQ(window->RouteDescription().startLocation, "Falmouth");
     EXPECT_EQ(window->RouteDescription().endLocation, "Fowey");
@@ -491,7 +491,7 @@ TEST_F(RouteFilesTest, AnImportSaysWhatItFound)
     writeWholeFile(path, header + "0 0 0  Harbour\n90 10 5  Buoy\n90 x 5  Smudged\n45 1 1  Never\n");
     command(CM_IMPORT, path);
     EXPECT_EQ(answers.messageBoxes().size(), boxes);
-    EXPECT_EQ(lines(), (Lines{"Starting at:\t\tHarbour", "090\xB0M\t10.0 mi\t 5 mph\tBuoy"}));
+    EXPECT_EQ(lines(), (Lines{testing::kHarbourStart, testing::kBuoyLeg}));
     EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "Read 2 waypoints; reading stopped at line 7.");
 
     // Until the route next changes; a file read to its end says nothing.
@@ -499,7 +499,7 @@ TEST_F(RouteFilesTest, AnImportSaysWhatItFound)
     EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "");
     writeWholeFile(path, header + "0 0 0  Harbour\n");
     command(CM_IMPORT, path);
-    EXPECT_EQ(lines(), (Lines{"Starting at:\t\tHarbour"}));
+    EXPECT_EQ(lines(), (Lines{testing::kHarbourStart}));
     EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "");
     EXPECT_EQ(answers.messageBoxes().size(), boxes);
 }

@@ -13,9 +13,9 @@ namespace {
 using Lines = std::vector<std::string>;
 using testing::RouteWindowTest;
 
-const char* const kHarbourStart = "Starting at:\t\tHarbour";
-const char* const kBuoyLeg = "090\xB0M\t10.0 mi\t 5 mph\tBuoy";
-const char* const kDockLeg = "045\xB0M\t 6.0 mi\t 4 mph\tDock";
+using testing::kBuoyLeg;
+using testing::kDockLeg;
+using testing::kHarbourStart;
 
 constexpr int kMenuPositions = 5;
 

@@ -190,7 +190,7 @@ TEST_F(SecondKeysAtWorkTest, CutCopyPasteSaveAndQuit)
     EXPECT_EQ(list().LineCount(), 2);
     list().SelectIndex(1);
     press(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(list().LineText(1), "045\xB0M\t 6.0 mi\t 4 mph\tDock") << "pasted before the selected line";
+    EXPECT_EQ(list().LineText(1), testing::kDockLeg) << "pasted before the selected line";
     list().SelectIndex(0);
     press(Qt::Key_C, Qt::ControlModifier);
     press(Qt::Key_End, Qt::ShiftModifier);

@@ -24,6 +24,12 @@
 
 namespace keelmark::testing {
 
+// The lines of the route most window tests plan, in the default options:
+// Harbour, then Buoy (090 degrees, 10 miles, 5 mph), then Dock (045, 6, 4).
+inline constexpr const char* kHarbourStart = "Starting at:\t\tHarbour";
+inline constexpr const char* kBuoyLeg = "090\xB0M\t10.0 mi\t 5 mph\tBuoy";
+inline constexpr const char* kDockLeg = "045\xB0M\t 6.0 mi\t 4 mph\tDock";
+
 struct Leg {
     const char* name;
     const char* heading;
