@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include "edits/edited_route.h"
+
 #include "framework/command_table.h"
 #include "framework/t_clipboard.h"
 #include "framework/t_window.h"
@@ -18,6 +20,8 @@
 #include "model/waypoint_entry.h"
 #include "persist/settings_file.h"
 
+class QUndoStack;
+
 namespace keelmark {
 
 class TRoutePrintout;
@@ -27,7 +31,10 @@ struct WaypointUnits;
 
 // The main window: owns the route, its description, the options and the list
 // that shows the legs, and answers every command through one handler table.
-class TRouteWindow : public kmf::TWindow {
+//
+// Every change to the route is a step of the window's own history, which
+// changes the route through the waypoint array and shows it through EditedRoute.
+class TRouteWindow : public kmf::TWindow, private edits::EditedRoute {
     Q_OBJECT
 
 public:
@@ -76,6 +83,7 @@ public:
     const TWaypointEntry& CurrentEntry() const { return Entry; }
     bool IsRouteChanged() const { return RouteChanged != 0; }
     bool IsUnnamed() const { return Unnamed != 0; }
+    const QUndoStack& History() const { return *EditHistory; }
     // For tests that need a route too long to type; the caller redraws the list.
     TWaypointArray& RouteForTests() { return *Waypoints; }
 
@@ -86,6 +94,23 @@ protected:
     void DropFiles(const QStringList& paths) override;
 
 private:
+    // How each step of the history changes and shows the route, in route_window_edits.cpp.
+    TWaypointArray& EditedWaypoints() override { return *Waypoints; }
+    TRoute& EditedDescription() override { return *Description; }
+    void ShowInserted(int index, int selected) override;
+    void ShowRemoved(int index, int selected) override;
+    void ShowReplaced(int index, int selected) override;
+    void ShowDescription(int selected) override;
+    // False, after telling the user, when the route holds all it can.
+    bool InsertStep(QWidget* owner, const char* name, std::unique_ptr<TWaypoint> waypoint, int index,
+                    int selectedAfter);
+    void RemoveStep(const char* name, int index);
+    void EditUndo();
+    void EditRedo();
+    // New, Open and the import: the route they bring is where the history starts.
+    void StartNewHistory(bool routeChanged);
+    void ShowHistoryItems();
+
     void CreateWaypoint();
     void WaypointDone();
     void WaypointEntry(int button);
@@ -138,6 +163,8 @@ private:
     std::uint16_t Unnamed = 1;
     kmf::ClipboardFormat WaypointFormat = 0;
     QPointer<TWaypointDialog> CreateDialog;  // the open Create Waypoint dialog, if any
+    // RouteChanged follows it: its clean state is the route as last saved or opened.
+    std::unique_ptr<QUndoStack> EditHistory;
     std::string SettingsPath;
 };
 

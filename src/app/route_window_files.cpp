@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <QFile>
+#include <QUndoStack>
 
 #include "app/file_kind.h"
 #include "app/waypoint_list.h"
@@ -58,7 +59,7 @@ void TRouteWindow::FileNew()
     WaypointList->ShowRoute(*Waypoints, *Settings);
     Description->clear();
     UpdateTitle(false);
-    RouteChanged = 0;
+    StartNewHistory(false);
     Unnamed = 1;
 }
 
@@ -93,7 +94,7 @@ bool TRouteWindow::LoadRoute(const std::string& path)
     Waypoints->setOptions(*Settings);
     WaypointList->ShowRoute(*Waypoints, *Settings);
     FileName = path;
-    RouteChanged = 0;
+    StartNewHistory(false);
     Unnamed = 0;
     return true;
 }
@@ -140,7 +141,7 @@ bool TRouteWindow::WriteRouteTo(const std::string& path)
 
 void TRouteWindow::RouteSaved()
 {
-    RouteChanged = 0;
+    EditHistory->setClean();
     Unnamed = 0;
     kmf::MessageBox(this, "Data has been saved", kmf::fileNameToAnsi(FileName), kmf::MB_OK);
 }
@@ -186,6 +187,7 @@ bool TRouteWindow::ImportWaypoints(const std::string& path)
     Waypoints = std::move(read.route.waypoints);
     Waypoints->setOptions(*Settings);
     WaypointList->ShowRoute(*Waypoints, *Settings);
+    StartNewHistory(RouteChanged != 0);
     Unnamed = 1;
     return true;
 }

@@ -19,6 +19,11 @@ const kmf::AcceleratorTable& accelerators()
         {Qt::Key_End, Qt::ShiftModifier, CM_PASTEATEND},
         {Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, CM_IMPORT},
         {Qt::Key_F1, Qt::NoModifier, CM_HELPINDEX},
+        // Beside the old table: the keys every desktop program undoes and redoes with.
+        {Qt::Key_Z, Qt::ControlModifier, CM_EDITUNDO},
+        {Qt::Key_Backspace, Qt::AltModifier, CM_EDITUNDO},
+        {Qt::Key_Y, Qt::ControlModifier, CM_EDITREDO},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, CM_EDITREDO},
     };
     return table;
 }

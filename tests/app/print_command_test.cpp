@@ -27,7 +27,7 @@ protected:
 
 TEST_F(PrintCommandTest, PrintFromTheMenuPrintsTheRouteAndItsReturn)
 {
-    planRoute({{"Harbour", "", "", ""}, {"Buoy", "90", "10", "5"}});
+    planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}});
     window->MenuItemAction(CM_PRINT)->trigger();
     EXPECT_TRUE(answers.messageBoxes().empty());
     EXPECT_EQ(window->Return().count(), 2u);
