@@ -134,8 +134,9 @@ std::unique_ptr<TWaypoint> TWaypointArray::exchangeAt(int index, std::unique_ptr
 {
     if (!holdsIndex(index))
         return nullptr;
-    std::unique_ptr<TWaypoint> taken(slots_[index]);
-    slots_[index] = waypoint.release();
+    const auto at = static_cast<std::size_t>(index);
+    std::unique_ptr<TWaypoint> taken(slots_[at]);
+    slots_[at] = waypoint.release();
     return taken;
 }
 

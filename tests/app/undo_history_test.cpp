@@ -169,8 +169,8 @@ TEST_F(UndoHistoryTest, EveryKindOfStepGoesBackAndForthExactly)
         undo();
         EXPECT_EQ(state(), before) << "undone again";
     }
-    // Undone back to the route as first planned: nothing to save.
-    EXPECT_TRUE(window->IsRouteChanged()) << "never saved";
+    // Back to the route as planned, which no file holds: still changed.
+    EXPECT_TRUE(window->IsRouteChanged());
 }
 
 TEST_F(UndoHistoryTest, UndoBringsBackTheVeryWaypointAndRedoTakesItAgain)
