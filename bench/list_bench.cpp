@@ -10,6 +10,7 @@
 #include <QStringListModel>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <malloc.h>
 #include <spawn.h>
@@ -31,6 +32,8 @@
 namespace {
 
 using keelmark::CM_DELETEWAYPOINT;
+using keelmark::CM_EDITREDO;
+using keelmark::CM_EDITUNDO;
 using keelmark::CM_WAYPOINTENTRY;
 using keelmark::ID_ADD;
 using keelmark::ID_INSERT;
@@ -249,6 +252,79 @@ void DeleteAtFront(benchmark::State& state)
         bench.list().ShowInserted(bench.route(), 0, true);
         settle(bench.list());
         state.ResumeTiming();
+    }
+}
+
+// Undo and Redo of that delete, beside it: each step takes out or puts back
+// the one waypoint, and shows it by the same line rules as the command.
+void UndoDeleteAtFront(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    RouteWindowBench bench(count);
+    if (!bench.shown)
+        state.SkipWithError("the window was never shown");
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.list().SelectIndex(0);
+        bench.command(CM_DELETEWAYPOINT);
+        settle(bench.list());
+        state.ResumeTiming();
+        bench.command(CM_EDITUNDO);
+        settle(bench.list());
+    }
+    if (bench.route().count() != static_cast<std::size_t>(count) || bench.window.History().count() != 1)
+        state.SkipWithError("the undo did not bring the waypoint back");
+}
+
+void RedoDeleteAtFront(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    RouteWindowBench bench(count);
+    if (!bench.shown)
+        state.SkipWithError("the window was never shown");
+    bench.list().SelectIndex(0);
+    bench.command(CM_DELETEWAYPOINT);
+    bench.command(CM_EDITUNDO);
+    settle(bench.list());
+    for (auto _ : state) {
+        bench.command(CM_EDITREDO);
+        settle(bench.list());
+        state.PauseTiming();
+        bench.command(CM_EDITUNDO);
+        settle(bench.list());
+        state.ResumeTiming();
+    }
+    if (bench.route().count() != static_cast<std::size_t>(count) || !bench.window.History().canRedo())
+        state.SkipWithError("the redo did not take the waypoint again");
+}
+
+// What the history holds for each delete at the front of the largest route:
+// the step and the waypoint it took, which the route held before, so the heap
+// grows by the step alone; a copy of the route per step would be megabytes.
+void HistoryHeapPerDelete(benchmark::State& state)
+{
+    constexpr int kSteps = 1000;
+    RouteWindowBench bench(kLargest);
+    if (!bench.shown)
+        state.SkipWithError("the window was never shown");
+    for (auto _ : state) {
+        state.PauseTiming();
+        settle(bench.list());
+        malloc_trim(0);
+        const double before = static_cast<double>(mallinfo2().uordblks);
+        state.ResumeTiming();
+        for (int i = 0; i < kSteps; ++i) {
+            bench.list().SelectIndex(0);
+            bench.command(CM_DELETEWAYPOINT);
+        }
+        state.PauseTiming();
+        settle(bench.list());
+        malloc_trim(0);
+        const double after = static_cast<double>(mallinfo2().uordblks);
+        state.counters["heap_B_per_step"] = (after - before) / kSteps;
+        state.ResumeTiming();
+        if (bench.window.History().count() != kSteps)
+            state.SkipWithError("each delete was not one step");
     }
 }
 
@@ -509,6 +585,9 @@ BENCHMARK(InsertAtFront)->Apply(atRouteLengths);
 BENCHMARK(YardstickInsertAtFront)->Apply(atRouteLengths);
 BENCHMARK(DeleteAtFront)->Apply(atRouteLengths);
 BENCHMARK(YardstickDeleteAtFront)->Apply(atRouteLengths);
+BENCHMARK(UndoDeleteAtFront)->Apply(atRouteLengths);
+BENCHMARK(RedoDeleteAtFront)->Apply(atRouteLengths);
+BENCHMARK(HistoryHeapPerDelete)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Edit)->Apply(atRouteLengths);
 BENCHMARK(YardstickEdit)->Apply(atRouteLengths);
 BENCHMARK(EditThroughTheDialog)->Apply(atRouteLengths);

@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include "edits/edited_route.h"
+
 #include "framework/command_table.h"
 #include "framework/t_clipboard.h"
 #include "framework/t_window.h"
@@ -23,6 +25,7 @@
 #include "persist/settings_file.h"
 
 class QLabel;
+class QUndoStack;
 
 namespace keelmark {
 
@@ -33,7 +36,10 @@ struct WaypointUnits;
 
 // The main window: owns the route, its description, the options and the list
 // that shows the legs, and answers every command through one handler table.
-class TRouteWindow : public kmf::TWindow {
+//
+// Every change to the route is a step of the window's own history, which
+// changes the route through the waypoint array and shows it through EditedRoute.
+class TRouteWindow : public kmf::TWindow, private edits::EditedRoute {
     Q_OBJECT
 
 public:
@@ -85,6 +91,7 @@ public:
     bool IsUnnamed() const { return Unnamed != 0; }
     // The status bar's part that names the options the lines are shown in.
     QString DisplaySettingsText() const;
+    const QUndoStack& History() const { return *EditHistory; }
     // For tests that need a route too long to type; the caller redraws the list.
     TWaypointArray& RouteForTests() { return *Waypoints; }
 
@@ -95,6 +102,23 @@ protected:
     void DropFiles(const std::vector<std::string>& paths) override;
 
 private:
+    // How each step of the history changes and shows the route, in route_window_edits.cpp.
+    TWaypointArray& EditedWaypoints() override { return *Waypoints; }
+    TRoute& EditedDescription() override { return *Description; }
+    void ShowInserted(int index, int selected) override;
+    void ShowRemoved(int index, int selected) override;
+    void ShowReplaced(int index, int selected) override;
+    void ShowDescription(int selected) override;
+    // False, after telling the user, when the route holds all it can.
+    bool InsertStep(QWidget* owner, const char* name, std::unique_ptr<TWaypoint> waypoint, int index,
+                    int selectedAfter);
+    void RemoveStep(const char* name, int index);
+    void EditUndo();
+    void EditRedo();
+    // New, Open and the import: the route they bring is where the history starts.
+    void StartNewHistory(bool routeChanged);
+    void ShowHistoryItems();
+
     void CreateWaypoint();
     void WaypointDone();
     void WaypointEntry(int button);
@@ -165,6 +189,8 @@ private:
     std::uint16_t Unnamed = 1;
     kmf::ClipboardFormat WaypointFormat = 0;
     QPointer<TWaypointDialog> CreateDialog;  // the open Create Waypoint dialog, if any
+    // RouteChanged follows it: its clean state is the route as last saved or opened.
+    std::unique_ptr<QUndoStack> EditHistory;
     std::string SettingsPath;
     QLabel* DisplaySettings = nullptr;  // a part of the status bar
     std::vector<std::string> RecentShown;  // the recent files as the File menu lists them

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <QStatusBar>
+#include <QUndoStack>
 
 #include "app/file_kind.h"
 #include "app/waypoint_list.h"
@@ -80,7 +81,7 @@ void TRouteWindow::FileNew()
     WaypointList->ShowRoute(*Waypoints, *Settings);
     Description->clear();
     UpdateTitle(false);
-    RouteChanged = 0;
+    StartNewHistory(false);
     Unnamed = 1;
 }
 
@@ -119,7 +120,7 @@ bool TRouteWindow::LoadRoute(const std::string& path)
     ShowNewRoute();
     FileName = path;
     RememberRecentFile(FileName);
-    RouteChanged = 0;
+    StartNewHistory(false);
     Unnamed = 0;
     return true;
 }
@@ -187,7 +188,7 @@ bool TRouteWindow::MayReplaceFileOnDisk()
 
 void TRouteWindow::RouteSaved()
 {
-    RouteChanged = 0;
+    EditHistory->setClean();
     Unnamed = 0;
     RememberRecentFile(FileName);
     kmf::MessageBox(this, "Data has been saved", kmf::fileNameToAnsi(FileName), kmf::MB_OK);
@@ -240,6 +241,7 @@ bool TRouteWindow::ImportWaypoints(const std::string& path)
     Description->endLocation = read.route.endLocation.view();
     Waypoints = std::move(read.route.waypoints);
     ShowNewRoute();
+    StartNewHistory(RouteChanged != 0);
     Unnamed = 1;
     if (read.route.stoppedAtLine != 0)
         statusBar()->showMessage(QString::fromStdString(stoppedText(Waypoints->count(), read.route.stoppedAtLine)));

@@ -62,6 +62,15 @@ bool TWindow::IsMenuItemEnabled(int id) const {
     return action && action->isEnabled();
 }
 
+void TWindow::SetMenuItemText(int id, std::string_view ansi) {
+    QAction* action = MenuItemAction(id);
+    if (!action)
+        return;
+    const QString shown = action->text();
+    const qsizetype tab = shown.indexOf('\t');
+    action->setText(fromAnsi(ansi) + (tab < 0 ? QString() : shown.mid(tab)));
+}
+
 bool TWindow::PopupHolds(const QMenu& popup, int id) { return TMenu::PopupHolds(popup, id); }
 
 QAction* TWindow::MenuItemAction(int id) const { return menu_ ? menu_->Item(id) : nullptr; }

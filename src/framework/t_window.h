@@ -59,6 +59,8 @@ public:
     bool IsMenuPositionEnabled(int position) const;
     void EnableMenuItem(int id, bool enable);
     bool IsMenuItemEnabled(int id) const;
+    // The item's own text; the key shown beside it stays as it is.
+    void SetMenuItemText(int id, std::string_view ansi);
     static bool PopupHolds(const QMenu& popup, int id);
     // The Qt side of the menu, for driving it from tests.
     QAction* MenuItemAction(int id) const;

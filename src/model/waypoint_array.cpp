@@ -118,15 +118,27 @@ bool TWaypointArray::replaceAt(int index, std::unique_ptr<TWaypoint> waypoint)
     return true;
 }
 
-bool TWaypointArray::removeAt(int index)
+bool TWaypointArray::removeAt(int index) { return takeAt(index) != nullptr; }
+
+std::unique_ptr<TWaypoint> TWaypointArray::takeAt(int index)
 {
     if (!holdsIndex(index))
-        return false;
+        return nullptr;
     const auto at = static_cast<std::size_t>(index);
-    delete slots_[at];
+    std::unique_ptr<TWaypoint> taken(slots_[at]);
     std::memmove(slots_ + at, slots_ + at + 1, (count_ - at - 1) * sizeof(TWaypoint*));
     slots_[--count_] = nullptr;
-    return true;
+    return taken;
+}
+
+std::unique_ptr<TWaypoint> TWaypointArray::exchangeAt(int index, std::unique_ptr<TWaypoint> waypoint)
+{
+    if (!holdsIndex(index))
+        return nullptr;
+    const auto at = static_cast<std::size_t>(index);
+    std::unique_ptr<TWaypoint> taken(slots_[at]);
+    slots_[at] = waypoint.release();
+    return taken;
 }
 
 void TWaypointArray::flush()
@@ -219,8 +231,13 @@ void TWaypointArray::clearWaypointText(TWaypointEntry& entry) const
 
 bool TWaypointArray::replaceWaypoint(const TWaypointEntry& entry, int index)
 {
+    return replaceAt(index, makeReplacement(entry, index));
+}
+
+std::unique_ptr<TWaypoint> TWaypointArray::makeReplacement(const TWaypointEntry& entry, int index) const
+{
     if (!holdsIndex(index))
-        return false;
+        return nullptr;
     auto waypoint = makeWaypoint(entry);
     // The starting point shows zeros, not its numbers; they are replaced.
     if (index > 0) {
@@ -230,7 +247,7 @@ bool TWaypointArray::replaceWaypoint(const TWaypointEntry& entry, int index)
         keepUnshown(entry.Distance, shown.distance, old.distance, waypoint->distance);
         keepUnshown(entry.Speed, shown.speed, old.speed, waypoint->speed);
     }
-    return replaceAt(index, std::move(waypoint));
+    return waypoint;
 }
 
 TWaypointArray::ShownNumbers TWaypointArray::shownNumbers(const TWaypoint& waypoint) const
@@ -252,15 +269,17 @@ bool TWaypointArray::addWaypoint(const TWaypointEntry& entry)
     return add(makeWaypoint(entry));
 }
 
-bool TWaypointArray::insertFromClipboard(WaypointClipboard& clipboard, int index)
+std::unique_ptr<TWaypoint> TWaypointArray::waypointFrom(WaypointClipboard& clipboard)
 {
-    return insertAt(std::make_unique<TWaypoint>(clipboard.waypoint().value_or(TWaypoint())), index);
+    return std::make_unique<TWaypoint>(clipboard.waypoint().value_or(TWaypoint()));
 }
 
-bool TWaypointArray::addFromClipboard(WaypointClipboard& clipboard)
+bool TWaypointArray::insertFromClipboard(WaypointClipboard& clipboard, int index)
 {
-    return add(std::make_unique<TWaypoint>(clipboard.waypoint().value_or(TWaypoint())));
+    return insertAt(waypointFrom(clipboard), index);
 }
+
+bool TWaypointArray::addFromClipboard(WaypointClipboard& clipboard) { return add(waypointFrom(clipboard)); }
 
 bool TWaypointArray::copyToClipboard(WaypointClipboard& clipboard, int index) const
 {

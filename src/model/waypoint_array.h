@@ -68,6 +68,11 @@ public:
     bool add(std::unique_ptr<TWaypoint> waypoint);
     bool replaceAt(int index, std::unique_ptr<TWaypoint> waypoint);
     bool removeAt(int index);
+    // As removeAt and replaceAt, but the waypoint taken out is handed back
+    // rather than destroyed, so that whoever took it can put it back; nullptr
+    // (and the new waypoint destroyed) for an index with no waypoint.
+    std::unique_ptr<TWaypoint> takeAt(int index);
+    std::unique_ptr<TWaypoint> exchangeAt(int index, std::unique_ptr<TWaypoint> waypoint);
     void flush();
 
     virtual const char* speedUnits() const { return display_.speedLabel.c_str(); }
@@ -110,6 +115,10 @@ public:
     const char* streamName() const override { return "TWaypointArray"; }
 
     std::unique_ptr<TWaypoint> makeWaypoint(const TWaypointEntry& entry) const;
+    // What replaceWaypoint stores at index; nullptr for an index with no waypoint.
+    std::unique_ptr<TWaypoint> makeReplacement(const TWaypointEntry& entry, int index) const;
+    // The clipboard's waypoint, or an empty one when it holds none.
+    static std::unique_ptr<TWaypoint> waypointFrom(WaypointClipboard& clipboard);
 
     const DisplayUnits& display() const { return display_; }
 
