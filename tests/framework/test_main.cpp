@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -87,6 +88,7 @@ private:
     QString folder_;
 };
 
+// A home of its own for every test, and an empty clipboard.
 class HomePerTest : public testing::EmptyTestEventListener {
 public:
     explicit HomePerTest(const Home& runHome) : runHome_(runHome) {}
@@ -99,6 +101,8 @@ public:
             home_->enter();
         else
             ADD_FAILURE() << "no temporary home for the test";
+        // Nor what another test put on the clipboard.
+        QGuiApplication::clipboard()->clear();
     }
     void OnTestEnd(const testing::TestInfo&) override
     {
