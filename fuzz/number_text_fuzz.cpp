@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(consumed == expected.length);
         check(reference::sameValue(*value, expected));
         keelmark::oneDecimalText(*value);
-        keelmark::wholeNumberText(*value);
+        keelmark::wholeNumberText(static_cast<double>(*value));
         check(keelmark::fittedNumberText(*value, 5).length <= 5);
     }
 
