@@ -12,10 +12,19 @@
 #include <QWidget>
 
 #include <functional>
-#include <source_location>
 #include <memory>
+#include <source_location>
 
 namespace kmf::test {
+
+// Closes a modal widget as Escape would, without waiting for its answer.
+inline void CloseModal(QWidget& widget)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(&widget))
+        dialog->done(QDialog::Rejected);
+    else
+        widget.close();
+}
 
 // Answers the modal widget of type W that the code under test is about to
 // open: hands it to handle, and closes it afterwards whatever handle did, so a
@@ -60,7 +69,7 @@ private:
             return;
         handle_(*widget);
         if (guard && guard->isVisible())
-            close(*guard);
+            CloseModal(*guard);
     }
 
     // Whatever else is modal now waits for an answer that will not come.
@@ -70,15 +79,7 @@ private:
         gaveUp_ = true;
         ADD_FAILURE_AT(where_.file_name(), static_cast<int>(where_.line())) << "no modal dialog appeared";
         if (QWidget* other = QApplication::activeModalWidget())
-            close(*other);
-    }
-
-    static void close(QWidget& widget)
-    {
-        if (auto* dialog = qobject_cast<QDialog*>(&widget))
-            dialog->done(QDialog::Rejected);
-        else
-            widget.close();
+            CloseModal(*other);
     }
 
     std::function<void(W&)> handle_;
@@ -107,7 +108,6 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, std::move(action));
         timer_.start(ms);
     }
-    void Cancel() { timer_.stop(); }
 
 private:
     QTimer timer_;
@@ -122,10 +122,7 @@ public:
         QObject::connect(&poll_, &QTimer::timeout, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 ++closed;
-                if (auto* dialog = qobject_cast<QDialog*>(modal))
-                    dialog->done(QDialog::Rejected);
-                else
-                    modal->close();
+                CloseModal(*modal);
             }
         });
         poll_.start(10);
