@@ -197,7 +197,8 @@ protected:
         dragEnter(data);
         QDropEvent event(QPointF(40, 40), kActions, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &event);
-        QTest::qWait(20);
+        // The window takes the files up in an event of its own, posted by the drop.
+        QCoreApplication::processEvents();
         return event.isAccepted();
     }
 };

@@ -219,13 +219,16 @@ TEST(RealFileDialog, FiltersMatchTheExtensionInEitherLetterCase) {
     }
     QStringList shown;
     const auto answering = test::WhenModal<QFileDialog>([&](QFileDialog& dialog) {
-        dialog.setDirectory(dir.path());
         auto* model = dialog.findChild<QFileSystemModel*>();
         ASSERT_NE(model, nullptr);
+        // The model lists the folder in the background, and says when it has.
+        QStringList loaded;
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog,
+                         [&loaded](const QString& path) { loaded << path; });
+        dialog.setDirectory(dir.path());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains(dir.path()); }, 5000)) << loaded.join(' ').toStdString();
+        QCoreApplication::processEvents();
         const QModelIndex root = model->index(dir.path());
-        // The model lists the folder in the background.
-        (void)QTest::qWaitFor([&] { return model->rowCount(root) >= 3; }, 5000);
-        QTest::qWait(50);
         for (int row = 0; row < model->rowCount(root); ++row) {
             const QModelIndex index = model->index(row, 0, root);
             if (model->flags(index) & Qt::ItemIsEnabled)
