@@ -14,7 +14,8 @@ case "$mode" in
 esac
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
+# KEELMARK_JOBS limits the parallel jobs on a shared machine.
+jobs=${KEELMARK_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # The program alone needs no test or benchmark library; each check brings its own.
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core)
