@@ -105,6 +105,7 @@ bool TWaypointArray::insertAt(std::unique_ptr<TWaypoint> waypoint, int index)
     std::memmove(slots_ + at + 1, slots_ + at, (count_ - at) * sizeof(TWaypoint*));
     slots_[at] = waypoint.release();
     ++count_;
+    sums_.changedFrom(at);
     return true;
 }
 
@@ -114,6 +115,7 @@ bool TWaypointArray::replaceAt(int index, std::unique_ptr<TWaypoint> waypoint)
         return false;
     delete slots_[index];
     slots_[index] = waypoint.release();
+    sums_.changedFrom(static_cast<std::size_t>(index));
     return true;
 }
 
@@ -125,6 +127,7 @@ bool TWaypointArray::removeAt(int index)
     delete slots_[at];
     std::memmove(slots_ + at, slots_ + at + 1, (count_ - at - 1) * sizeof(TWaypoint*));
     slots_[--count_] = nullptr;
+    sums_.changedFrom(at);
     return true;
 }
 
@@ -135,6 +138,7 @@ void TWaypointArray::flush()
         slots_[i] = nullptr;
     }
     count_ = 0;
+    sums_.changedFrom(0);
 }
 
 const TWaypoint& TWaypointArray::waypointAt(int index) const
@@ -145,8 +149,10 @@ const TWaypoint& TWaypointArray::waypointAt(int index) const
 
 TWaypoint& TWaypointArray::waypointAt(int index)
 {
-    if (holdsIndex(index))
+    if (holdsIndex(index)) {
+        sums_.changedFrom(static_cast<std::size_t>(index));
         return *slots_[index];
+    }
     outside_ = TWaypoint();
     return outside_;
 }
@@ -274,28 +280,13 @@ float TWaypointArray::totalDistance() const { return totals().distance; }
 
 float TWaypointArray::averageSpeed() const { return totals().averageSpeed; }
 
-// The sums run in leg order, so that every caller gets the same numbers to
-// the last bit.
 RouteTotals TWaypointArray::totals() const
 {
-    float run = 0.0f;       // every leg
-    float distance = 0.0f;  // the legs with a distance, which the speed is weighed by
-    float hours = 0.0f;
-    bool timed = true;      // false once a leg with a distance has no speed
-    for (std::size_t i = 1; i < count_; ++i) {
-        const TWaypoint& leg = *slots_[i];
-        run = run + leg.distance;
-        if (!timed || !(leg.distance > 0.0f))
-            continue;
-        if (!(leg.speed > 0.0f)) {
-            timed = false;
-            continue;
-        }
-        hours = hours + leg.distance / leg.speed;
-        distance = distance + leg.distance;
-    }
-    const float speed = timed && hours > 0.0f ? display_.speedFactor * (distance / hours) : 0.0f;
-    return {display_.distanceFactor * run, speed};
+    const RunningTotals::Sums sums = sums_.through(count_, [this](std::size_t i) -> const TWaypoint& {
+        return *slots_[i];
+    });
+    const float speed = sums.timed && sums.hours > 0.0f ? display_.speedFactor * (sums.distance / sums.hours) : 0.0f;
+    return {display_.distanceFactor * sums.run, speed};
 }
 
 bool TWaypointArray::loadFields(TObjectReader& reader)

@@ -7,6 +7,7 @@
 
 #include "fixed_text.h"
 #include "object.h"
+#include "running_totals.h"
 #include "settings.h"
 #include "streamed_object.h"
 #include "waypoint.h"
@@ -85,12 +86,15 @@ public:
     // with no waypoint places nothing.
     virtual bool copyToClipboard(WaypointClipboard& clipboard, int index) const;
     // An index with no waypoint gives an empty waypoint that belongs to no
-    // route: what is written to it is lost. Ask holdsIndex first.
+    // route: what is written to it is lost. Ask holdsIndex first. A waypoint
+    // changed through the writable one counts in the totals asked for after
+    // the change.
     virtual const TWaypoint& waypointAt(int index) const;
     TWaypoint& waypointAt(int index);
     virtual float totalDistance() const;
     virtual float averageSpeed() const;
-    // Both at once: a long route is read once, not twice.
+    // Both at once. Kept as running sums: after a change only the legs from
+    // it on are added again, after an append only the new leg.
     RouteTotals totals() const;
     bool loadFields(TObjectReader& reader) override;
     void storeFields(TObjectWriter& writer) const override;
@@ -117,6 +121,8 @@ private:
     std::size_t count_ = 0;
     DisplayUnits display_;
     TWaypoint outside_;  // what waypointAt hands out for an index with no waypoint
+    // Asked for from const totals(); the program has one thread.
+    mutable RunningTotals sums_;
 };
 
 }  // namespace keelmark
