@@ -105,7 +105,7 @@ bool TWaypointArray::insertAt(std::unique_ptr<TWaypoint> waypoint, int index)
     std::memmove(slots_ + at + 1, slots_ + at, (count_ - at) * sizeof(TWaypoint*));
     slots_[at] = waypoint.release();
     ++count_;
-    sums_.changedFrom(at);
+    sums_.inserted(at, slots_[at]->distance, slots_[at]->speed);
     return true;
 }
 
@@ -115,7 +115,7 @@ bool TWaypointArray::replaceAt(int index, std::unique_ptr<TWaypoint> waypoint)
         return false;
     delete slots_[index];
     slots_[index] = waypoint.release();
-    sums_.changedFrom(static_cast<std::size_t>(index));
+    sums_.replaced(static_cast<std::size_t>(index), slots_[index]->distance, slots_[index]->speed);
     return true;
 }
 
@@ -127,7 +127,7 @@ bool TWaypointArray::removeAt(int index)
     delete slots_[at];
     std::memmove(slots_ + at, slots_ + at + 1, (count_ - at - 1) * sizeof(TWaypoint*));
     slots_[--count_] = nullptr;
-    sums_.changedFrom(at);
+    sums_.removed(at);
     return true;
 }
 
@@ -138,7 +138,7 @@ void TWaypointArray::flush()
         slots_[i] = nullptr;
     }
     count_ = 0;
-    sums_.changedFrom(0);
+    sums_.unknownFrom(0);
 }
 
 const TWaypoint& TWaypointArray::waypointAt(int index) const
@@ -150,7 +150,7 @@ const TWaypoint& TWaypointArray::waypointAt(int index) const
 TWaypoint& TWaypointArray::waypointAt(int index)
 {
     if (holdsIndex(index)) {
-        sums_.changedFrom(static_cast<std::size_t>(index));
+        sums_.unknownFrom(static_cast<std::size_t>(index));
         return *slots_[index];
     }
     outside_ = TWaypoint();
@@ -229,7 +229,7 @@ bool TWaypointArray::replaceWaypoint(const TWaypointEntry& entry, int index)
     auto waypoint = makeWaypoint(entry);
     // The starting point shows zeros, not its numbers; they are replaced.
     if (index > 0) {
-        const TWaypoint& old = waypointAt(index);
+        const TWaypoint& old = *slots_[index];
         const ShownNumbers shown = shownNumbers(old);
         keepUnshown(entry.Heading, shown.heading, old.heading, waypoint->heading);
         keepUnshown(entry.Distance, shown.distance, old.distance, waypoint->distance);
