@@ -229,8 +229,10 @@ void LineView::updateGeometries() {
 }
 
 void LineView::scrollContentsBy(int dx, int dy) {
-    // The vertical bar moves in rows; the viewport in pixels.
-    QAbstractItemView::scrollContentsBy(dx, dy * rowHeight_);
+    // The vertical bar moves in rows, the viewport in pixels. The base would
+    // paint the whole viewport again; moving its pixels leaves only the rows
+    // that come into sight to paint.
+    viewport()->scroll(dx, dy * rowHeight_);
 }
 
 void LineView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QCursor>
 #include <QPaintEvent>
 #include <QScrollBar>
 
@@ -177,6 +178,43 @@ TEST(TListBoxPainting, ChangesRepaintOnlyTheLinesTheyMoveOrTouch) {
     list.SelectIndex(3);
     QCoreApplication::processEvents();
     EXPECT_EQ(painted.area.boundingRect(), (rectOf(2) | rectOf(3)) & viewport);
+
+    // A changed line in sight paints itself; one out of sight, nothing.
+    painted.area = {};
+    owner.lines[6] = "changed";
+    list.LinesChanged(6, 6);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(painted.area.boundingRect(), rectOf(6) & viewport);
+    painted.area = {};
+    list.LinesChanged(700, 700);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(painted.area.isEmpty()) << "painted for a changed line out of sight";
+
+    // A removal far below paints nothing; in sight, from the removed line down.
+    painted.area = {};
+    list.RemoveLine(600);
+    owner.lines.erase(owner.lines.begin() + 600);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(painted.area.isEmpty()) << "painted for a line removed out of sight";
+    const int top = rectOf(5).top();
+    list.RemoveLine(5);
+    owner.lines.erase(owner.lines.begin() + 5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(painted.area.boundingRect().top(), top);
+    EXPECT_FALSE(painted.area.intersects(rectOf(3))) << "the selected line above was painted again";
+
+    // Scrolling by a line moves what is shown: only the line that comes into
+    // sight at the bottom is painted, not the whole list. (With the pointer
+    // away from the list: the line under it would change and paint too.)
+    QCursor::setPos(list.mapToGlobal(QPoint(-100, -100)));
+    QCoreApplication::processEvents();
+    painted.area = {};
+    QScrollBar& bar = *list.verticalScrollBar();
+    bar.setValue(bar.value() + 1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(painted.area.isEmpty());
+    EXPECT_LE(painted.area.boundingRect().height(), 2 * rectOf(bar.value()).height());
+    EXPECT_EQ(painted.area.boundingRect().bottom(), viewport.bottom());
 }
 
 TEST(TListBoxAccessibility, ToldAsAListOfItsLinesWithTheSelectedOneMarked) {
