@@ -506,7 +506,7 @@ void YardstickShowLargestRoute(benchmark::State& state)
 }
 
 struct Memory {
-    double heap = 0;      // bytes the allocator has handed out
+    double heap = 0;      // bytes the allocator has handed out, mapped blocks too
     double resident = 0;  // bytes of the process in memory
 };
 
@@ -514,7 +514,9 @@ Memory memoryNow()
 {
     malloc_trim(0);
     Memory now;
-    now.heap = static_cast<double>(mallinfo2().uordblks);
+    // Blocks of 128 KiB and more are mapped apart and counted apart.
+    const struct mallinfo2 info = mallinfo2();
+    now.heap = static_cast<double>(info.uordblks + info.hblkhd);
     long pages = 0;
     long resident = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
