@@ -48,6 +48,42 @@ void InsertAtStartOfLargestRoute(benchmark::State& state)
 }
 BENCHMARK(InsertAtStartOfLargestRoute)->Unit(benchmark::kMicrosecond);
 
+// A change at the start moves every running sum: the worst case of the totals.
+void InsertAtStartThenTotals(benchmark::State& state)
+{
+    TWaypointArray route;
+    fillLargest(route);
+    route.removeAt(0);
+    benchmark::DoNotOptimize(route.totals());
+    for (auto _ : state) {
+        route.insertAt(std::make_unique<TWaypoint>(0.0f, 3.0f, 5.0f, "new start"), 0);
+        benchmark::DoNotOptimize(route.totals());
+        state.PauseTiming();
+        route.removeAt(0);
+        benchmark::DoNotOptimize(route.totals());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(InsertAtStartThenTotals)->Unit(benchmark::kMicrosecond);
+
+// Appending needs the new leg's sum alone.
+void AppendThenTotals(benchmark::State& state)
+{
+    TWaypointArray route;
+    fillLargest(route);
+    route.removeAt(kLargest - 1);
+    benchmark::DoNotOptimize(route.totals());
+    for (auto _ : state) {
+        route.add(std::make_unique<TWaypoint>(0.0f, 3.0f, 5.0f, "new end"));
+        benchmark::DoNotOptimize(route.totals());
+        state.PauseTiming();
+        route.removeAt(kLargest - 1);
+        benchmark::DoNotOptimize(route.totals());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(AppendThenTotals)->Unit(benchmark::kMicrosecond);
+
 class LargestRoute : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override

@@ -6,7 +6,6 @@
 
 #include "leg_arithmetic.h"
 #include "number_text.h"
-#include "running_totals.h"
 
 namespace keelmark {
 namespace {
@@ -106,16 +105,13 @@ bool TWaypointArray::insertAt(std::unique_ptr<TWaypoint> waypoint, int index)
     std::memmove(slots_ + at + 1, slots_ + at, (count_ - at) * sizeof(TWaypoint*));
     slots_[at] = waypoint.release();
     ++count_;
+    sums_.inserted(at, slots_[at]->distance, slots_[at]->speed);
     return true;
 }
 
 bool TWaypointArray::replaceAt(int index, std::unique_ptr<TWaypoint> waypoint)
 {
-    if (!holdsIndex(index))
-        return false;
-    delete slots_[index];
-    slots_[index] = waypoint.release();
-    return true;
+    return exchangeAt(index, std::move(waypoint)) != nullptr;
 }
 
 bool TWaypointArray::removeAt(int index) { return takeAt(index) != nullptr; }
@@ -128,6 +124,7 @@ std::unique_ptr<TWaypoint> TWaypointArray::takeAt(int index)
     std::unique_ptr<TWaypoint> taken(slots_[at]);
     std::memmove(slots_ + at, slots_ + at + 1, (count_ - at - 1) * sizeof(TWaypoint*));
     slots_[--count_] = nullptr;
+    sums_.removed(at);
     return taken;
 }
 
@@ -138,6 +135,7 @@ std::unique_ptr<TWaypoint> TWaypointArray::exchangeAt(int index, std::unique_ptr
     const auto at = static_cast<std::size_t>(index);
     std::unique_ptr<TWaypoint> taken(slots_[at]);
     slots_[at] = waypoint.release();
+    sums_.replaced(at, slots_[at]->distance, slots_[at]->speed);
     return taken;
 }
 
@@ -148,6 +146,7 @@ void TWaypointArray::flush()
         slots_[i] = nullptr;
     }
     count_ = 0;
+    sums_.unknownFrom(0);
 }
 
 const TWaypoint& TWaypointArray::waypointAt(int index) const
@@ -158,8 +157,10 @@ const TWaypoint& TWaypointArray::waypointAt(int index) const
 
 TWaypoint& TWaypointArray::waypointAt(int index)
 {
-    if (holdsIndex(index))
+    if (holdsIndex(index)) {
+        sums_.unknownFrom(static_cast<std::size_t>(index));
         return *slots_[index];
+    }
     outside_ = TWaypoint();
     return outside_;
 }
@@ -241,7 +242,7 @@ std::unique_ptr<TWaypoint> TWaypointArray::makeReplacement(const TWaypointEntry&
     auto waypoint = makeWaypoint(entry);
     // The starting point shows zeros, not its numbers; they are replaced.
     if (index > 0) {
-        const TWaypoint& old = waypointAt(index);
+        const TWaypoint& old = *slots_[index];
         const ShownNumbers shown = shownNumbers(old);
         keepUnshown(entry.Heading, shown.heading, old.heading, waypoint->heading);
         keepUnshown(entry.Distance, shown.distance, old.distance, waypoint->distance);
@@ -296,10 +297,8 @@ float TWaypointArray::averageSpeed() const { return totals().averageSpeed; }
 
 RouteTotals TWaypointArray::totals() const
 {
-    RunningTotals sums;
-    for (std::size_t i = 1; i < count_; ++i)
-        sums.add(*slots_[i]);
-    return sums.totals(display_);
+    return sums_.through(count_, [this](std::size_t i) -> const TWaypoint& { return *slots_[i]; })
+        .totals(display_);
 }
 
 bool TWaypointArray::loadFields(TObjectReader& reader)
