@@ -1,14 +1,19 @@
 #include "waypoint_array.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "field_run.h"
 #include "leg_arithmetic.h"
 #include "number_text.h"
 
 namespace keelmark {
 namespace {
+
+// A waypoint in a stream: three floats and at least the length of its name.
+constexpr std::size_t kLeastStreamedBytes = 13;
 
 [[noreturn]] void outOfMemory()
 {
@@ -301,7 +306,32 @@ RouteTotals TWaypointArray::totals() const
 bool TWaypointArray::loadFields(TObjectReader& reader)
 {
     const std::uint16_t stored = reader.getWord();
-    for (std::uint16_t i = 0; i < stored && !reader.failed(); ++i) {
+    if (reader.failed())
+        return false;
+    // The slots once, for as many waypoints as the count says and the bytes
+    // can hold, by the same steps as one add after another.
+    FieldRun run(reader.unread());
+    const std::size_t fitting = std::min<std::size_t>(stored, run.left() / kLeastStreamedBytes);
+    if (fitting > 0)
+        reserveIndex(std::min(count_ + fitting, kMaxWaypoints) - 1);
+
+    std::uint16_t i = 0;
+    for (; i < stored; ++i) {
+        auto waypoint = std::make_unique<TWaypoint>();
+        FieldRun next = run;
+        if (!next.getFloat(waypoint->heading) || !next.getFloat(waypoint->distance)
+            || !next.getFloat(waypoint->speed) || !next.getText(waypoint->name.field()))
+            break;
+        run = next;
+        if (!add(std::move(waypoint))) {
+            reader.skip(run.used());
+            return false;
+        }
+    }
+    reader.skip(run.used());
+
+    // What the run could not take whole goes through the reader's own calls.
+    for (; i < stored && !reader.failed(); ++i) {
         auto waypoint = std::make_unique<TWaypoint>();
         waypoint->heading = reader.getFloat();
         waypoint->distance = reader.getFloat();
