@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <span>
+#include <string_view>
 
 #include "little_endian.h"
 
@@ -29,16 +29,16 @@ public:
         return true;
     }
 
-    // A length byte, then that many characters; the field gets its terminator.
-    bool getText(std::span<char> field)
+    // A length byte, then that many characters, if they fit a field that
+    // holds at most maxLength of them.
+    bool getText(std::string_view& text, std::size_t maxLength)
     {
         if (at_ >= bytes_.size())
             return false;
         const auto length = std::to_integer<std::size_t>(bytes_[at_]);
-        if (length >= field.size() || bytes_.size() - at_ - 1 < length)
+        if (length > maxLength || bytes_.size() - at_ - 1 < length)
             return false;
-        std::memcpy(field.data(), bytes_.data() + at_ + 1, length);
-        field[length] = '\0';
+        text = {reinterpret_cast<const char*>(bytes_.data() + at_ + 1), length};
         at_ += 1 + length;
         return true;
     }

@@ -113,6 +113,15 @@ bool TWaypointArray::insertAt(std::unique_ptr<TWaypoint> waypoint, int index)
     return true;
 }
 
+bool TWaypointArray::append(std::unique_ptr<TWaypoint> waypoint)
+{
+    if (count_ >= kMaxWaypoints)
+        return false;
+    reserveIndex(count_);
+    slots_[count_++] = waypoint.release();
+    return true;
+}
+
 bool TWaypointArray::replaceAt(int index, std::unique_ptr<TWaypoint> waypoint)
 {
     if (!holdsIndex(index))
@@ -317,13 +326,14 @@ bool TWaypointArray::loadFields(TObjectReader& reader)
 
     std::uint16_t i = 0;
     for (; i < stored; ++i) {
-        auto waypoint = std::make_unique<TWaypoint>();
+        float heading = 0.0f, distance = 0.0f, speed = 0.0f;
+        std::string_view name;
         FieldRun next = run;
-        if (!next.getFloat(waypoint->heading) || !next.getFloat(waypoint->distance)
-            || !next.getFloat(waypoint->speed) || !next.getText(waypoint->name.field()))
+        if (!next.getFloat(heading) || !next.getFloat(distance) || !next.getFloat(speed)
+            || !next.getText(name, WaypointName::maxLength))
             break;
         run = next;
-        if (!add(std::move(waypoint))) {
+        if (!append(std::make_unique<TWaypoint>(heading, distance, speed, name))) {
             reader.skip(run.used());
             return false;
         }
