@@ -63,7 +63,9 @@ TEST(WaypointPool, WaypointsOutliveTheThreadThatMadeThem)
 }
 
 #ifdef KEELMARK_TEST_ASAN
-// Through a volatile pointer, so that the compiler cannot see the misuse.
+// Through a volatile pointer, so that the compiler cannot see the misuse;
+// a field is written by its address, not as a member of a waypoint that is
+// gone, where the sanitizer of types would speak first.
 TWaypoint* volatile freed = nullptr;
 
 TEST(WaypointPoolDeathTest, MisuseIsCaught)
@@ -71,8 +73,9 @@ TEST(WaypointPoolDeathTest, MisuseIsCaught)
     EXPECT_DEATH(
         {
             freed = new TWaypoint(1.0f, 2.0f, 3.0f, "Buoy");
+            float* const distance = &freed->distance;
             delete freed;
-            freed->distance = 4.0f;
+            *distance = 4.0f;
         },
         "use-after-poison|heap-use-after-free");
     EXPECT_DEATH(
