@@ -1,5 +1,5 @@
 // Speed goals of the route files and the waypoint data import, on the largest
-// route a file can hold: from and to memory, and from and to disk; each load
+// route a file can hold beside one of 1,024 waypoints: from and to memory, and from and to disk; each load
 // warm (again and again in one process) and cold (the first in a new one),
 // beside the yardsticks: a bare parse of the same bytes, a bare C++ loader's
 // whole process, and a plain write, fsync and rename of the same bytes.
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,14 +29,15 @@ namespace {
 using namespace keelmark;
 
 constexpr int kLargest = static_cast<int>(TWaypointArray::kMaxWaypoints);
+constexpr int kSmall = 1024;
 
-struct LargestRoute {
-    LargestRoute()
+struct SampleRoute {
+    explicit SampleRoute(int count)
     {
         description.startLocation = "Falmouth, Cornwall";
         description.endLocation = "Fowey, by the inshore route";
         description.chartUsed = "BA 32";
-        for (int i = 0; i < kLargest; ++i)
+        for (int i = 0; i < count; ++i)
             waypoints.add(std::make_unique<TWaypoint>(static_cast<float>(i % 360) + 0.5f,
                                                       1.25f + static_cast<float>(i % 97),
                                                       4.0f + static_cast<float>(i % 11),
@@ -45,26 +47,30 @@ struct LargestRoute {
     TWaypointArray waypoints;
 };
 
-const LargestRoute& largestRoute()
+// Made once per size and kept: their teardown is no part of any figure.
+const SampleRoute& sampleRoute(int count)
 {
-    static const LargestRoute route;
-    return route;
+    static std::map<int, std::unique_ptr<SampleRoute>> routes;
+    auto& route = routes[count];
+    if (!route)
+        route = std::make_unique<SampleRoute>(count);
+    return *route;
 }
 
-// 65,535 waypoint lines as a chart plotter might write them.
-const std::string& largestWaypointText()
+int waypointCount(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+// Waypoint lines as a chart plotter might write them: four that the import
+// passes over, then `count`.
+std::string waypointText(int count)
 {
-    static const std::string text = [] {
-        std::string out = "0 0 0 exported\r\n0 0 0  BA 32\r\n0 0 0  Falmouth\r\n0 0 0  Fowey\r\n";
-        char line[96];
-        for (int i = 0; i < kLargest; ++i) {
-            std::snprintf(line, sizeof line, "%d.%d %d.25 %d.5  Waypoint name %d\r\n", i % 360, i % 10,
-                          1 + i % 97, 4 + i % 11, i);
-            out += line;
-        }
-        return out;
-    }();
-    return text;
+    std::string out = "0 0 0 exported\r\n0 0 0  BA 32\r\n0 0 0  Falmouth\r\n0 0 0  Fowey\r\n";
+    char line[96];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(line, sizeof line, "%d.%d %d.25 %d.5  Waypoint name %d\r\n", i % 360, i % 10, 1 + i % 97,
+                      4 + i % 11, i);
+        out += line;
+    }
+    return out;
 }
 
 class ScratchFolder {
@@ -171,16 +177,23 @@ void timeWarm(benchmark::State& state, Load load, Check check)
     }
 }
 
-const std::string& largestRouteBytes()
+const std::string& routeBytes(int count)
 {
-    static const std::string bytes = encodeRouteFile(largestRoute().description, largestRoute().waypoints);
-    return bytes;
+    static std::map<int, std::string> bytes;
+    std::string& encoded = bytes[count];
+    if (encoded.empty())
+        encoded = encodeRouteFile(sampleRoute(count).description, sampleRoute(count).waypoints);
+    return encoded;
 }
 
-bool readWhole(const RouteFileRead& read) { return bool(read); }
-bool parsedWhole(const std::optional<bare::Route>& route) { return route.has_value(); }
-bool importedWhole(const ImportedRoute& route) { return route.waypoints->count() == TWaypointArray::kMaxWaypoints; }
-bool readWholeFile(const WaypointFileRead& read) { return read.opened && importedWhole(read.route); }
+const std::string& waypointTextOf(int count)
+{
+    static std::map<int, std::string> texts;
+    std::string& text = texts[count];
+    if (text.empty())
+        text = waypointText(count);
+    return text;
+}
 
 std::optional<bare::Route> bareParse(const std::string& bytes)
 {
@@ -190,12 +203,12 @@ std::optional<bare::Route> bareParse(const std::string& bytes)
     return route;
 }
 
-// A route file in a scratch folder, for the loads from disk and in new processes.
-class LargestRouteFile {
+// A file of `count` waypoints in a scratch folder, for the loads from disk and in new processes.
+class SampleFile {
 public:
-    LargestRouteFile() : path_(folder_.file("largest.RTE"))
+    SampleFile(const char* name, const std::string& bytes) : path_(folder_.file(name))
     {
-        written_ = bool(writeRouteFile(path_, largestRoute().description, largestRoute().waypoints));
+        written_ = bool(std::ofstream(path_, std::ios::binary) << bytes);
     }
     bool written() const { return written_; }
     const std::string& path() const { return path_; }
@@ -206,49 +219,35 @@ private:
     bool written_ = false;
 };
 
-class LargestWaypointFile {
-public:
-    LargestWaypointFile() : path_(folder_.file("largest.WPD"))
-    {
-        written_ = bool(std::ofstream(path_, std::ios::binary) << largestWaypointText());
-    }
-    bool written() const { return written_; }
-    const std::string& path() const { return path_; }
+SampleFile routeFile(int count) { return SampleFile("route.RTE", routeBytes(count)); }
+SampleFile waypointFile(int count) { return SampleFile("route.WPD", waypointTextOf(count)); }
 
-private:
-    ScratchFolder folder_;
-    std::string path_;
-    bool written_ = false;
-};
-
-void SaveLargestRouteToMemory(benchmark::State& state)
+void SaveRouteToMemory(benchmark::State& state)
 {
-    const LargestRoute& route = largestRoute();
+    const SampleRoute& route = sampleRoute(waypointCount(state));
     for (auto _ : state)
         benchmark::DoNotOptimize(encodeRouteFile(route.description, route.waypoints));
 }
-BENCHMARK(SaveLargestRouteToMemory)->Unit(benchmark::kMillisecond);
 
 // The whole save: encode, write beside, fsync, rename.
-void SaveLargestRouteToDisk(benchmark::State& state)
+void SaveRouteToDisk(benchmark::State& state)
 {
     ScratchFolder folder;
-    const std::string path = folder.file("largest.RTE");
-    const LargestRoute& route = largestRoute();
+    const std::string path = folder.file("route.RTE");
+    const SampleRoute& route = sampleRoute(waypointCount(state));
     for (auto _ : state) {
         if (!writeRouteFile(path, route.description, route.waypoints))
             state.SkipWithError("the route was not written");
     }
 }
-BENCHMARK(SaveLargestRouteToDisk)->Unit(benchmark::kMillisecond);
 
 // Yardstick: the same bytes, ready in memory, written beside, fsynced and renamed over.
 void BareWriteFsyncRename(benchmark::State& state)
 {
     ScratchFolder folder;
-    const std::string path = folder.file("largest.RTE");
+    const std::string path = folder.file("route.RTE");
     const std::string beside = path + ".new";
-    const std::string& bytes = largestRouteBytes();
+    const std::string& bytes = routeBytes(waypointCount(state));
     for (auto _ : state) {
         const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
         const bool written = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size())
@@ -259,105 +258,123 @@ void BareWriteFsyncRename(benchmark::State& state)
             state.SkipWithError("the bytes were not written");
     }
 }
-BENCHMARK(BareWriteFsyncRename)->Unit(benchmark::kMillisecond);
 
-void LoadLargestRouteFromMemory(benchmark::State& state)
+void LoadRouteFromMemory(benchmark::State& state)
 {
-    const std::string& bytes = largestRouteBytes();
+    const int count = waypointCount(state);
+    const std::string& bytes = routeBytes(count);
     state.counters["bytes"] = static_cast<double>(bytes.size());
-    timeWarm(state, [&] { return decodeRouteFile(bytesOf(bytes)); }, readWhole);
+    timeWarm(state, [&] { return decodeRouteFile(bytesOf(bytes)); },
+             [&](const RouteFileRead& read) { return read && read.route.waypoints->count() == std::size_t(count); });
 }
-BENCHMARK(LoadLargestRouteFromMemory)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void LoadLargestRouteFromMemoryCold(benchmark::State& state)
+void LoadRouteFromMemoryCold(benchmark::State& state)
 {
-    const LargestRouteFile file;
+    const SampleFile file = routeFile(waypointCount(state));
     if (!file.written())
         state.SkipWithError("the route was not written");
     else
         timeFirstCall(state, KEELMARK_ROUTE_LOAD_PROBE, "load", file.path());
 }
-BENCHMARK(LoadLargestRouteFromMemoryCold)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Yardstick of the two above.
-void BareParseOfLargestRoute(benchmark::State& state)
+void BareParseOfRoute(benchmark::State& state)
 {
-    const std::string& bytes = largestRouteBytes();
-    timeWarm(state, [&] { return bareParse(bytes); }, parsedWhole);
+    const int count = waypointCount(state);
+    const std::string& bytes = routeBytes(count);
+    timeWarm(state, [&] { return bareParse(bytes); },
+             [&](const std::optional<bare::Route>& route) { return route && route->waypoints.size() == std::size_t(count); });
 }
-BENCHMARK(BareParseOfLargestRoute)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BareParseOfLargestRouteCold(benchmark::State& state)
+void BareParseOfRouteCold(benchmark::State& state)
 {
-    const LargestRouteFile file;
+    const SampleFile file = routeFile(waypointCount(state));
     if (!file.written())
         state.SkipWithError("the route was not written");
     else
         timeFirstCall(state, KEELMARK_BARE_ROUTE_LOADER, "--time", file.path());
 }
-BENCHMARK(BareParseOfLargestRouteCold)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void LoadLargestRouteFromDisk(benchmark::State& state)
+void LoadRouteFromDisk(benchmark::State& state)
 {
-    const LargestRouteFile file;
+    const int count = waypointCount(state);
+    const SampleFile file = routeFile(count);
     if (!file.written()) {
         state.SkipWithError("the route was not written");
         return;
     }
-    timeWarm(state, [&] { return readRouteFile(file.path()); }, readWhole);
+    timeWarm(state, [&] { return readRouteFile(file.path()); },
+             [&](const RouteFileRead& read) { return read && read.route.waypoints->count() == std::size_t(count); });
 }
-BENCHMARK(LoadLargestRouteFromDisk)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A first open: a new process that reads the route file as File Open does.
-void OpenLargestRouteInNewProcess(benchmark::State& state)
+void OpenRouteInNewProcess(benchmark::State& state)
 {
-    const LargestRouteFile file;
+    const SampleFile file = routeFile(waypointCount(state));
     if (!file.written())
         state.SkipWithError("the route was not written");
     else
         timeWholeProcess(state, KEELMARK_ROUTE_LOAD_PROBE, "open", file.path());
 }
-BENCHMARK(OpenLargestRouteInNewProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Yardstick: a bare C++ program that reads and parses the same file.
 void BareLoaderInNewProcess(benchmark::State& state)
 {
-    const LargestRouteFile file;
+    const SampleFile file = routeFile(waypointCount(state));
     if (!file.written())
         state.SkipWithError("the route was not written");
     else
         timeWholeProcess(state, KEELMARK_BARE_ROUTE_LOADER, nullptr, file.path());
 }
-BENCHMARK(BareLoaderInNewProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void ImportLargestWaypointFileFromMemory(benchmark::State& state)
+void ImportWaypointFileFromMemory(benchmark::State& state)
 {
-    const std::string& text = largestWaypointText();
+    const int count = waypointCount(state);
+    const std::string& text = waypointTextOf(count);
     state.counters["bytes"] = static_cast<double>(text.size());
-    timeWarm(state, [&] { return readWaypointData(text); }, importedWhole);
+    timeWarm(state, [&] { return readWaypointData(text); },
+             [&](const ImportedRoute& route) { return route.waypoints->count() == std::size_t(count); });
 }
-BENCHMARK(ImportLargestWaypointFileFromMemory)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void ImportLargestWaypointFileFromMemoryCold(benchmark::State& state)
+void ImportWaypointFileFromMemoryCold(benchmark::State& state)
 {
-    const LargestWaypointFile file;
+    const SampleFile file = waypointFile(waypointCount(state));
     if (!file.written())
         state.SkipWithError("the waypoint file was not written");
     else
         timeFirstCall(state, KEELMARK_ROUTE_LOAD_PROBE, "import", file.path());
 }
-BENCHMARK(ImportLargestWaypointFileFromMemoryCold)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void ImportLargestWaypointFileFromDisk(benchmark::State& state)
+void ImportWaypointFileFromDisk(benchmark::State& state)
 {
-    const LargestWaypointFile file;
+    const int count = waypointCount(state);
+    const SampleFile file = waypointFile(count);
     if (!file.written()) {
         state.SkipWithError("the waypoint file was not written");
         return;
     }
-    timeWarm(state, [&] { return readWaypointFile(file.path()); }, readWholeFile);
+    timeWarm(state, [&] { return readWaypointFile(file.path()); }, [&](const WaypointFileRead& read) {
+        return read.opened && read.route.waypoints->count() == std::size_t(count);
+    });
 }
-BENCHMARK(ImportLargestWaypointFileFromDisk)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Each at 1,024 waypoints and at the largest route a file can hold.
+#define ROUTE_BENCHMARK(name) BENCHMARK(name)->Arg(kSmall)->Arg(kLargest)->Unit(benchmark::kMillisecond)
+#define TIMED_ROUTE_BENCHMARK(name) ROUTE_BENCHMARK(name)->UseManualTime()
+
+ROUTE_BENCHMARK(SaveRouteToMemory);
+ROUTE_BENCHMARK(SaveRouteToDisk);
+ROUTE_BENCHMARK(BareWriteFsyncRename);
+TIMED_ROUTE_BENCHMARK(LoadRouteFromMemory);
+TIMED_ROUTE_BENCHMARK(LoadRouteFromMemoryCold);
+TIMED_ROUTE_BENCHMARK(BareParseOfRoute);
+TIMED_ROUTE_BENCHMARK(BareParseOfRouteCold);
+TIMED_ROUTE_BENCHMARK(LoadRouteFromDisk);
+TIMED_ROUTE_BENCHMARK(OpenRouteInNewProcess);
+TIMED_ROUTE_BENCHMARK(BareLoaderInNewProcess);
+TIMED_ROUTE_BENCHMARK(ImportWaypointFileFromMemory);
+TIMED_ROUTE_BENCHMARK(ImportWaypointFileFromMemoryCold);
+TIMED_ROUTE_BENCHMARK(ImportWaypointFileFromDisk);
 
 }  // namespace
 

@@ -45,6 +45,6 @@ int main(int argc, char** argv)
     if (mode == "import")
         return printFirstCall(
             path, kMaxWaypointFileBytes, [](const std::string& bytes) { return readWaypointData(bytes); },
-            [](const ImportedRoute& route) { return route.waypoints->count() == TWaypointArray::kMaxWaypoints; });
+            [](const ImportedRoute& route) { return route.waypoints->count() > 0; });
     return 2;
 }
