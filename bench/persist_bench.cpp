@@ -1,8 +1,9 @@
 // Speed goals of the route files and the waypoint data import, on the largest
-// route a file can hold beside one of 1,024 waypoints: from and to memory, and from and to disk; each load
-// warm (again and again in one process) and cold (the first in a new one),
-// beside the yardsticks: a bare parse of the same bytes, a bare C++ loader's
-// whole process, and a plain write, fsync and rename of the same bytes.
+// route a file can hold and on one of 1,024 waypoints: from and to memory, and
+// from and to disk; each load warm (again and again in one process) and cold
+// (the first in a new one), beside the yardsticks: a bare parse of the same
+// bytes, a bare C++ loader's whole process, and a plain write, fsync and
+// rename of the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
