@@ -91,12 +91,14 @@ TEST(WaypointPoolDeathTest, MisuseIsCaught)
             TWaypoint::operator delete(freed, sizeof(TWaypoint));
         },
         "freed twice|double-free");
+#ifndef KEELMARK_WAYPOINT_HEAP  // the heap's own leak check speaks there
     EXPECT_EXIT(
         {
             freed = new TWaypoint;
             std::exit(EXIT_SUCCESS);
         },
         testing::ExitedWithCode(EXIT_FAILURE), "waypoint\\(s\\) never freed");
+#endif
 }
 #endif
 
