@@ -84,6 +84,28 @@ void AppendThenTotals(benchmark::State& state)
 }
 BENCHMARK(AppendThenTotals)->Unit(benchmark::kMicrosecond);
 
+// The model's share of typing 16,384 legs: each entry's texts become a
+// waypoint at the end of the route, as Create Waypoint's Add does.
+void TypeLegsThroughEntries(benchmark::State& state)
+{
+    keelmark::TWaypointEntry entry;
+    entry.Name = "Waypoint name of middling length";
+    entry.Heading = "123.4";
+    entry.Distance = "12.5";
+    entry.Speed = "6";
+    for (auto _ : state) {
+        TWaypointArray route;
+        route.setOptions(keelmark::TSettings());
+        for (int i = 0; i < 16384; ++i)
+            route.addWaypoint(entry);
+        benchmark::DoNotOptimize(route.count());
+        state.PauseTiming();  // destruction is not part of typing
+        route.flush();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(TypeLegsThroughEntries)->Unit(benchmark::kMillisecond);
+
 class LargestRoute : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override

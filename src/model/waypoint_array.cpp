@@ -1,14 +1,19 @@
 #include "waypoint_array.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "field_run.h"
 #include "leg_arithmetic.h"
 #include "number_text.h"
 
 namespace keelmark {
 namespace {
+
+// A waypoint in a stream: three floats and at least the length of its name.
+constexpr std::size_t kLeastStreamedBytes = 13;
 
 [[noreturn]] void outOfMemory()
 {
@@ -106,6 +111,15 @@ bool TWaypointArray::insertAt(std::unique_ptr<TWaypoint> waypoint, int index)
     slots_[at] = waypoint.release();
     ++count_;
     sums_.inserted(at, slots_[at]->distance, slots_[at]->speed);
+    return true;
+}
+
+bool TWaypointArray::append(std::unique_ptr<TWaypoint> waypoint)
+{
+    if (count_ >= kMaxWaypoints)
+        return false;
+    reserveIndex(count_);
+    slots_[count_++] = waypoint.release();
     return true;
 }
 
@@ -304,7 +318,33 @@ RouteTotals TWaypointArray::totals() const
 bool TWaypointArray::loadFields(TObjectReader& reader)
 {
     const std::uint16_t stored = reader.getWord();
-    for (std::uint16_t i = 0; i < stored && !reader.failed(); ++i) {
+    if (reader.failed())
+        return false;
+    // The slots once, for as many waypoints as the count says and the bytes
+    // can hold, by the same steps as one add after another.
+    FieldRun run(reader.unread());
+    const std::size_t fitting = std::min<std::size_t>(stored, run.left() / kLeastStreamedBytes);
+    if (fitting > 0)
+        reserveIndex(std::min(count_ + fitting, kMaxWaypoints) - 1);
+
+    std::uint16_t i = 0;
+    for (; i < stored; ++i) {
+        float heading = 0.0f, distance = 0.0f, speed = 0.0f;
+        std::string_view name;
+        FieldRun next = run;
+        if (!next.getFloat(heading) || !next.getFloat(distance) || !next.getFloat(speed)
+            || !next.getText(name, WaypointName::maxLength))
+            break;
+        run = next;
+        if (!append(std::make_unique<TWaypoint>(heading, distance, speed, name))) {
+            reader.skip(run.used());
+            return false;
+        }
+    }
+    reader.skip(run.used());
+
+    // What the run could not take whole goes through the reader's own calls.
+    for (; i < stored && !reader.failed(); ++i) {
         auto waypoint = std::make_unique<TWaypoint>();
         waypoint->heading = reader.getFloat();
         waypoint->distance = reader.getFloat();

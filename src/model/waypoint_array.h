@@ -118,6 +118,8 @@ private:
     };
 
     void reserveIndex(std::size_t index);
+    // add without the call through insertAt, for the long run of a file read.
+    bool append(std::unique_ptr<TWaypoint> waypoint);
     ShownNumbers shownNumbers(const TWaypoint& waypoint) const;
 
     // Owning raw pointers: realloc can grow the block without copying it.
