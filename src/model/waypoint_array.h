@@ -87,9 +87,9 @@ public:
     // with no waypoint places nothing.
     virtual bool copyToClipboard(WaypointClipboard& clipboard, int index) const;
     // An index with no waypoint gives an empty waypoint that belongs to no
-    // route: what is written to it is lost. Ask holdsIndex first. A waypoint
-    // changed through the writable one counts in the totals asked for after
-    // the change.
+    // route: what is written to it is lost. Ask holdsIndex first. Taking the
+    // writable one counts that waypoint as changed in the totals next asked
+    // for, so write to it before they are asked for, not after.
     virtual const TWaypoint& waypointAt(int index) const;
     TWaypoint& waypointAt(int index);
     virtual float totalDistance() const;

@@ -8,6 +8,9 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QCursor>
+#include <QImage>
+#include <QScreen>
+#include <QWindow>
 #include <QPaintEvent>
 #include <QScrollBar>
 
@@ -124,6 +127,51 @@ TEST(TListBoxScrolling, AClickOnAScrolledListSelectsTheLineUnderThePointer) {
     const QPoint third(10, shown.rowHeight() * 2 + shown.rowHeight() / 2);
     QTest::mouseClick(shown.list.viewport(), Qt::LeftButton, {}, third);
     EXPECT_EQ(shown.list.SelectedIndex(), 22);
+}
+
+// The list's pixels as they are on the screen, moved ones included: a grab()
+// would paint the list afresh.
+QImage onScreen(TListBox& list) {
+    QWindow* window = list.window()->windowHandle();
+    const QPoint at = list.viewport()->mapTo(list.window(), QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), list.viewport()->width(), list.viewport()->height())
+        .toImage();
+}
+
+TEST(TListBoxScrolling, PixelsMovedByAScrollAreWhatAFreshPaintShows) {
+    ShownList shown(100);
+    ASSERT_TRUE(shown.shown);
+    shown.list.SetHorizontalExtent(900);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 100; ++i)
+        lines.push_back("line " + std::to_string(i) + "\tcolumn\tand a tail long enough to scroll across " + std::to_string(i));
+    shown.list.SetLines(lines);
+    shown.list.SelectIndex(12);
+    QScrollBar& down = *shown.list.verticalScrollBar();
+    QScrollBar& across = *shown.list.horizontalScrollBar();
+    down.setValue(10);
+    QCursor::setPos(shown.list.mapToGlobal(QPoint(-100, -100)));
+    QCoreApplication::processEvents();
+    const int cell = shown.list.CellWidth();
+    const struct {
+        const char* name;
+        int down;
+        int across;
+    } cases[] = {
+        {"a line down", 1, 0}, {"a line up", -1, 0}, {"three lines down", 3, 0},
+        {"a page down", shown.wholeLinesShown(), 0}, {"across", 0, 5 * cell}, {"back", 0, -2 * cell},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        down.setValue(down.value() + c.down);
+        across.setValue(across.value() + c.across);
+        QCoreApplication::processEvents();
+        const QImage moved = onScreen(shown.list);
+        ASSERT_FALSE(moved.isNull());
+        shown.list.viewport()->repaint();
+        EXPECT_TRUE(moved == onScreen(shown.list)) << "the pixels moved are not those of the lines now there";
+    }
 }
 
 // Collects the areas of a list the paints covered.
