@@ -48,7 +48,7 @@ private:
     std::size_t length_ = 0;
 };
 
-void append(NumberChars& text, std::string_view more)
+void appendChars(NumberChars& text, std::string_view more)
 {
     for (char c : more)
         if (text.length < sizeof text.text)
@@ -67,15 +67,15 @@ NumberChars TWaypointArray::headingText(const TWaypoint& leg) const
     // line pads it with spaces instead.
     std::size_t width = number == kNotANumberText ? 0 : kHeadingDigits;
     if (width > 0 && !number.empty() && number.front() == '-') {
-        append(text, "-");
+        appendChars(text, "-");
         number.remove_prefix(1);
         width = width - 1;
     }
     for (std::size_t n = number.size(); n < width; ++n)
-        append(text, "0");
-    append(text, number);
-    append(text, std::string_view(&kDegreeSign, 1));
-    append(text, display_.headingLabel.view());
+        appendChars(text, "0");
+    appendChars(text, number);
+    appendChars(text, std::string_view(&kDegreeSign, 1));
+    appendChars(text, display_.headingLabel.view());
     return text;
 }
 

@@ -5,7 +5,7 @@
 
 #include "model/route.h"
 #include "model/waypoint_array.h"
-#include "persist/little_endian.h"
+#include "model/little_endian.h"
 
 namespace keelmark {
 namespace {
@@ -196,6 +196,17 @@ void ObjectStreamReader::getText(std::span<char> field)
         return;
     std::memcpy(field.data(), chars->data(), chars->size());
     field[chars->size()] = '\0';
+}
+
+std::span<const std::byte> ObjectStreamReader::unread() const
+{
+    return error_ ? std::span<const std::byte>() : bytes_.subspan(at_);
+}
+
+void ObjectStreamReader::skip(std::size_t count)
+{
+    if (!error_)
+        at_ += std::min(count, bytes_.size() - at_);
 }
 
 TStreamedObject* ObjectStreamReader::getReference()

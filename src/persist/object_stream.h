@@ -107,6 +107,8 @@ public:
     float getFloat() override;
     void getText(std::span<char> field) override;
     bool failed() const override { return bool(error_); }
+    std::span<const std::byte> unread() const override;
+    void skip(std::size_t count) override;
 
     // The object referred to: a new one, one read earlier, or null. Null also
     // when the stream is damaged.

@@ -172,6 +172,39 @@ TEST(RouteFile, DamagedFilesAreRefusedWhole)
     }
 }
 
+// Long routes read their waypoints in one run over the bytes; the slots are
+// still the ones that adding the waypoints one by one gives, and damage deep
+// inside the run is refused exactly where it is.
+TEST(RouteFile, LongRoutesReadBackWithTheirSlotsAndTheirDamage)
+{
+    for (const std::uint16_t count : {1, 50, 51, 52, 101, 102, 3000}) {
+        SCOPED_TRACE(count);
+        std::string waypoints;
+        Route route;
+        route.description.startLocation = "A";
+        route.description.endLocation = "B";
+        route.description.chartUsed = "C";
+        for (std::uint16_t i = 0; i < count; ++i) {
+            const std::string name = "Mark " + std::to_string(i);
+            route.add(float(i), 1.5f, 6.0f, name);
+            waypoints += floatBytes(float(i)) + floatBytes(1.5f) + floatBytes(6.0f) + text(name);
+        }
+        const std::string head = routeRecord("A", "B", "C") + arrayRecord(count, "").substr(0, 19);
+        const RouteFileRead read = decodeRouteFile(bytesOf(head + waypoints + "\x5D"));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(listing(read.route), listing(route.description, route.waypoints));
+        EXPECT_EQ(read.route.waypoints->slotCount(), route.waypoints.slotCount());
+
+        // The last waypoint's name one longer than its field.
+        const std::size_t lastAt = waypoints.size() - text("Mark " + std::to_string(count - 1)).size();
+        const std::string tooLong = head + waypoints.substr(0, lastAt) + text(std::string(66, 'n')) + "\x5D";
+        const RouteFileRead refused = decodeRouteFile(bytesOf(tooLong));
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(refused.damage.fault, StreamFault::TextTooLong);
+        EXPECT_EQ(refused.damage.offset, head.size() + lastAt);
+    }
+}
+
 TEST(RouteFile, EveryTruncationIsRefused)
 {
     const std::string good = routeRecord("Start", "End", "BA 32") + arrayRecord(2, kBuoy + kBuoy);
