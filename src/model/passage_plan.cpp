@@ -121,7 +121,9 @@ void PlanRow::setLength(std::size_t column, std::size_t length)
 }
 
 PassagePlanTable::PassagePlanTable(const TWaypointArray& route, std::optional<Departure> departure)
-    : route_(route), departure_(departure)
+    : route_(route),
+      departure_(departure),
+      hoursFactor_(hoursFactor(route.display().speedFactor, route.display().distanceFactor))
 {
 }
 
@@ -178,7 +180,7 @@ void PassagePlanTable::fillLeg(PlanRow& row, const TWaypoint& leg) const
     row.setLength(kSpeed, route_.putSpeed(numberRoom(row, kSpeed), leg));
     const float distance = leg.distance * units.distanceFactor;
     const float speed = leg.speed * units.speedFactor;
-    if (const auto time = passageTime(distance, speed, units.speedFactor, units.distanceFactor))
+    if (const auto time = passageTime(distance, speed, hoursFactor_))
         putHoursAndMinutes(row, kLegTime, *time);
 }
 
@@ -191,8 +193,7 @@ void PassagePlanTable::fillRunning(PlanRow& row) const
     row.setLength(kDistanceRun, putOneDecimal(numberRoom(row, kDistanceRun), sofar.distance));
     const bool notUnderWay = sums_.timed() && sums_.hoursRun() == 0.0f;
     const auto seconds = notUnderWay ? std::optional<std::int64_t>(0)
-                                     : passageSeconds(sofar.distance, sofar.averageSpeed,
-                                                      units.speedFactor, units.distanceFactor);
+                                     : passageSeconds(sofar.distance, sofar.averageSpeed, hoursFactor_);
     if (!seconds)
         return;
     putHoursAndMinutes(row, kTimeRun, passageTimeOf(*seconds));
@@ -211,8 +212,7 @@ void PassagePlanTable::fillTotals(PlanRow& row) const
     const RouteTotals totals = sums_.totals(units);
     row.set(kLeg, "Total");
     row.set(kDistance, oneDecimalText(totals.distance).view());
-    const auto time = passageTime(totals.distance, totals.averageSpeed, units.speedFactor,
-                                  units.distanceFactor);
+    const auto time = passageTime(totals.distance, totals.averageSpeed, hoursFactor_);
     if (!time)
         return;
     row.set(kSpeed, oneDecimalText(totals.averageSpeed).view());

@@ -79,6 +79,7 @@ private:
 
     const TWaypointArray& route_;
     std::optional<Departure> departure_;
+    double hoursFactor_;
     RunningTotals sums_;
     std::size_t nextRow_ = 0;
 };

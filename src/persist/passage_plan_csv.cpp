@@ -1,6 +1,7 @@
 #include "persist/passage_plan_csv.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -34,6 +35,21 @@ public:
         Word word = 0;
         std::memcpy(&word, from, Bytes);
         std::memcpy(to, from, Bytes);
+        special_ |= holds(word, ',') | holds(word, '"') | holds(word, '\r') | holds(word, '\n');
+        everyBit_ |= word;
+    }
+    // Copies a whole word, but looks only at its first `bytes`.
+    void copyFirst(char* to, const char* from, std::size_t bytes)
+    {
+        Word word;
+        std::memcpy(&word, from, sizeof word);
+        std::memcpy(to, &word, sizeof word);
+        const Word ones = ~Word{0};
+        const unsigned unused = 8 * static_cast<unsigned>(sizeof(Word) - bytes);
+        if constexpr (std::endian::native == std::endian::little)
+            word &= ones >> unused;
+        else
+            word &= ones << unused;
         special_ |= holds(word, ',') | holds(word, '"') | holds(word, '\r') | holds(word, '\n');
         everyBit_ |= word;
     }
@@ -101,9 +117,30 @@ char* putSpelled(char* to, std::string_view field, const HighByteSpelling* spell
     return to;
 }
 
+// A plan row's cell lies at the start of a buffer whose length is a
+// whole number of words: it is read a word at a time past its end, without
+// a branch on its length.
+FieldBytes copyWholeWords(char* to, std::string_view field)
+{
+    static_assert(PlanRow::kCellCapacity % sizeof(Word) == 0);
+    const char* from = field.data();
+    const std::size_t size = field.size();
+    FieldLook look;
+    std::size_t i = 0;
+    for (; i + sizeof(Word) <= size; i += sizeof(Word))
+        look.copy<sizeof(Word)>(to + i, from + i);
+    if (i < size)
+        look.copyFirst(to + i, from + i, size - i);
+    return look.seen();
+}
+
+enum class FieldRoom { exact, wholeWords };
+
+// Writes up to a word past the field.
+template <FieldRoom room>
 char* putField(char* to, std::string_view field, const HighByteSpelling* spelling)
 {
-    const FieldBytes seen = copyAsItIs(to, field);
+    const FieldBytes seen = room == FieldRoom::wholeWords ? copyWholeWords(to, field) : copyAsItIs(to, field);
     if (!seen.needsQuotes && !(seen.high && spelling))
         return to + field.size();
     // Written again, over the plain copy.
@@ -115,45 +152,57 @@ char* putField(char* to, std::string_view field, const HighByteSpelling* spellin
     return to;
 }
 
-// Writes records into one text; each is made in room of its own first, so
-// that the text grows by a single append per record.
+constexpr std::size_t kRoomStep = 64 * 1024;
+
+// Writes records straight into the end of a text, in room made ahead of
+// them; what is left of the room goes when the writer does.
 class CsvWriter {
 public:
-    CsvWriter(std::string& out, const HighByteSpelling* spelling)
-        : out_(out), spelling_(spelling), widest_(widestByte(spelling))
+    CsvWriter(std::string& out, const HighByteSpelling* spelling, std::size_t expectedBytes = 0)
+        : out_(out), first_(out.size()), used_(out.size()), spelling_(spelling), widest_(widestByte(spelling))
     {
+        out_.reserve(used_ + expectedBytes);
     }
+    ~CsvWriter() { out_.resize(used_); }
+    CsvWriter(const CsvWriter&) = delete;
+    CsvWriter& operator=(const CsvWriter&) = delete;
 
-    template <typename Field>
+    template <FieldRoom room = FieldRoom::exact, typename Field>
     void write(std::span<const Field> fields)
     {
-        // Two quotes and a separator for each field, then CR LF.
-        std::size_t most = 2;
+        // Two quotes and a separator for each field, then CR LF, and the
+        // word a field's copy may run over.
+        std::size_t most = 2 + sizeof(Word);
         for (const Field& field : fields)
             most += std::string_view(field).size() * widest_ + 3;
-        if (record_.size() < most)
-            record_.resize(most);
-        char* const begin = record_.data();
+        // Room for as much again as this writer wrote so far, up to a step
+        // that is still in the cache when it is written: a record on its
+        // own makes room for itself alone.
+        if (out_.size() - used_ < most)
+            out_.resize(used_ + std::max(most, std::min(used_ - first_, kRoomStep)));
+        char* const begin = out_.data() + used_;
         char* to = begin;
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (i > 0)
                 *to++ = ',';
-            to = putField(to, fields[i], spelling_);
+            to = putField<room>(to, fields[i], spelling_);
         }
         *to++ = '\r';
         *to++ = '\n';
-        out_.append(begin, static_cast<std::size_t>(to - begin));
+        used_ += static_cast<std::size_t>(to - begin);
     }
 
 private:
     std::string& out_;
+    std::size_t first_;  // where this writer's records start
+    std::size_t used_;  // the bytes of out_ that are records; the rest is room
     const HighByteSpelling* spelling_;
     std::size_t widest_;
-    std::string record_;  // as long as the longest record could be
 };
 
 // A generous guess: the figures of a row take some 70 bytes and a name of
-// middling length as much again, so a long route is rarely copied as it grows.
+// middling length half as much again, so a long route is rarely copied as it
+// grows. Only the room written is touched.
 constexpr std::size_t kGenerousRowBytes = 128;
 
 }  // namespace
@@ -175,12 +224,13 @@ std::string passagePlanCsv(const TWaypointArray& route, std::optional<Departure>
 {
     PassagePlanTable table(route, departure);
     std::string csv;
-    csv.reserve(table.rowCount() * kGenerousRowBytes);
-    CsvWriter writer(csv, spelling);
-    PlanRow row;
-    while (table.next(row)) {
-        const std::array<std::string_view, kPlanColumns> cells = row.cells();
-        writer.write(std::span<const std::string_view>(cells));
+    {
+        CsvWriter writer(csv, spelling, table.rowCount() * kGenerousRowBytes);
+        PlanRow row;
+        while (table.next(row)) {
+            const std::array<std::string_view, kPlanColumns> cells = row.cells();
+            writer.write<FieldRoom::wholeWords>(std::span<const std::string_view>(cells));
+        }
     }
     return csv;
 }
