@@ -88,34 +88,69 @@ FieldBytes copyAsItIs(char* to, std::string_view field)
     return look.seen();
 }
 
-// The most bytes one byte of a field can become: a quote doubled, or the
-// longest spelling.
-std::size_t widestByte(const HighByteSpelling* spelling)
-{
-    std::size_t widest = 2;
-    if (spelling)
-        for (const std::string& bytes : *spelling)
-            widest = std::max(widest, bytes.size());
-    return widest;
-}
-
-char* putSpelled(char* to, std::string_view field, const HighByteSpelling* spelling)
-{
-    for (char c : field) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"') {
-            *to++ = '"';
-            *to++ = '"';
-        } else if (byte >= 0x80 && spelling) {
-            const std::string& bytes = (*spelling)[byte - 0x80];
-            std::memcpy(to, bytes.data(), bytes.size());
-            to += bytes.size();
-        } else {
-            *to++ = c;
+// How every byte of a field needing more than a copy is written: a quote
+// doubled, a high byte spelled, the rest as they are. Looked up a byte at a
+// time in one table, each entry a single word.
+class FieldSpelling {
+public:
+    explicit FieldSpelling(const HighByteSpelling* spelling) : high_(spelling)
+    {
+        for (std::size_t byte = 0; byte < table_.size(); ++byte) {
+            const char c = static_cast<char>(byte);
+            if (c == '"')
+                set(byte, "\"\"");
+            else if (byte >= 0x80 && spelling)
+                set(byte, (*spelling)[byte - 0x80]);
+            else
+                set(byte, std::string_view(&c, 1));
         }
     }
-    return to;
-}
+
+    bool spellsHighBytes() const { return high_ != nullptr; }
+    // The most bytes one byte of a field can become.
+    std::size_t widest() const { return widest_; }
+
+    // Writes up to a word past the field.
+    char* put(char* to, std::string_view field) const
+    {
+        for (char c : field) {
+            const auto byte = static_cast<unsigned char>(c);
+            const Spelled& spelled = table_[byte];
+            if (spelled.length <= sizeof spelled.bytes) [[likely]] {
+                std::memcpy(to, &spelled, sizeof spelled);
+                to += spelled.length;
+            } else {
+                const std::string& bytes = (*high_)[byte - 0x80];
+                std::memcpy(to, bytes.data(), bytes.size());
+                to += bytes.size();
+            }
+        }
+        return to;
+    }
+
+private:
+    struct Spelled {
+        char bytes[sizeof(Word) - 1];
+        std::uint8_t length;  // past the bytes: the spelling is in high_
+    };
+    static_assert(sizeof(Spelled) == sizeof(Word));
+
+    void set(std::size_t byte, std::string_view bytes)
+    {
+        Spelled& spelled = table_[byte];
+        widest_ = std::max(widest_, bytes.size());
+        if (bytes.size() > sizeof spelled.bytes) {
+            spelled.length = sizeof spelled.bytes + 1;
+            return;
+        }
+        std::memcpy(spelled.bytes, bytes.data(), bytes.size());
+        spelled.length = static_cast<std::uint8_t>(bytes.size());
+    }
+
+    const HighByteSpelling* high_;
+    std::array<Spelled, 256> table_{};
+    std::size_t widest_ = 1;
+};
 
 // A plan row's cell lies at the start of a buffer whose length is a
 // whole number of words: it is read a word at a time past its end, without
@@ -138,15 +173,15 @@ enum class FieldRoom { exact, wholeWords };
 
 // Writes up to a word past the field.
 template <FieldRoom room>
-char* putField(char* to, std::string_view field, const HighByteSpelling* spelling)
+char* putField(char* to, std::string_view field, const FieldSpelling& spelling)
 {
     const FieldBytes seen = room == FieldRoom::wholeWords ? copyWholeWords(to, field) : copyAsItIs(to, field);
-    if (!seen.needsQuotes && !(seen.high && spelling))
+    if (!seen.needsQuotes && !(seen.high && spelling.spellsHighBytes()))
         return to + field.size();
     // Written again, over the plain copy.
     if (seen.needsQuotes)
         *to++ = '"';
-    to = putSpelled(to, field, spelling);
+    to = spelling.put(to, field);
     if (seen.needsQuotes)
         *to++ = '"';
     return to;
@@ -159,7 +194,7 @@ constexpr std::size_t kRoomStep = 64 * 1024;
 class CsvWriter {
 public:
     CsvWriter(std::string& out, const HighByteSpelling* spelling, std::size_t expectedBytes = 0)
-        : out_(out), first_(out.size()), used_(out.size()), spelling_(spelling), widest_(widestByte(spelling))
+        : out_(out), first_(out.size()), used_(out.size()), spelling_(spelling)
     {
         out_.reserve(used_ + expectedBytes);
     }
@@ -174,7 +209,7 @@ public:
         // word a field's copy may run over.
         std::size_t most = 2 + sizeof(Word);
         for (const Field& field : fields)
-            most += std::string_view(field).size() * widest_ + 3;
+            most += std::string_view(field).size() * spelling_.widest() + 3;
         // Room for as much again as this writer wrote so far, up to a step
         // that is still in the cache when it is written: a record on its
         // own makes room for itself alone.
@@ -196,8 +231,7 @@ private:
     std::string& out_;
     std::size_t first_;  // where this writer's records start
     std::size_t used_;  // the bytes of out_ that are records; the rest is room
-    const HighByteSpelling* spelling_;
-    std::size_t widest_;
+    const FieldSpelling spelling_;
 };
 
 // A generous guess: the figures of a row take some 70 bytes and a name of
