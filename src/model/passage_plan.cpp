@@ -26,8 +26,6 @@ enum Column : std::size_t {
 // Far beyond any passage, and far inside what the clock arithmetic can add.
 constexpr std::int64_t kLongestEtaSeconds = std::int64_t{1} << 40;
 
-constexpr std::size_t kIsoLocalMinuteLength = sizeof "0000-00-00T00:00+00:00" - 1;
-
 // A cell is wider than any number: numbers are written straight into it.
 NumberRoom numberRoom(PlanRow& row, std::size_t column)
 {
@@ -59,37 +57,11 @@ std::int64_t floorDivide(std::int64_t value, std::int64_t divisor)
     return (value % divisor != 0 && value < 0) ? quotient - 1 : quotient;
 }
 
-// Written digit by digit into room for kIsoLocalMinuteLength characters:
-// a plan tells one of these for every waypoint. Gives the length, 0 outside
-// the years 0000 to 9999.
-std::size_t writeIsoLocalMinute(char* text, std::int64_t utcSeconds, int offsetSeconds)
+// Writes `digits` decimal digits of the value, with leading zeros.
+void putDigits(char* text, std::size_t digits, unsigned value)
 {
-    using namespace std::chrono;
-    const std::int64_t minutes = floorDivide(utcSeconds + offsetSeconds, 60);
-    const std::int64_t day = floorDivide(minutes, 24 * 60);
-    const std::int64_t minuteOfDay = minutes - day * 24 * 60;
-    // The calendar's own range ends long before an int64 of days does.
-    if (day < -800000 || day > 3000000)
-        return 0;
-    const year_month_day date{sys_days{days{day}}};
-    const int year = static_cast<int>(date.year());
-    if (year < 0 || year > 9999)
-        return 0;
-    const int offsetMinutes = std::abs(offsetSeconds) / 60;
-    std::memcpy(text, "0000-00-00T00:00+00:00", kIsoLocalMinuteLength);
-    const auto put = [text](std::size_t at, std::size_t digits, unsigned value) {
-        for (std::size_t i = digits; i > 0; --i, value /= 10)
-            text[at + i - 1] = static_cast<char>('0' + value % 10);
-    };
-    put(0, 4, static_cast<unsigned>(year));
-    put(5, 2, static_cast<unsigned>(date.month()));
-    put(8, 2, static_cast<unsigned>(date.day()));
-    put(11, 2, static_cast<unsigned>(minuteOfDay / 60));
-    put(14, 2, static_cast<unsigned>(minuteOfDay % 60));
-    text[16] = offsetSeconds < 0 ? '-' : '+';
-    put(17, 2, static_cast<unsigned>(offsetMinutes / 60));
-    put(20, 2, static_cast<unsigned>(offsetMinutes % 60));
-    return kIsoLocalMinuteLength;
+    for (std::size_t i = digits; i > 0; --i, value /= 10)
+        text[i - 1] = static_cast<char>('0' + value % 10);
 }
 
 }  // namespace
@@ -186,7 +158,7 @@ void PassagePlanTable::fillLeg(PlanRow& row, const TWaypoint& leg) const
 
 // The figures so far, the route's totals had it ended here: distance and time
 // run, and the arrival when there is a departure.
-void PassagePlanTable::fillRunning(PlanRow& row) const
+void PassagePlanTable::fillRunning(PlanRow& row)
 {
     const DisplayUnits& units = route_.display();
     const RouteTotals sofar = sums_.totals(units);
@@ -200,7 +172,7 @@ void PassagePlanTable::fillRunning(PlanRow& row) const
     if (departure_ && *seconds <= kLongestEtaSeconds) {
         const std::int64_t arrival = departure_->utcSeconds + *seconds;
         const int offset = departure_->zone->offsetAt(arrival);
-        row.setLength(kEta, writeIsoLocalMinute(row.room(kEta).data(), arrival, offset));
+        row.setLength(kEta, arrivals_.write(row.room(kEta).data(), arrival, offset));
     }
 }
 
@@ -219,10 +191,46 @@ void PassagePlanTable::fillTotals(PlanRow& row) const
     putHoursAndMinutes(row, kLegTime, *time);
 }
 
+std::size_t IsoMinuteWriter::write(char* text, std::int64_t utcSeconds, int offsetSeconds)
+{
+    using namespace std::chrono;
+    const std::int64_t minutes = floorDivide(utcSeconds + offsetSeconds, 60);
+    const std::int64_t day = floorDivide(minutes, 24 * 60);
+    const std::int64_t minuteOfDay = minutes - day * 24 * 60;
+    if (day != day_) {
+        day_ = day;
+        // The calendar's own range ends long before an int64 of days does.
+        dateInRange_ = day >= -800000 && day <= 3000000;
+        if (dateInRange_) {
+            const year_month_day date{sys_days{days{day}}};
+            const int year = static_cast<int>(date.year());
+            dateInRange_ = year >= 0 && year <= 9999;
+            putDigits(date_, 4, static_cast<unsigned>(year));
+            date_[4] = '-';
+            putDigits(date_ + 5, 2, static_cast<unsigned>(date.month()));
+            date_[7] = '-';
+            putDigits(date_ + 8, 2, static_cast<unsigned>(date.day()));
+        }
+    }
+    if (!dateInRange_)
+        return 0;
+    const int offsetMinutes = std::abs(offsetSeconds) / 60;
+    std::memcpy(text, date_, sizeof date_);
+    text[10] = 'T';
+    putDigits(text + 11, 2, static_cast<unsigned>(minuteOfDay / 60));
+    text[13] = ':';
+    putDigits(text + 14, 2, static_cast<unsigned>(minuteOfDay % 60));
+    text[16] = offsetSeconds < 0 ? '-' : '+';
+    putDigits(text + 17, 2, static_cast<unsigned>(offsetMinutes / 60));
+    text[19] = ':';
+    putDigits(text + 20, 2, static_cast<unsigned>(offsetMinutes % 60));
+    return kLength;
+}
+
 std::string isoLocalMinute(std::int64_t utcSeconds, int offsetSeconds)
 {
-    char text[kIsoLocalMinuteLength];
-    return std::string(text, writeIsoLocalMinute(text, utcSeconds, offsetSeconds));
+    char text[IsoMinuteWriter::kLength];
+    return std::string(text, IsoMinuteWriter().write(text, utcSeconds, offsetSeconds));
 }
 
 }  // namespace keelmark

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,6 +60,23 @@ struct Departure {
     const DepartureZone* zone = nullptr;  // never null
 };
 
+// Writes local times to the minute as isoLocalMinute gives them. The date is
+// worked out again only when the day changes: the arrivals of a plan share
+// one for several legs at a time.
+class IsoMinuteWriter {
+public:
+    static constexpr std::size_t kLength = sizeof "0000-00-00T00:00+00:00" - 1;
+    // Into room for kLength characters; gives the length, 0 outside the
+    // years 0000 to 9999.
+    std::size_t write(char* text, std::int64_t utcSeconds, int offsetSeconds);
+
+private:
+    static constexpr std::int64_t kNoDay = std::numeric_limits<std::int64_t>::min();
+    std::int64_t day_ = kNoDay;  // the day of date_, counted from 1970-01-01
+    bool dateInRange_ = false;
+    char date_[10] = {};
+};
+
 // The route as a table in its display units, one row at a time: the header,
 // one row per waypoint and the totals row. With a departure every timed row
 // tells its arrival, in real elapsed time.
@@ -74,13 +92,14 @@ private:
     void fillHeader(PlanRow& row) const;
     void fillWaypoint(PlanRow& row, std::size_t index);
     void fillLeg(PlanRow& row, const TWaypoint& leg) const;
-    void fillRunning(PlanRow& row) const;
+    void fillRunning(PlanRow& row);
     void fillTotals(PlanRow& row) const;
 
     const TWaypointArray& route_;
     std::optional<Departure> departure_;
     double hoursFactor_;
     RunningTotals sums_;
+    IsoMinuteWriter arrivals_;
     std::size_t nextRow_ = 0;
 };
 
