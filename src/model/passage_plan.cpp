@@ -66,32 +66,6 @@ void putDigits(char* text, std::size_t digits, unsigned value)
 
 }  // namespace
 
-std::array<std::string_view, kPlanColumns> PlanRow::cells() const
-{
-    std::array<std::string_view, kPlanColumns> views;
-    for (std::size_t i = 0; i < kPlanColumns; ++i)
-        views[i] = cell(i);
-    return views;
-}
-
-void PlanRow::clear()
-{
-    for (Cell& cell : cells_)
-        cell.length = 0;
-}
-
-void PlanRow::set(std::size_t column, std::string_view text)
-{
-    Cell& cell = cells_[column];
-    cell.length = text.size() < kCellCapacity ? text.size() : kCellCapacity;
-    std::memcpy(cell.text, text.data(), cell.length);
-}
-
-void PlanRow::setLength(std::size_t column, std::size_t length)
-{
-    cells_[column].length = length < kCellCapacity ? length : kCellCapacity;
-}
-
 PassagePlanTable::PassagePlanTable(const TWaypointArray& route, std::optional<Departure> departure)
     : route_(route),
       departure_(departure),

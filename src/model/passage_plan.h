@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <span>
@@ -20,6 +21,8 @@ inline constexpr std::size_t kPlanColumns = 9;
 
 // One row of the passage plan, its cells in the code page's 8-bit text. The
 // cells live in the row itself, so a long route is tabled without allocating.
+// Each cell's text starts a buffer of kCellCapacity bytes, all of them
+// readable, so that a writer may take it a word at a time.
 class PlanRow {
 public:
     // Room for a waypoint's name and for any number the list writes.
@@ -29,14 +32,31 @@ public:
     std::string_view cell(std::size_t column) const { return {cells_[column].text, cells_[column].length}; }
     // A cell of its own, for a caller that keeps it past the next row.
     std::string operator[](std::size_t column) const { return std::string(cell(column)); }
-    std::array<std::string_view, kPlanColumns> cells() const;
+    std::array<std::string_view, kPlanColumns> cells() const
+    {
+        std::array<std::string_view, kPlanColumns> views;
+        for (std::size_t i = 0; i < kPlanColumns; ++i)
+            views[i] = cell(i);
+        return views;
+    }
 
-    void clear();
+    void clear()
+    {
+        for (Cell& cell : cells_)
+            cell.length = 0;
+    }
     // A text longer than a cell is cut off; none of the plan's comes near it.
-    void set(std::size_t column, std::string_view text);
+    void set(std::size_t column, std::string_view text)
+    {
+        setLength(column, text.size());
+        std::memcpy(cells_[column].text, text.data(), cells_[column].length);
+    }
     // For a text written in place: the cell's bytes, then how many of them it took.
     std::span<char, kCellCapacity> room(std::size_t column) { return cells_[column].text; }
-    void setLength(std::size_t column, std::size_t length);
+    void setLength(std::size_t column, std::size_t length)
+    {
+        cells_[column].length = length < kCellCapacity ? length : kCellCapacity;
+    }
 
 private:
     struct Cell {

@@ -60,8 +60,8 @@ private:
     Word everyBit_ = 0;
 };
 
-// Copies the field as it is and tells on the way what it holds, with no loop
-// over its bytes: most fields need nothing more. The bytes past the last
+// Copies the field as it is and tells on the way what it holds, with no
+// branch per byte: most fields need nothing more. The bytes past the last
 // whole word are taken in two pieces that may overlap, as a short field is;
 // a byte copied and looked at twice changes nothing.
 FieldBytes copyAsItIs(char* to, std::string_view field)
@@ -152,9 +152,8 @@ private:
     std::size_t widest_ = 1;
 };
 
-// A plan row's cell lies at the start of a buffer whose length is a
-// whole number of words: it is read a word at a time past its end, without
-// a branch on its length.
+// The same for a plan row's cell, which may be read a word at a time past
+// its end: no branch on its length either.
 FieldBytes copyWholeWords(char* to, std::string_view field)
 {
     static_assert(PlanRow::kCellCapacity % sizeof(Word) == 0);
@@ -187,6 +186,7 @@ char* putField(char* to, std::string_view field, const FieldSpelling& spelling)
     return to;
 }
 
+// Well inside the cache, and a few hundred rows of a plan.
 constexpr std::size_t kRoomStep = 64 * 1024;
 
 // Writes records straight into the end of a text, in room made ahead of
