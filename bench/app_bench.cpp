@@ -9,7 +9,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "app/route_app.h"
 #include "app/route_window.h"
 #include "minimal_window.h"
 
@@ -67,15 +66,3 @@ BENCHMARK_CAPTURE(startProgram, Keelmark, "keelmark")->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(startProgram, MinimalQt, "minimal")->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    keelmark::registerResources();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

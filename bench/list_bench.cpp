@@ -5,11 +5,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QPaintEvent>
 #include <QStringListModel>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
+#include <QVBoxLayout>
 
 #include <malloc.h>
 #include <spawn.h>
@@ -17,24 +21,35 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "app/route_app.h"
 #include "app/route_window.h"
 #include "app/waypoint_list.h"
+#include "bench_main.h"
+#include "dialogs/waypoint_dialog.h"
 #include "framework/ansi_text.h"
+#include "framework/dialog_result.h"
 #include "resources/command_ids.h"
 
 namespace {
 
+using keelmark::CM_CREATEWAYPOINT;
 using keelmark::CM_DELETEWAYPOINT;
+using keelmark::CM_EDITREDO;
+using keelmark::CM_EDITUNDO;
 using keelmark::CM_WAYPOINTENTRY;
 using keelmark::ID_ADD;
+using keelmark::ID_DISTANCE;
+using keelmark::ID_HEADING;
 using keelmark::ID_INSERT;
+using keelmark::ID_NAME;
+using keelmark::ID_SPEED;
 using keelmark::TRouteWindow;
+using keelmark::TWaypointDialog;
 using keelmark::TWaypoint;
 using keelmark::TWaypointArray;
 
@@ -61,12 +76,12 @@ QString lineOf(const TWaypointArray& units, const TWaypoint& waypoint, int index
     return kmf::fromAnsi(line);
 }
 
-// Counts the paints of a list and the pixels they covered.
+// Counts the paints of a list and the pixels they covered, while timed.
 class PaintCounter : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
+        if (counting && event->type() == QEvent::Paint) {
             ++paints;
             for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
                 pixels += static_cast<double>(rect.width()) * rect.height();
@@ -80,6 +95,7 @@ public:
     }
     double paints = 0;
     double pixels = 0;
+    bool counting = true;
 };
 
 PaintCounter& paintCounter()
@@ -95,6 +111,17 @@ void settle(QAbstractItemView& list)
     list.viewport()->installEventFilter(&paintCounter());
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+// What puts the round back as it was: neither timed nor counted.
+template <class Step>
+void untimed(benchmark::State& state, Step step)
+{
+    state.PauseTiming();
+    paintCounter().counting = false;
+    step();
+    paintCounter().counting = true;
+    state.ResumeTiming();
 }
 
 void reportPaints(benchmark::State& state)
@@ -199,16 +226,18 @@ void Append(benchmark::State& state)
     RouteWindowBench bench(count);
     if (!bench.shown)
         state.SkipWithError("the window was never shown");
+    paintCounter().reset();
     for (auto _ : state) {
         bench.command(CM_WAYPOINTENTRY, ID_ADD);
         settle(bench.list());
-        state.PauseTiming();
-        bench.window.DeleteWaypoint(count);
-        settle(bench.list());
-        state.ResumeTiming();
+        untimed(state, [&] {
+            bench.window.DeleteWaypoint(count);
+            settle(bench.list());
+        });
     }
     if (bench.route().count() != static_cast<std::size_t>(count))
         state.SkipWithError("the route did not come back to its length");
+    reportPaints(state);
 }
 
 void InsertAtFront(benchmark::State& state)
@@ -217,18 +246,20 @@ void InsertAtFront(benchmark::State& state)
     RouteWindowBench bench(count);
     if (!bench.shown)
         state.SkipWithError("the window was never shown");
+    paintCounter().reset();
     for (auto _ : state) {
-        state.PauseTiming();
-        bench.list().SelectIndex(0);
-        settle(bench.list());
-        state.ResumeTiming();
+        untimed(state, [&] {
+            bench.list().SelectIndex(0);
+            settle(bench.list());
+        });
         bench.command(CM_WAYPOINTENTRY, ID_INSERT);
         settle(bench.list());
-        state.PauseTiming();
-        bench.window.DeleteWaypoint(0);
-        settle(bench.list());
-        state.ResumeTiming();
+        untimed(state, [&] {
+            bench.window.DeleteWaypoint(0);
+            settle(bench.list());
+        });
     }
+    reportPaints(state);
 }
 
 void DeleteAtFront(benchmark::State& state)
@@ -237,24 +268,114 @@ void DeleteAtFront(benchmark::State& state)
     RouteWindowBench bench(count);
     if (!bench.shown)
         state.SkipWithError("the window was never shown");
+    paintCounter().reset();
+    for (auto _ : state) {
+        untimed(state, [&] {
+            bench.list().SelectIndex(0);
+            settle(bench.list());
+        });
+        bench.command(CM_DELETEWAYPOINT);
+        settle(bench.list());
+        untimed(state, [&] {
+            bench.route().insertAt(legOf(0), 0);
+            bench.list().ShowInserted(bench.route(), 0, true);
+            settle(bench.list());
+        });
+    }
+    reportPaints(state);
+}
+
+// Undo and Redo of that delete, beside it: each step takes out or puts back
+// the one waypoint, and shows it by the same line rules as the command.
+void UndoDeleteAtFront(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    RouteWindowBench bench(count);
+    if (!bench.shown)
+        state.SkipWithError("the window was never shown");
     for (auto _ : state) {
         state.PauseTiming();
         bench.list().SelectIndex(0);
-        settle(bench.list());
-        state.ResumeTiming();
         bench.command(CM_DELETEWAYPOINT);
         settle(bench.list());
+        state.ResumeTiming();
+        bench.command(CM_EDITUNDO);
+        settle(bench.list());
+    }
+    if (bench.route().count() != static_cast<std::size_t>(count) || bench.window.History().count() != 1)
+        state.SkipWithError("the undo did not bring the waypoint back");
+}
+
+void RedoDeleteAtFront(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    RouteWindowBench bench(count);
+    if (!bench.shown)
+        state.SkipWithError("the window was never shown");
+    bench.list().SelectIndex(0);
+    bench.command(CM_DELETEWAYPOINT);
+    bench.command(CM_EDITUNDO);
+    settle(bench.list());
+    for (auto _ : state) {
+        bench.command(CM_EDITREDO);
+        settle(bench.list());
         state.PauseTiming();
-        bench.route().insertAt(legOf(0), 0);
-        bench.list().ShowInserted(bench.route(), 0, true);
+        bench.command(CM_EDITUNDO);
         settle(bench.list());
         state.ResumeTiming();
     }
+    if (bench.route().count() != static_cast<std::size_t>(count) || !bench.window.History().canRedo())
+        state.SkipWithError("the redo did not take the waypoint again");
 }
 
-// What the Edit handler does once its dialog is confirmed; the dialog itself
-// costs the same at any length and is timed apart below.
-void Edit(benchmark::State& state)
+// What the history holds for each delete at the front of the largest route:
+// the step and the waypoint it took, which the route held before, so the heap
+// grows by the step alone; a copy of the route per step would be megabytes.
+void HistoryHeapPerDelete(benchmark::State& state)
+{
+    constexpr int kSteps = 1000;
+    RouteWindowBench bench(kLargest);
+    if (!bench.shown)
+        state.SkipWithError("the window was never shown");
+    for (auto _ : state) {
+        state.PauseTiming();
+        settle(bench.list());
+        malloc_trim(0);
+        const double before = static_cast<double>(mallinfo2().uordblks);
+        state.ResumeTiming();
+        for (int i = 0; i < kSteps; ++i) {
+            bench.list().SelectIndex(0);
+            bench.command(CM_DELETEWAYPOINT);
+        }
+        state.PauseTiming();
+        settle(bench.list());
+        malloc_trim(0);
+        const double after = static_cast<double>(mallinfo2().uordblks);
+        state.counters["heap_B_per_step"] = (after - before) / kSteps;
+        state.ResumeTiming();
+        if (bench.window.History().count() != kSteps)
+            state.SkipWithError("each delete was not one step");
+    }
+}
+
+// Answers the next Edit Waypoint dialog as a user would: one field set anew, then OK.
+void answerEditDialog(int field, const QString& text)
+{
+    QTimer::singleShot(0, qApp, [field, text] {
+        auto* dialog = qobject_cast<TWaypointDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            answerEditDialog(field, text);  // not up yet: try on the next turn
+            return;
+        }
+        qobject_cast<QLineEdit*>(dialog->Control(field))->setText(text);
+        qobject_cast<QPushButton*>(dialog->Control(kmf::IDOK))->click();
+    });
+}
+
+// The Edit handler on the middle waypoint, its dialog confirmed with the
+// field given two texts in turn: a name leaves the sums alone, a distance
+// moves every sum after it.
+void editMiddle(benchmark::State& state, int field, const QString& one, const QString& other)
 {
     const int count = static_cast<int>(state.range(0));
     RouteWindowBench bench(count);
@@ -263,35 +384,63 @@ void Edit(benchmark::State& state)
     const int index = count / 2;
     bench.list().SelectIndex(index);
     settle(bench.list());
-    keelmark::TWaypointEntry entry;
-    bench.route().getWaypointText(entry, index);
     int round = 0;
     paintCounter().reset();
     for (auto _ : state) {
-        entry.Name = (++round % 2) ? "Edited" : kName;
-        bench.route().replaceWaypoint(entry, index);
-        bench.list().ShowReplaced(bench.route(), index, true);
+        answerEditDialog(field, (++round % 2) ? one : other);
+        bench.command(keelmark::CM_EDITWAYPOINT);
         settle(bench.list());
     }
+    const TWaypoint& edited = bench.route().waypointAt(index);
+    if (field == ID_NAME && edited.name.view() != "Edited" && edited.name.view() != kName)
+        state.SkipWithError("the edit did not reach the route");
     reportPaints(state);
 }
 
-void EditThroughTheDialog(benchmark::State& state)
+void Edit(benchmark::State& state) { editMiddle(state, ID_NAME, "Edited", kName); }
+
+void EditDistance(benchmark::State& state) { editMiddle(state, ID_DISTANCE, "7.0", "5.0"); }
+
+// Legs typed into Create Waypoint, field by field, each added with Enter,
+// on a route that starts empty: the time per leg must not grow with the route.
+void TypeLegs(benchmark::State& state)
 {
-    const int count = static_cast<int>(state.range(0));
-    RouteWindowBench bench(count);
-    if (!bench.shown)
-        state.SkipWithError("the window was never shown");
-    bench.list().SelectIndex(count / 2);
-    settle(bench.list());
+    const int legs = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        QTimer::singleShot(0, qApp, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                dialog->done(QDialog::Accepted);
+        std::unique_ptr<RouteWindowBench> bench;
+        TWaypointDialog* dialog = nullptr;
+        untimed(state, [&] {
+            bench = std::make_unique<RouteWindowBench>(0);
+            bench->command(CM_CREATEWAYPOINT);
+            dialog = bench->window.findChild<TWaypointDialog*>();
         });
-        bench.window.EditWaypoint();
-        settle(bench.list());
+        if (!bench->shown || !dialog) {
+            state.SkipWithError("no Create Waypoint dialog");
+            return;
+        }
+        const auto field = [dialog](int id) { return qobject_cast<QLineEdit*>(dialog->Control(id)); };
+        for (int i = 0; i < legs; ++i) {
+            const QString texts[] = {QStringLiteral("Leg %1").arg(i), QString::number(i % 360), "5.5", "6"};
+            const int ids[] = {ID_NAME, ID_HEADING, ID_DISTANCE, ID_SPEED};
+            for (int f = 0; f < 4; ++f) {
+                QLineEdit* edit = field(ids[f]);
+                edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Backspace);
+                QTest::keyClicks(edit, texts[f]);
+            }
+            QTest::keyClick(field(ID_SPEED), Qt::Key_Return);
+            settle(bench->list());
+        }
+        untimed(state, [&] {
+            if (bench->route().count() != static_cast<std::size_t>(legs))
+                state.SkipWithError("not every typed leg was added");
+            bench.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
     }
+    state.counters["per_leg"] =
+        benchmark::Counter(static_cast<double>(legs), benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
 }
 
 void ShowLargestRoute(benchmark::State& state)
@@ -300,10 +449,10 @@ void ShowLargestRoute(benchmark::State& state)
     if (!bench.shown)
         state.SkipWithError("the window was never shown");
     for (auto _ : state) {
-        state.PauseTiming();
-        bench.list().ClearLines();
-        settle(bench.list());
-        state.ResumeTiming();
+        untimed(state, [&] {
+            bench.list().ClearLines();
+            settle(bench.list());
+        });
         bench.list().ShowRoute(bench.route(), bench.window.Options());
         settle(bench.list());
     }
@@ -315,16 +464,18 @@ void YardstickAppend(benchmark::State& state)
     Yardstick bench(count);
     if (!bench.shown)
         state.SkipWithError("the yardstick was never shown");
+    paintCounter().reset();
     for (auto _ : state) {
         bench.insert(count, bench.blankLine);
         bench.select(count);
         settle(bench.view);
-        state.PauseTiming();
-        bench.model.removeRows(count, 1);
-        bench.select(count - 1);
-        settle(bench.view);
-        state.ResumeTiming();
+        untimed(state, [&] {
+            bench.model.removeRows(count, 1);
+            bench.select(count - 1);
+            settle(bench.view);
+        });
     }
+    reportPaints(state);
 }
 
 void YardstickInsertAtFront(benchmark::State& state)
@@ -333,21 +484,23 @@ void YardstickInsertAtFront(benchmark::State& state)
     Yardstick bench(count);
     if (!bench.shown)
         state.SkipWithError("the yardstick was never shown");
+    paintCounter().reset();
     for (auto _ : state) {
-        state.PauseTiming();
-        bench.select(0);
-        settle(bench.view);
-        state.ResumeTiming();
+        untimed(state, [&] {
+            bench.select(0);
+            settle(bench.view);
+        });
         bench.insert(0, bench.blankLine);
         bench.put(1, bench.formerStartAsLeg);
         bench.select(1);
         settle(bench.view);
-        state.PauseTiming();
-        bench.model.removeRows(0, 1);
-        bench.put(0, bench.lines.at(0));
-        settle(bench.view);
-        state.ResumeTiming();
+        untimed(state, [&] {
+            bench.model.removeRows(0, 1);
+            bench.put(0, bench.lines.at(0));
+            settle(bench.view);
+        });
     }
+    reportPaints(state);
 }
 
 void YardstickDeleteAtFront(benchmark::State& state)
@@ -356,23 +509,27 @@ void YardstickDeleteAtFront(benchmark::State& state)
     Yardstick bench(count);
     if (!bench.shown)
         state.SkipWithError("the yardstick was never shown");
+    paintCounter().reset();
     for (auto _ : state) {
-        state.PauseTiming();
-        bench.select(0);
-        settle(bench.view);
-        state.ResumeTiming();
+        untimed(state, [&] {
+            bench.select(0);
+            settle(bench.view);
+        });
         bench.model.removeRows(0, 1);
         bench.put(0, bench.lines.at(0));
         bench.select(0);
         settle(bench.view);
-        state.PauseTiming();
-        bench.insert(0, bench.lines.at(0));
-        bench.put(1, bench.lines.at(1));
-        settle(bench.view);
-        state.ResumeTiming();
+        untimed(state, [&] {
+            bench.insert(0, bench.lines.at(0));
+            bench.put(1, bench.lines.at(1));
+            settle(bench.view);
+        });
     }
+    reportPaints(state);
 }
 
+// The least dialog that edits a line: four fields and OK, answered as the
+// Edit Waypoint dialog is, then the line put back and selected.
 void YardstickEdit(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -382,11 +539,28 @@ void YardstickEdit(benchmark::State& state)
     const int index = count / 2;
     bench.select(index);
     settle(bench.view);
-    const QString edited = bench.lines.at(index).left(bench.lines.at(index).size() - 6) + "Edited";
+    const QString original = bench.lines.at(index);
+    const QString edited = original.left(original.size() - 6) + "Edited";
     int round = 0;
     paintCounter().reset();
     for (auto _ : state) {
-        bench.put(index, (++round % 2) ? edited : bench.lines.at(index));
+        QDialog dialog(&bench.view);
+        auto* layout = new QVBoxLayout(&dialog);
+        QLineEdit* fields[4];
+        for (QLineEdit*& field : fields) {
+            field = new QLineEdit(&dialog);
+            layout->addWidget(field);
+        }
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        layout->addWidget(ok);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        const QString text = (++round % 2) ? edited : original;
+        QTimer::singleShot(0, &dialog, [&] {
+            fields[0]->setText(text);
+            ok->click();
+        });
+        if (dialog.exec() == QDialog::Accepted)
+            bench.put(index, fields[0]->text());
         bench.select(index);
         settle(bench.view);
     }
@@ -399,16 +573,16 @@ void YardstickShowLargestRoute(benchmark::State& state)
     if (!bench.shown)
         state.SkipWithError("the yardstick was never shown");
     for (auto _ : state) {
-        state.PauseTiming();
-        bench.model.setStringList({});
-        settle(bench.view);
-        state.ResumeTiming();
+        untimed(state, [&] {
+            bench.model.setStringList({});
+            settle(bench.view);
+        });
         bench.show(bench.lines);
     }
 }
 
 struct Memory {
-    double heap = 0;      // bytes the allocator has handed out
+    double heap = 0;      // bytes the allocator has handed out, mapped blocks too
     double resident = 0;  // bytes of the process in memory
 };
 
@@ -416,7 +590,9 @@ Memory memoryNow()
 {
     malloc_trim(0);
     Memory now;
-    now.heap = static_cast<double>(mallinfo2().uordblks);
+    // Blocks of 128 KiB and more are mapped apart and counted apart.
+    const struct mallinfo2 info = mallinfo2();
+    now.heap = static_cast<double>(info.uordblks + info.hblkhd);
     long pages = 0;
     long resident = 0;
     if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
@@ -509,28 +685,26 @@ BENCHMARK(InsertAtFront)->Apply(atRouteLengths);
 BENCHMARK(YardstickInsertAtFront)->Apply(atRouteLengths);
 BENCHMARK(DeleteAtFront)->Apply(atRouteLengths);
 BENCHMARK(YardstickDeleteAtFront)->Apply(atRouteLengths);
+BENCHMARK(UndoDeleteAtFront)->Apply(atRouteLengths);
+BENCHMARK(RedoDeleteAtFront)->Apply(atRouteLengths);
+BENCHMARK(HistoryHeapPerDelete)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Edit)->Apply(atRouteLengths);
 BENCHMARK(YardstickEdit)->Apply(atRouteLengths);
-BENCHMARK(EditThroughTheDialog)->Apply(atRouteLengths);
+BENCHMARK(EditDistance)->Apply(atRouteLengths);
+BENCHMARK(TypeLegs)->Arg(1024)->Arg(16384)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowLargestRoute)->Unit(benchmark::kMillisecond);
 BENCHMARK(YardstickShowLargestRoute)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-int main(int argc, char** argv)
+// Run by GrowthWithLargestRoute in a copy of its own.
+int measureGrowth(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    keelmark::registerResources();
-    if (argc == 3 && std::string_view(argv[1]) == kMeasureOption) {
-        const bool window = std::string_view(argv[2]) == "window";
-        const auto [heap, resident] = window ? windowGrowth() : yardstickGrowth();
-        std::printf("%.1f %.1f\n", heap, resident);
-        return 0;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (argc != 3)
+        return 2;
+    const bool window = std::string_view(argv[2]) == "window";
+    const auto [heap, resident] = window ? windowGrowth() : yardstickGrowth();
+    std::printf("%.1f %.1f\n", heap, resident);
     return 0;
 }
+const bench::ProgramMode measuring(kMeasureOption, measureGrowth);
+
+}  // namespace

@@ -48,6 +48,64 @@ void InsertAtStartOfLargestRoute(benchmark::State& state)
 }
 BENCHMARK(InsertAtStartOfLargestRoute)->Unit(benchmark::kMicrosecond);
 
+// A change at the start moves every running sum: the worst case of the totals.
+void InsertAtStartThenTotals(benchmark::State& state)
+{
+    TWaypointArray route;
+    fillLargest(route);
+    route.removeAt(0);
+    benchmark::DoNotOptimize(route.totals());
+    for (auto _ : state) {
+        route.insertAt(std::make_unique<TWaypoint>(0.0f, 3.0f, 5.0f, "new start"), 0);
+        benchmark::DoNotOptimize(route.totals());
+        state.PauseTiming();
+        route.removeAt(0);
+        benchmark::DoNotOptimize(route.totals());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(InsertAtStartThenTotals)->Unit(benchmark::kMicrosecond);
+
+// Appending needs the new leg's sum alone.
+void AppendThenTotals(benchmark::State& state)
+{
+    TWaypointArray route;
+    fillLargest(route);
+    route.removeAt(kLargest - 1);
+    benchmark::DoNotOptimize(route.totals());
+    for (auto _ : state) {
+        route.add(std::make_unique<TWaypoint>(0.0f, 3.0f, 5.0f, "new end"));
+        benchmark::DoNotOptimize(route.totals());
+        state.PauseTiming();
+        route.removeAt(kLargest - 1);
+        benchmark::DoNotOptimize(route.totals());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(AppendThenTotals)->Unit(benchmark::kMicrosecond);
+
+// The model's share of typing 16,384 legs: each entry's texts become a
+// waypoint at the end of the route, as Create Waypoint's Add does.
+void TypeLegsThroughEntries(benchmark::State& state)
+{
+    keelmark::TWaypointEntry entry;
+    entry.Name = "Waypoint name of middling length";
+    entry.Heading = "123.4";
+    entry.Distance = "12.5";
+    entry.Speed = "6";
+    for (auto _ : state) {
+        TWaypointArray route;
+        route.setOptions(keelmark::TSettings());
+        for (int i = 0; i < 16384; ++i)
+            route.addWaypoint(entry);
+        benchmark::DoNotOptimize(route.count());
+        state.PauseTiming();  // destruction is not part of typing
+        route.flush();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(TypeLegsThroughEntries)->Unit(benchmark::kMillisecond);
+
 class LargestRoute : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override

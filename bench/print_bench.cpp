@@ -1,14 +1,19 @@
 // The route report, both passes, written to a PDF file through the PDF driver.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QTextOption>
 
 #include <memory>
 
 #include "app/return_route.h"
-#include "app/route_app.h"
+#include "framework/ansi_text.h"
 #include "framework/modal_answers.h"
+#include "framework/pdf_file_driver.h"
+#include "framework/printer_device_context.h"
 #include "framework/printer_driver.h"
 #include "framework/system_profile.h"
 #include "framework/t_window.h"
@@ -21,6 +26,14 @@
 namespace {
 
 using namespace keelmark;
+
+constexpr const char* kName = "Waypoint name of middling length";
+
+void fillRoute(TWaypointArray& route, std::size_t waypoints)
+{
+    for (std::size_t i = 0; i < waypoints; ++i)
+        route.add(std::make_unique<TWaypoint>(static_cast<float>(i % 360), i == 0 ? 0.0f : 5.0f, 6.0f, kName));
+}
 
 void PrintReportToPdf(benchmark::State& state)
 {
@@ -36,9 +49,7 @@ void PrintReportToPdf(benchmark::State& state)
     TWaypointArray returnRoute;
     route.setOptions(settings);
     returnRoute.setOptions(settings);
-    for (std::size_t i = 0; i < waypoints; ++i)
-        route.add(std::make_unique<TWaypoint>(static_cast<float>(i % 360), i == 0 ? 0.0f : 5.0f, 6.0f,
-                                              "Waypoint name of middling length"));
+    fillRoute(route, waypoints);
     buildReturnRoute(route, returnRoute);
 
     QTemporaryDir dir;
@@ -60,16 +71,50 @@ void PrintReportToPdf(benchmark::State& state)
 }
 BENCHMARK(PrintReportToPdf)->Arg(1001)->Arg(TWaypointArray::kMaxWaypoints)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The yardstick: the same leg lines of both passes, written by a bare loop of
+// QPainter on a QPdfWriter with the same page, resolution and font, a new page
+// when four lines are left, as the report does.
+void YardstickPdfWriterLoop(benchmark::State& state)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    keelmark::registerResources();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const auto waypoints = static_cast<std::size_t>(state.range(0));
+    TWaypointArray route;
+    TWaypointArray returnRoute;
+    fillRoute(route, waypoints);
+    buildReturnRoute(route, returnRoute);
+    std::vector<QString> lines;
+    for (const TWaypointArray* pass : {&route, &returnRoute}) {
+        for (std::size_t i = 0; i < pass->count(); ++i) {
+            LineBuffer line;
+            pass->getLine(line, static_cast<int>(i), true);
+            lines.push_back(kmf::fromAnsi(line));
+        }
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("yardstick.pdf"));
+    for (auto _ : state) {
+        QPdfWriter writer(pdf);
+        writer.setResolution(kmf::PdfFileDriver::kResolution);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                         QPageLayout::Millimeter));
+        QPainter painter(&writer);
+        painter.setFont(QFont(kmf::PrinterDeviceContext::DefaultFont(), &writer));
+        const QFontMetrics metrics(painter.font(), &writer);
+        const int lineHeight = metrics.height();
+        const int pageHeight = writer.height();
+        QTextOption tabs;
+        tabs.setTabStopDistance(8 * metrics.horizontalAdvance(QLatin1Char('0')));
+        int y = 0;
+        for (const QString& line : lines) {
+            painter.drawText(QRectF(0, y, writer.width(), lineHeight), line, tabs);
+            y += 2 * lineHeight;
+            if (y + 4 * lineHeight > pageHeight) {
+                writer.newPage();
+                y = 0;
+            }
+        }
+    }
+    state.counters["legs"] = static_cast<double>(waypoints - 1);
 }
+BENCHMARK(YardstickPdfWriterLoop)->Arg(1001)->Arg(TWaypointArray::kMaxWaypoints)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,17 +1,42 @@
 // Route files come from anywhere. Whatever the bytes, reading them must not
-// crash, leak or pass a field; a route it accepts must write and read back to
-// the same route.
+// crash, leak or pass a field; the program must accept exactly the files that
+// a reader written from the format accepts, with the same texts and the same
+// floats bit for bit; and a route it accepts must write and read back the same.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "persist/route_file.h"
+#include "reference_route_file.h"
 
 namespace {
 
 std::string canonical(const keelmark::LoadedRoute& route)
 {
     return keelmark::encodeRouteFile(*route.description, *route.waypoints);
+}
+
+void check(bool holds)
+{
+    if (!holds)
+        __builtin_trap();
+}
+
+void compare(const keelmark::LoadedRoute& read, const reference::Route& expected)
+{
+    check(read.description->startLocation.view() == expected.startLocation);
+    check(read.description->endLocation.view() == expected.endLocation);
+    check(read.description->chartUsed.view() == expected.chartUsed);
+    check(read.waypoints->count() == expected.waypoints.size());
+    for (std::size_t i = 0; i < expected.waypoints.size(); ++i) {
+        const keelmark::TWaypoint& got = read.waypoints->waypointAt(static_cast<int>(i));
+        const reference::Waypoint& want = expected.waypoints[i];
+        check(std::bit_cast<std::uint32_t>(got.heading) == want.heading);
+        check(std::bit_cast<std::uint32_t>(got.distance) == want.distance);
+        check(std::bit_cast<std::uint32_t>(got.speed) == want.speed);
+        check(got.name.view() == want.name);
+    }
 }
 
 }  // namespace
@@ -26,21 +51,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!reader.failed() && reader.offset() < size) {
         const std::size_t before = reader.offset();
         reader.getReference();
-        if (!reader.failed() && reader.offset() == before)
-            __builtin_trap();  // a reference that reads nothing would loop for ever
+        check(reader.failed() || reader.offset() != before);  // a reference that reads nothing would loop for ever
     }
-    if (reader.failed() && reader.error().offset > size)
-        __builtin_trap();
+    check(!reader.failed() || reader.error().offset <= size);
 
     const keelmark::RouteFileRead read = keelmark::decodeRouteFile(bytes);
-    if (bool(read.route.description) != bool(read)
-        || bool(read.route.waypoints) != bool(read))
-        __builtin_trap();
+    check(bool(read.route.description) == bool(read) && bool(read.route.waypoints) == bool(read));
+    const auto expected =
+        reference::RouteFileReader(std::string_view(reinterpret_cast<const char*>(data), size)).read();
+    check(bool(read) == expected.has_value());
+    check(read || read.damage.offset <= size);
     if (!read)
         return 0;
+    compare(read.route, *expected);
+
     const std::string once = canonical(read.route);
     const keelmark::RouteFileRead again = keelmark::decodeRouteFile(keelmark::bytesOf(once));
-    if (!again || canonical(again.route) != once)
-        __builtin_trap();
+    check(again && canonical(again.route) == once);
     return 0;
 }

@@ -2,15 +2,17 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace keelmark {
 namespace {
 
-CommandLine finished(int status, const QString& output) { return {QString(), status, output}; }
+CommandLine finished(int status, const QString& output) { return {std::string(), status, output}; }
 
 // A usage error names itself, then shows how the program is called.
 CommandLine usageError(const QCommandLineParser& parser, const QString& error)
@@ -54,8 +56,11 @@ struct OptionParser {
 
 }  // namespace
 
-CommandLine readCommandLine(const QStringList& arguments)
+CommandLine readCommandLine(const std::vector<std::string>& bytes)
 {
+    QStringList arguments;
+    for (const std::string& argument : bytes)
+        arguments.append(QString::fromLocal8Bit(argument.c_str()));
     OptionParser options;
     QCommandLineParser& parser = options.parser;
     if (!parser.parse(arguments))
@@ -71,8 +76,22 @@ CommandLine readCommandLine(const QStringList& arguments)
     if (files.size() > 1)
         return usageError(parser, QStringLiteral("only one FILE at a time; start a copy for each."));
     CommandLine run;
-    if (!files.isEmpty())
-        run.file = QFileInfo(files.constFirst()).absoluteFilePath();
+    if (files.isEmpty())
+        return run;
+    // The name as it was given: decoded as text, a byte that is no UTF-8
+    // would be lost. The file is the last argument that reads as it.
+    run.file = QFile::encodeName(files.constFirst()).toStdString();
+    for (std::size_t i = bytes.size(); i-- > 1;) {
+        if (arguments[static_cast<qsizetype>(i)] == files.constFirst()) {
+            run.file = bytes[i];
+            break;
+        }
+    }
+    // A folder that has gone from under the shell leaves the name as given.
+    std::error_code noFolder;
+    const std::filesystem::path here = std::filesystem::current_path(noFolder);
+    if (!run.file.starts_with('/') && !noFolder)
+        run.file = (here / run.file).string();
     return run;
 }
 

@@ -4,13 +4,16 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace keelmark {
 
 // What the program is asked to do by its command line: keelmark [FILE].
 struct CommandLine {
-    // The file to open at start, as an absolute path; empty for none.
-    QString file;
+    // The file to open at start, as an absolute path in the file system's
+    // own bytes; empty for none.
+    std::string file;
     // Set when the program is to print `output` and end with this status
     // instead of opening its window: the help, the version, a usage error.
     std::optional<int> exitStatus;
@@ -20,9 +23,9 @@ struct CommandLine {
 // Exit status of a command line the program cannot follow.
 inline constexpr int kUsageError = 2;
 
-// arguments as QCoreApplication::arguments() gives them, the program first,
-// with the toolkit's own options already taken out.
-CommandLine readCommandLine(const QStringList& arguments);
+// The arguments as main() has them once the toolkit has taken out its own
+// options, the program first, each in the bytes it was given.
+CommandLine readCommandLine(const std::vector<std::string>& arguments);
 
 // Answers --help and --version from the raw argc and argv, before anything
 // looks for a screen; nullopt for a command line that the window's run reads.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string_view>
 
 namespace keelmark {
 
@@ -12,6 +12,6 @@ enum class FileKind {
     Other,
 };
 
-FileKind fileKindOf(const QString& path);
+FileKind fileKindOf(std::string_view path);
 
 }  // namespace keelmark

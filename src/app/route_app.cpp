@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QTimer>
 
 #include "app/help_pages.h"
 #include "app/route_window.h"
@@ -45,10 +44,11 @@ void TRouteApp::StartInstance()
 {
     kmf::TApplication::StartInstance();
     SetAccelerators(resources::accelerators());
-    // From the loop, so that its messages stand over a window already drawn.
+    // Once the window is on the screen, so that its messages stand over it,
+    // centred, rather than where the window had not yet been placed.
     auto* window = static_cast<TRouteWindow*>(MainWindow());
-    if (window && !StartFile.isEmpty())
-        QTimer::singleShot(0, window, [window, path = StartFile] { window->OpenNamedFile(path); });
+    if (window && !StartFile.empty())
+        window->WhenExposed([window, path = StartFile] { window->OpenNamedFile(path); });
 }
 
 }  // namespace keelmark

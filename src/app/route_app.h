@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 #include "framework/t_application.h"
 
@@ -20,14 +20,14 @@ public:
 
     // The file the main window opens once it is shown, as a file named on
     // the command line; empty for none.
-    void OpenAtStart(const QString& path) { StartFile = path; }
+    void OpenAtStart(const std::string& path) { StartFile = path; }
 
 protected:
     std::unique_ptr<kmf::TWindow> MakeMainWindow() override;
     void StartInstance() override;
 
 private:
-    QString StartFile;
+    std::string StartFile;  // in the file system's own bytes
 };
 
 }  // namespace keelmark

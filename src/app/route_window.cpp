@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QUndoStack>
 
 #include "resources/command_ids.h"
 #include "app/file_kind.h"
@@ -15,6 +16,8 @@
 #include "app/totals_bar.h"
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"
+#include "edits/history_texts.h"
+#include "edits/replace_waypoint.h"
 #include "framework/ansi_text.h"
 #include "framework/help_viewer.h"
 #include "framework/icon_registry.h"
@@ -42,6 +45,8 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_EDITCOPY, &TRouteWindow::EditCopy},
     {CM_EDITPASTE, &TRouteWindow::EditPaste},
     {CM_PASTEATEND, &TRouteWindow::PasteAtEnd},
+    {CM_EDITUNDO, &TRouteWindow::EditUndo},
+    {CM_EDITREDO, &TRouteWindow::EditRedo},
     {CM_HELPINDEX, &TRouteWindow::HelpIndex},
     {CM_HELPUSING, &TRouteWindow::HelpUsing},
     {CM_ABOUT, &TRouteWindow::About},
@@ -93,6 +98,11 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     ShowRecentFiles();
     Unnamed = 1;
     RouteChanged = 0;
+    EditHistory = std::make_unique<QUndoStack>();
+    connect(EditHistory.get(), &QUndoStack::cleanChanged, this,
+            [this](bool clean) { RouteChanged = clean ? 0 : 1; });
+    connect(EditHistory.get(), &QUndoStack::indexChanged, this, [this] { ShowHistoryItems(); });
+    ShowHistoryItems();
     UpdateTitle(false);
     WaypointFormat = kmf::RegisterClipboardFormat(kWaypointFormatName);
     DragAcceptFiles(true);
@@ -102,6 +112,10 @@ TRouteWindow::~TRouteWindow()
 {
     // The dialog edits Entry; it must not outlive it.
     delete CreateDialog;
+    // Its steps hold waypoints of their own and reach the route through this
+    // window; it goes first, without a word to the menu it would update.
+    EditHistory->blockSignals(true);
+    EditHistory.reset();
     Waypoints.reset();
     ReturnRoute.reset();
     delete WaypointList;
@@ -199,9 +213,9 @@ void TRouteWindow::EnableEntryMenus(bool enable)
 }
 
 // One route or waypoint data file, and only while the File commands are there.
-bool TRouteWindow::CanDropFiles(const QStringList& paths) const
+bool TRouteWindow::CanDropFiles(const std::vector<std::string>& paths) const
 {
-    return paths.size() == 1 && fileKindOf(paths.constFirst()) != FileKind::Other
+    return paths.size() == 1 && fileKindOf(paths.front()) != FileKind::Other
            && IsMenuPositionEnabled(kFilePosition);
 }
 
@@ -221,30 +235,19 @@ void TRouteWindow::CreateWaypoint()
 
 void TRouteWindow::WaypointDone() { EnableEntryMenus(true); }
 
+// Add appends; Insert goes before the selected line, and appends with none.
 void TRouteWindow::WaypointEntry(int button)
 {
     const int selected = WaypointList->SelectedIndex();
-    const int count = static_cast<int>(Waypoints->count());
-    bool stored = false;
-    if (selected == -1 || button == ID_ADD) {
-        stored = Waypoints->addWaypoint(Entry);
-        if (stored)
-            WaypointList->ShowAppended(*Waypoints, count, ShowSpeed());
-    } else {
-        stored = Waypoints->insertWaypoint(Entry, selected);
-        if (stored)
-            WaypointList->ShowInserted(*Waypoints, selected, ShowSpeed());
-    }
-    if (!stored) {
-        // The typed leg stays in the fields, so nothing is lost unseen.
-        SayRouteIsFull(CreateDialog ? static_cast<QWidget*>(CreateDialog.data()) : this);
-        return;
-    }
-    Waypoints->clearWaypointText(Entry);
-    RouteChanged = 1;
+    const bool append = selected == -1 || button == ID_ADD;
+    const int index = append ? static_cast<int>(Waypoints->count()) : selected;
+    const char* step = button == ID_ADD ? edits::kAddStep : edits::kInsertStep;
+    QWidget* owner = CreateDialog ? static_cast<QWidget*>(CreateDialog.data()) : this;
+    // A leg the route cannot take stays in the fields, so nothing is lost unseen.
+    if (InsertStep(owner, step, Waypoints->makeWaypoint(Entry), index, append ? index : selected + 1))
+        Waypoints->clearWaypointText(Entry);
 }
 
-// The only store the route refuses is one past its 16-bit count.
 void TRouteWindow::SayRouteIsFull(QWidget* owner)
 {
     kmf::MessageBox(owner, "The route is full: it holds 65,535 waypoints.", "Input Error",
@@ -260,22 +263,13 @@ void TRouteWindow::EditWaypoint()
     TWaypointDialog dialog(this, resources::wpeditDialog(), selected == 0, Entry, EntryUnits());
     if (dialog.Execute() != kmf::IDOK)
         return;
-    Waypoints->replaceWaypoint(Entry, selected);
-    WaypointList->ShowReplaced(*Waypoints, selected, ShowSpeed());
-    RouteChanged = 1;
+    EditHistory->push(new edits::ReplaceWaypoint(*this, edits::kEditStep,
+                                                 Waypoints->makeReplacement(Entry, selected), selected));
 }
 
 void TRouteWindow::DeleteSelected() { DeleteWaypoint(WaypointList->SelectedIndex()); }
 
-void TRouteWindow::DeleteWaypoint(int index)
-{
-    if (index < 0)
-        return;
-    WaypointList->RemoveLine(index);
-    Waypoints->removeAt(index);
-    WaypointList->ShowRemoved(*Waypoints, index, ShowSpeed());
-    RouteChanged = 1;
-}
+void TRouteWindow::DeleteWaypoint(int index) { RemoveStep(edits::kDeleteStep, index); }
 
 void TRouteWindow::AddReturnLeg(int& next, int index, bool& first)
 {

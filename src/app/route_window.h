@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <QPointer>
+
+#include "edits/edited_route.h"
 
 #include "framework/command_table.h"
 #include "framework/t_clipboard.h"
@@ -18,9 +21,11 @@
 #include "model/waypoint_array.h"
 #include "model/waypoint_entry.h"
 #include "persist/atomic_file.h"
+#include "persist/file_mark.h"
 #include "persist/settings_file.h"
 
 class QLabel;
+class QUndoStack;
 
 namespace keelmark {
 
@@ -31,7 +36,10 @@ struct WaypointUnits;
 
 // The main window: owns the route, its description, the options and the list
 // that shows the legs, and answers every command through one handler table.
-class TRouteWindow : public kmf::TWindow {
+//
+// Every change to the route is a step of the window's own history, which
+// changes the route through the waypoint array and shows it through EditedRoute.
+class TRouteWindow : public kmf::TWindow, private edits::EditedRoute {
     Q_OBJECT
 
 public:
@@ -68,7 +76,8 @@ public:
     // A file named outside the File menu, on the command line or by a drop:
     // after the question about unsaved changes, a waypoint data file is
     // imported as Ctrl+Shift+O imports it and any other file read as Open reads it.
-    void OpenNamedFile(const QString& path);
+    // The path is in the file system's own bytes.
+    void OpenNamedFile(const std::string& path);
 
     // What the tests and the dialogs read of the window.
     TWaypointList& List() const { return *WaypointList; }
@@ -82,16 +91,34 @@ public:
     bool IsUnnamed() const { return Unnamed != 0; }
     // The status bar's part that names the options the lines are shown in.
     QString DisplaySettingsText() const;
+    const QUndoStack& History() const { return *EditHistory; }
     // For tests that need a route too long to type; the caller redraws the list.
     TWaypointArray& RouteForTests() { return *Waypoints; }
 
 protected:
     void InitMenuPopup(QMenu& popup) override;
     bool QueryClose() override;
-    bool CanDropFiles(const QStringList& paths) const override;
-    void DropFiles(const QStringList& paths) override;
+    bool CanDropFiles(const std::vector<std::string>& paths) const override;
+    void DropFiles(const std::vector<std::string>& paths) override;
 
 private:
+    // How each step of the history changes and shows the route, in route_window_edits.cpp.
+    TWaypointArray& EditedWaypoints() override { return *Waypoints; }
+    TRoute& EditedDescription() override { return *Description; }
+    void ShowInserted(int index, int selected) override;
+    void ShowRemoved(int index, int selected) override;
+    void ShowReplaced(int index, int selected) override;
+    void ShowDescription(int selected) override;
+    // False, after telling the user, when the route holds all it can.
+    bool InsertStep(QWidget* owner, const char* name, std::unique_ptr<TWaypoint> waypoint, int index,
+                    int selectedAfter);
+    void RemoveStep(const char* name, int index);
+    void EditUndo();
+    void EditRedo();
+    // New, Open and the import: the route they bring is where the history starts.
+    void StartNewHistory(bool routeChanged);
+    void ShowHistoryItems();
+
     void CreateWaypoint();
     void WaypointDone();
     void WaypointEntry(int button);
@@ -117,7 +144,8 @@ private:
     void ImportRoute(const std::string& path);
     bool WriteRouteTo(const std::string& path);
     // Says why a file was not written, if it was not; answers whether it was.
-    bool ReportWrite(const FileWriteResult& written);
+    bool ReportWrite(const FileWriteResult& written, const std::string& path);
+    bool MayReplaceFileOnDisk();
     void RouteSaved();
     void ShowFileError(std::string_view text);
     void ShowNewRoute();
@@ -153,10 +181,13 @@ private:
     std::unique_ptr<TWaypointArray> Waypoints;
     std::unique_ptr<TWaypointArray> ReturnRoute;
     std::string FileName;  // the whole path in the file system's bytes, as chosen; only the caption cuts it
+    std::optional<FileMark> FileOnDisk;  // what FileName held when last read or written here
     std::uint16_t RouteChanged = 0;
     std::uint16_t Unnamed = 1;
     kmf::ClipboardFormat WaypointFormat = 0;
     QPointer<TWaypointDialog> CreateDialog;  // the open Create Waypoint dialog, if any
+    // RouteChanged follows it: its clean state is the route as last saved or opened.
+    std::unique_ptr<QUndoStack> EditHistory;
     std::string SettingsPath;
     QLabel* DisplaySettings = nullptr;  // a part of the status bar
     std::vector<std::string> RecentShown;  // the recent files as the File menu lists them

@@ -6,6 +6,7 @@
 
 #include "app/route_window.h"
 #include "app/waypoint_list.h"
+#include "edits/history_texts.h"
 #include "persist/clipboard_record.h"
 
 namespace keelmark {
@@ -64,7 +65,7 @@ void TRouteWindow::EditCut()
     // What could not be placed on the clipboard stays in the route.
     const int selected = WaypointList->SelectedIndex();
     if (CopyWaypoint(selected))
-        DeleteWaypoint(selected);
+        RemoveStep(edits::kCutStep, selected);
 }
 
 void TRouteWindow::EditPaste()
@@ -75,24 +76,14 @@ void TRouteWindow::EditPaste()
         return;
     }
     DesktopClipboard clipboard(*this, WaypointFormat);
-    if (!Waypoints->insertFromClipboard(clipboard, selected)) {
-        SayRouteIsFull(this);
-        return;
-    }
-    WaypointList->ShowInserted(*Waypoints, selected, ShowSpeed());
-    RouteChanged = 1;
+    InsertStep(this, edits::kPasteStep, TWaypointArray::waypointFrom(clipboard), selected, selected + 1);
 }
 
 void TRouteWindow::PasteAtEnd()
 {
     const int count = static_cast<int>(Waypoints->count());
     DesktopClipboard clipboard(*this, WaypointFormat);
-    if (!Waypoints->addFromClipboard(clipboard)) {
-        SayRouteIsFull(this);
-        return;
-    }
-    WaypointList->ShowAppended(*Waypoints, count, ShowSpeed());
-    RouteChanged = 1;
+    InsertStep(this, edits::kPasteAtEndStep, TWaypointArray::waypointFrom(clipboard), count, count);
 }
 
 }  // namespace keelmark

@@ -22,7 +22,8 @@ void TRouteWindow::ExportPassagePlan()
     if (!picked)
         return;
     const std::string plan = passagePlanFile(*Waypoints, parseDeparture(departure.Departure.view()));
-    ReportWrite(replaceFileAtomically(withCsvExtension(*picked), plan));
+    const std::string path = withCsvExtension(*picked);
+    ReportWrite(replaceFileAtomically(path, plan), path);
 }
 
 }  // namespace keelmark

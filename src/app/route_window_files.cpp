@@ -5,13 +5,16 @@
 
 #include <cstring>
 
-#include <QFile>
+#include <QStatusBar>
+#include <QUndoStack>
 
 #include "app/file_kind.h"
 #include "app/waypoint_list.h"
 #include "framework/busy_cursor.h"
 #include "framework/ansi_text.h"
 #include "framework/modal_answers.h"
+#include "persist/file_error.h"
+#include "persist/file_mark.h"
 #include "persist/route_file.h"
 #include "persist/waypoint_import.h"
 
@@ -23,18 +26,35 @@ constexpr const char* kUnableToOpen = "Unable to open file";
 constexpr const char* kOpenCaption = "File Open";
 constexpr const char* kSaveAsCaption = "File Save As";
 
-std::string damageText(const StreamError& damage)
+// Every file message: what went wrong, why in brackets, then the file itself.
+std::string fileMessage(std::string_view what, std::string_view reason, const std::string& path)
 {
-    return "Not a valid route file:\n" + std::string(describe(damage.fault)) + " at byte "
-           + std::to_string(damage.offset) + ".";
+    std::string text(what);
+    if (!reason.empty())
+        text += " (" + std::string(reason) + ")";
+    return text + "\n" + kmf::fileNameToAnsi(path);
 }
 
-std::string writeFailureText(const FileWriteResult& result)
+std::string systemReason(int systemError) { return systemError != 0 ? fileErrorReason(systemError) : ""; }
+
+std::string damageText(const StreamError& damage, const std::string& path)
 {
-    std::string text = "Unable to write file";
-    if (result.systemError != 0)
-        text += std::string(" (") + std::strerror(result.systemError) + ")";
-    return text + ".\nThe file on disk has not been changed.";
+    return fileMessage("Not a valid route file",
+                       std::string(describe(damage.fault)) + " at byte " + std::to_string(damage.offset), path);
+}
+
+std::string writeFailureText(const FileWriteResult& result, const std::string& path)
+{
+    if (result.error == FileWriteError::CannotCreate)
+        return fileMessage(kUnableToOpen, systemReason(result.systemError), path);
+    return fileMessage("Unable to write file", systemReason(result.systemError), path)
+           + "\nThe file on disk has not been changed.";
+}
+
+std::string stoppedText(std::size_t waypoints, std::size_t line)
+{
+    return "Read " + std::to_string(waypoints) + (waypoints == 1 ? " waypoint" : " waypoints")
+           + "; reading stopped at line " + std::to_string(line) + ".";
 }
 
 }  // namespace
@@ -59,7 +79,7 @@ void TRouteWindow::FileNew()
     WaypointList->ShowRoute(*Waypoints, *Settings);
     Description->clear();
     UpdateTitle(false);
-    RouteChanged = 0;
+    StartNewHistory(false);
     Unnamed = 1;
 }
 
@@ -85,19 +105,20 @@ bool TRouteWindow::LoadRoute(const std::string& path)
         return readRouteFile(path);
     }();
     if (!read.opened) {
-        ShowFileError(kUnableToOpen);
+        ShowFileError(fileMessage(kUnableToOpen, systemReason(read.systemError), path));
         return false;
     }
     if (!read) {
-        ShowFileError(damageText(read.damage));
+        ShowFileError(damageText(read.damage, path));
         return false;
     }
+    FileOnDisk = read.mark;
     Description = std::move(read.route.description);
     Waypoints = std::move(read.route.waypoints);
     ShowNewRoute();
     FileName = path;
     RememberRecentFile(FileName);
-    RouteChanged = 0;
+    StartNewHistory(false);
     Unnamed = 0;
     return true;
 }
@@ -134,21 +155,38 @@ bool TRouteWindow::SaveRouteAs()
 
 bool TRouteWindow::WriteRouteTo(const std::string& path)
 {
-    return ReportWrite(writeRouteFile(path, *Description, *Waypoints));
+    if (!Unnamed && path == FileName && !MayReplaceFileOnDisk())
+        return false;
+    FileMark mark;
+    if (!ReportWrite(writeRouteFile(path, *Description, *Waypoints, &mark), path))
+        return false;
+    FileOnDisk = mark;
+    return true;
 }
 
-bool TRouteWindow::ReportWrite(const FileWriteResult& written)
+bool TRouteWindow::ReportWrite(const FileWriteResult& written, const std::string& path)
 {
-    if (written.error == FileWriteError::CannotCreate)
-        ShowFileError(kUnableToOpen);
-    else if (!written)
-        ShowFileError(writeFailureText(written));
+    if (!written)
+        ShowFileError(writeFailureText(written, path));
     return bool(written);
+}
+
+// Another copy or another program may have written the route's file since we
+// read or wrote it; their work is not replaced without a word.
+bool TRouteWindow::MayReplaceFileOnDisk()
+{
+    const std::optional<FileMark> now = markOfFile(FileName, kMaxRouteFileBytes);
+    if (!now || !FileOnDisk || *now == *FileOnDisk)
+        return true;
+    const std::string question =
+        fileMessage("The file has been changed by another program since it was opened or saved", "", FileName)
+        + "\nDo you want to replace it?";
+    return kmf::MessageBox(this, question, kProductName, kmf::MB_YESNO | kmf::MB_ICONQUESTION) == kmf::IDYES;
 }
 
 void TRouteWindow::RouteSaved()
 {
-    RouteChanged = 0;
+    EditHistory->setClean();
     Unnamed = 0;
     RememberRecentFile(FileName);
     kmf::MessageBox(this, "Data has been saved", kmf::fileNameToAnsi(FileName), kmf::MB_OK);
@@ -169,18 +207,17 @@ void TRouteWindow::ImportRoute(const std::string& path)
         UpdateTitle(false);
 }
 
-void TRouteWindow::OpenNamedFile(const QString& path)
+void TRouteWindow::OpenNamedFile(const std::string& path)
 {
     if (RouteChanged && !QuerySave())
         return;
-    const std::string systemPath = QFile::encodeName(path).toStdString();
     if (fileKindOf(path) == FileKind::WaypointData)
-        ImportRoute(systemPath);
+        ImportRoute(path);
     else
-        OpenRoute(systemPath);
+        OpenRoute(path);
 }
 
-void TRouteWindow::DropFiles(const QStringList& paths) { OpenNamedFile(paths.constFirst()); }
+void TRouteWindow::DropFiles(const std::vector<std::string>& paths) { OpenNamedFile(paths.front()); }
 
 bool TRouteWindow::ImportWaypoints(const std::string& path)
 {
@@ -189,7 +226,12 @@ bool TRouteWindow::ImportWaypoints(const std::string& path)
         return readWaypointFile(path);
     }();
     if (!read.opened) {
-        ShowFileError(kUnableToOpen);
+        ShowFileError(fileMessage(kUnableToOpen, systemReason(read.systemError), path));
+        return false;
+    }
+    // Whatever was picked by mistake, it does not take the place of the route.
+    if (read.route.empty()) {
+        ShowFileError(fileMessage("No waypoints were found in the file", "", path));
         return false;
     }
     Description->chartUsed = read.route.chartUsed.view();
@@ -197,7 +239,10 @@ bool TRouteWindow::ImportWaypoints(const std::string& path)
     Description->endLocation = read.route.endLocation.view();
     Waypoints = std::move(read.route.waypoints);
     ShowNewRoute();
+    StartNewHistory(RouteChanged != 0);
     Unnamed = 1;
+    if (read.route.stoppedAtLine != 0)
+        statusBar()->showMessage(QString::fromStdString(stoppedText(Waypoints->count(), read.route.stoppedAtLine)));
     return true;
 }
 

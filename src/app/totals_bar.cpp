@@ -20,6 +20,8 @@ TTotalsBar::TTotalsBar(QWidget* parent, const TWaypointList& list)
 
 void TTotalsBar::ShowTotals(const TWaypointArray& route, bool showSpeed)
 {
+    // A note about the last import stays until the route next changes.
+    clearMessage();
     const QString text = route.count() == 0 ? QString() : kmf::fromAnsi(totalsLine(route, showSpeed));
     // The same text again would still lay the bar out anew, on every edit.
     if (text != totals_->text())

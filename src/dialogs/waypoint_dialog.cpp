@@ -1,6 +1,8 @@
 #include "dialogs/waypoint_dialog.h"
 
-#include "resources/command_ids.h"
+#include <QLineEdit>
+#include <QMouseEvent>
+
 #include "framework/t_window.h"
 
 namespace keelmark {
@@ -17,6 +19,8 @@ TWaypointDialog::TWaypointDialog(kmf::TWindow* parent, const kmf::DialogTemplate
     BindText(ID_HEADING, entry.Heading.field().data(), entry.Heading.capacity);
     BindText(ID_DISTANCE, entry.Distance.field().data(), entry.Distance.capacity);
     BindText(ID_SPEED, entry.Speed.field().data(), entry.Speed.capacity);
+    for (int id : kNumberFields)
+        Control(id)->installEventFilter(this);
 }
 
 void TWaypointDialog::PrepareWindow()
@@ -36,9 +40,30 @@ void TWaypointDialog::PrepareWindow()
     }
 }
 
-bool TWaypointDialog::QueryClose()
+bool TWaypointDialog::QueryClose() { return NumbersAreValid(); }
+
+// Stops at the first field that is not a number, which then has the focus.
+bool TWaypointDialog::NumbersAreValid()
 {
-    return ValidateField(ID_HEADING) && ValidateField(ID_DISTANCE) && ValidateField(ID_SPEED);
+    for (int id : kNumberFields)
+        if (!ValidateField(id))
+            return false;
+    return true;
+}
+
+// A click into the "0" the dialog put there selects it, as Tab does, so that
+// what is typed replaces it instead of landing beside it ("450" for 45).
+bool TWaypointDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && field->isEnabled()
+        && !field->isModified() && field->text() == QLatin1String("0")) {
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        return true;
+    }
+    return TValidatingDialog::eventFilter(watched, event);
 }
 
 void TWaypointDialog::RemoveWindow()
@@ -62,9 +87,12 @@ void TWaypointDialog::HandleAdd() { HandOver(ID_ADD); }
 
 void TWaypointDialog::HandleInsert() { HandOver(ID_INSERT); }
 
-// No number check here: the route makes what numbers it can of the texts.
+// Checked as Update checks: a number field the route could not read would
+// silently drop it and every number after it.
 void TWaypointDialog::HandOver(int button)
 {
+    if (!NumbersAreValid())
+        return;
     TransferFromControls();
     if (owner_)
         owner_->Command(CM_WAYPOINTENTRY, button);

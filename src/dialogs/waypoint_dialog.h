@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialogs/validating_dialog.h"
+#include "resources/command_ids.h"
 #include "model/waypoint_entry.h"
 
 namespace kmf {
@@ -35,8 +36,13 @@ protected:
     bool QueryClose() override;
     void RemoveWindow() override;
     void ButtonPressed(int id) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The three number fields, in the order they are checked.
+    static constexpr int kNumberFields[] = {ID_HEADING, ID_DISTANCE, ID_SPEED};
+
+    bool NumbersAreValid();
     void HandleAdd();
     void HandleInsert();
     void HandOver(int button);

@@ -39,6 +39,11 @@ bool isText(Kind kind) {
     return kind == Kind::LeftText || kind == Kind::CenteredText || kind == Kind::RightText;
 }
 
+bool isButton(Kind kind) {
+    return kind == Kind::PushButton || kind == Kind::DefPushButton || kind == Kind::RadioButton
+        || kind == Kind::CheckBox;
+}
+
 // A text's '&' with no control to lead to is only an underline in the old
 // dialogs; here it is dropped.
 QString withoutMnemonics(const QString& text) {
@@ -172,6 +177,8 @@ void DialogBuilder::Place(QWidget& widget, const ControlTemplate& control) {
     QRect rect = units_.Rect(control.x, control.y, control.cx, control.cy);
     if (auto* label = qobject_cast<QLabel*>(&widget); label && isText(control.kind))
         rect = FitOneLineText(*label, control.kind, rect);
+    else if (isButton(control.kind))
+        rect = FitButton(widget, control.kind, rect);
     widget.setGeometry(rect);
     // A group box drawn later than the controls it frames must stay behind them.
     if (control.kind == Kind::GroupBox)
@@ -191,6 +198,21 @@ QRect DialogBuilder::FitOneLineText(QLabel& label, ControlTemplate::Kind kind, Q
     if (kind == Kind::RightText)
         rect.setLeft(rect.left() - extra);
     else if (kind == Kind::CenteredText)
+        rect.adjust(-extra / 2, 0, extra - extra / 2, 0);
+    else
+        rect.setRight(rect.right() + extra);
+    return rect;
+}
+
+// A button's mark and margins come from the style, not the font, so no width in
+// dialog units is sure to hold its text; one that is too narrow grows to what
+// the style asks for. A push button keeps its centre, a radio button or check
+// box its mark.
+QRect DialogBuilder::FitButton(const QWidget& button, ControlTemplate::Kind kind, QRect rect) {
+    const int extra = button.sizeHint().width() - rect.width();
+    if (extra <= 0)
+        return rect;
+    if (kind == Kind::PushButton || kind == Kind::DefPushButton)
         rect.adjust(-extra / 2, 0, extra - extra / 2, 0);
     else
         rect.setRight(rect.right() + extra);

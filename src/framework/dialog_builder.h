@@ -61,6 +61,7 @@ private:
     QWidget* MakeIcon(const ControlTemplate& control);
     void Place(QWidget& widget, const ControlTemplate& control);
     QRect FitOneLineText(QLabel& label, ControlTemplate::Kind kind, QRect rect) const;
+    static QRect FitButton(const QWidget& button, ControlTemplate::Kind kind, QRect rect);
     void LinkMnemonics(const std::vector<BuiltControl>& controls);
 
     QWidget& dialog_;

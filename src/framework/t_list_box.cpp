@@ -35,19 +35,16 @@ private:
 }  // namespace
 
 TListBox::TListBox(QWidget* parent, int controlId)
-    : QListView(parent),
+    : LineView(parent),
       controlId_(controlId),
       lines_(new ListLineModel(this, &ownLines_)),
       delegate_(new TabbedTextDelegate(this)) {
     setModel(lines_);
     setItemDelegate(delegate_);
-    // Measuring every row of a long list would take about a second.
-    setUniformItemSizes(true);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectRows);
     setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFont(FixedFont());
@@ -206,7 +203,7 @@ int TListBox::CellWidth() const {
 void TListBox::mousePressEvent(QMouseEvent* event) {
     // Qt empties the selection on a press where no line is; the old list box
     // selected the line at that height, or the last line below them all.
-    OnALine(event, [this](QMouseEvent* e) { QListView::mousePressEvent(e); });
+    OnALine(event, [this](QMouseEvent* e) { LineView::mousePressEvent(e); });
 }
 
 template <class Handler>
@@ -224,15 +221,15 @@ void TListBox::OnALine(QMouseEvent* event, Handler handler) {
 }
 
 void TListBox::mouseMoveEvent(QMouseEvent* event) {
-    OnALine(event, [this](QMouseEvent* e) { QListView::mouseMoveEvent(e); });
+    OnALine(event, [this](QMouseEvent* e) { LineView::mouseMoveEvent(e); });
 }
 
 void TListBox::mouseReleaseEvent(QMouseEvent* event) {
-    OnALine(event, [this](QMouseEvent* e) { QListView::mouseReleaseEvent(e); });
+    OnALine(event, [this](QMouseEvent* e) { LineView::mouseReleaseEvent(e); });
 }
 
 void TListBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    QListView::mouseDoubleClickEvent(event);
+    LineView::mouseDoubleClickEvent(event);
     // Also below the last line, as the old list did: the window decides what a
     // double-click with no line under it means.
     if (event->button() == Qt::LeftButton)
@@ -245,12 +242,12 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    QListView::keyPressEvent(event);
+    LineView::keyPressEvent(event);
 }
 
 QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,
                                                                const QEvent* event) const {
-    QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    QItemSelectionModel::SelectionFlags command = LineView::selectionCommand(index, event);
     // Ctrl+click and Ctrl+Space would take the one selected line away.
     if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
         command = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
@@ -264,13 +261,6 @@ QModelIndex TListBox::LineAtHeight(int y) const {
         return last;
     const QModelIndex line = indexAt(QPoint(lastRect.left(), y));
     return line.isValid() ? line : lines_->index(0);
-}
-
-void TListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                           const QList<int>& roles) {
-    // Every line has the size of the first whatever its text, so a new text
-    // moves nothing; QListView would lay out the whole list again for it.
-    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
 }
 
 void TListBox::Notify(int code) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/line_view.h"
 #include "framework/stored_lines.h"
 
 #include <QFont>
-#include <QListView>
 
 #include <string>
 #include <string_view>
@@ -33,7 +33,7 @@ enum ListNotification : int {
 //
 // Notifications go to the nearest TWindow above it (ChildNotify with the
 // control id) and out through the Notified signal.
-class TListBox : public QListView {
+class TListBox : public LineView {
     Q_OBJECT
 
 public:
@@ -93,8 +93,6 @@ protected:
     // The user's clicks and keys never empty the selection of a list with lines.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
-    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                     const QList<int>& roles) override;
 
 private:
     // The line level with a viewport height; the last line below the last line.

@@ -4,7 +4,6 @@
 #include "framework/t_menu.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +11,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 namespace kmf {
 
@@ -60,6 +60,15 @@ void TWindow::EnableMenuItem(int id, bool enable) {
 bool TWindow::IsMenuItemEnabled(int id) const {
     const QAction* action = MenuItemAction(id);
     return action && action->isEnabled();
+}
+
+void TWindow::SetMenuItemText(int id, std::string_view ansi) {
+    QAction* action = MenuItemAction(id);
+    if (!action)
+        return;
+    const QString shown = action->text();
+    const qsizetype tab = shown.indexOf('\t');
+    action->setText(fromAnsi(ansi) + (tab < 0 ? QString() : shown.mid(tab)));
 }
 
 bool TWindow::PopupHolds(const QMenu& popup, int id) { return TMenu::PopupHolds(popup, id); }
@@ -156,25 +165,67 @@ void TWindow::resizeEvent(QResizeEvent* event) {
 
 void TWindow::DragAcceptFiles(bool accept) { setAcceptDrops(accept); }
 
-bool TWindow::CanDropFiles(const QStringList&) const { return false; }
+namespace {
 
-void TWindow::DropFiles(const QStringList&) {}
+// Waits on a window's surface for its first exposure, then runs its action once.
+class ExposureWatch : public QObject {
+public:
+    ExposureWatch(QWindow* surface, std::function<void()> action)
+        : QObject(surface), action_(std::move(action)) {
+        surface->installEventFilter(this);
+    }
 
-QStringList TWindow::DraggedFiles(const QMimeData* data) {
-    QStringList paths;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, std::move(action_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+void TWindow::WhenExposed(std::function<void()> action) {
+    QWindow* surface = windowHandle();
+    if (surface && surface->isExposed()) {
+        QTimer::singleShot(0, this, std::move(action));
+        return;
+    }
+    if (!surface) {
+        create();
+        surface = windowHandle();
+    }
+    new ExposureWatch(surface, std::move(action));
+}
+
+bool TWindow::CanDropFiles(const std::vector<std::string>&) const { return false; }
+
+void TWindow::DropFiles(const std::vector<std::string>&) {}
+
+std::vector<std::string> TWindow::DraggedFiles(const QMimeData* data) {
+    std::vector<std::string> paths;
     if (!data || !data->hasUrls())
         return paths;
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile())
             return {};
-        paths.append(QDir::toNativeSeparators(url.toLocalFile()));
+        // The URL carries the name's bytes percent-encoded; decoded as text,
+        // a byte that is no UTF-8 would be lost.
+        const QByteArray encoded = url.path(QUrl::FullyEncoded).toLatin1();
+        paths.push_back(QByteArray::fromPercentEncoding(encoded).toStdString());
     }
     return paths;
 }
 
 bool TWindow::AnswerDrag(QDropEvent& event) const {
-    const QStringList paths = DraggedFiles(event.mimeData());
-    const bool taken = !paths.isEmpty() && CanDropFiles(paths);
+    const std::vector<std::string> paths = DraggedFiles(event.mimeData());
+    const bool taken = !paths.empty() && CanDropFiles(paths);
     if (taken)
         event.acceptProposedAction();
     else

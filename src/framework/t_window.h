@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,8 @@ public:
     bool IsMenuPositionEnabled(int position) const;
     void EnableMenuItem(int id, bool enable);
     bool IsMenuItemEnabled(int id) const;
+    // The item's own text; the key shown beside it stays as it is.
+    void SetMenuItemText(int id, std::string_view ansi);
     static bool PopupHolds(const QMenu& popup, int id);
     // The Qt side of the menu, for driving it from tests.
     QAction* MenuItemAction(int id) const;
@@ -79,6 +82,11 @@ public:
     // each drag and DropFiles gets the paths once dropped.
     void DragAcceptFiles(bool accept);
 
+    // Runs the action from the event loop once the window is on the screen:
+    // a message it shows then stands over the window, placed where the
+    // desktop put it, rather than where the window was before it was shown.
+    void WhenExposed(std::function<void()> action);
+
 signals:
     // The close query agreed and the window has closed.
     void Closed();
@@ -90,10 +98,10 @@ protected:
     virtual bool QueryClose();
     // After every resize; client is the size of the client area.
     virtual void WindowSized(int type, QSize client);
-    // Paths are local and native. The default takes none.
-    virtual bool CanDropFiles(const QStringList& paths) const;
+    // Paths are local, in the file system's own bytes. The default takes none.
+    virtual bool CanDropFiles(const std::vector<std::string>& paths) const;
     // Runs after the drop has ended, from the event loop.
-    virtual void DropFiles(const QStringList& paths);
+    virtual void DropFiles(const std::vector<std::string>& paths);
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -109,7 +117,7 @@ private:
     void PassFocus();
     QSize ClientSize() const;
     // The local files a drag carries; empty when it carries anything else.
-    static QStringList DraggedFiles(const QMimeData* data);
+    static std::vector<std::string> DraggedFiles(const QMimeData* data);
     // Accepts or refuses the drag; true when accepted.
     bool AnswerDrag(QDropEvent& event) const;
 

@@ -19,15 +19,15 @@ public:
     static constexpr std::size_t maxLength = N - 1;
 
     FixedText() = default;
-    FixedText(std::string_view text) { assign(text); }  // NOLINT: records are filled from literals
+    FixedText(std::string_view text) { copyIn(text); }  // NOLINT: records are filled from literals
 
     // Anything beyond the field is cut off.
     void assign(std::string_view text)
     {
-        const std::size_t length = text.size() < maxLength ? text.size() : maxLength;
-        if (length > 0)
-            std::memcpy(bytes_.data(), text.data(), length);
-        std::memset(bytes_.data() + length, 0, N - length);
+        // Through a whole cleared field: a clear of known size is a few
+        // stores, one of the length left over a slow string instruction; and
+        // the text may be this field's own.
+        bytes_ = FixedText(text).bytes_;
     }
 
     FixedText& operator=(std::string_view text)
@@ -52,6 +52,14 @@ public:
     friend bool operator==(const FixedText& a, std::string_view b) { return a.view() == b; }
 
 private:
+    // Into a field that is all NULs.
+    void copyIn(std::string_view text)
+    {
+        const std::size_t length = text.size() < maxLength ? text.size() : maxLength;
+        if (length > 0)
+            std::memcpy(bytes_.data(), text.data(), length);
+    }
+
     std::array<char, N> bytes_{};
 };
 

@@ -127,6 +127,12 @@ std::optional<float> readNumber(std::string_view text, std::size_t* consumed, bo
     return value;
 }
 
+std::size_t numberLength(std::string_view text)
+{
+    const Scan scan = scanNumber(text);
+    return scan.anyDigit ? scan.end : 0;
+}
+
 std::size_t putOneDecimal(NumberRoom out, float value)
 {
     if (!std::isfinite(value))

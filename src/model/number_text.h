@@ -30,6 +30,10 @@ inline constexpr std::string_view kNotANumberText = "?";
 std::optional<float> readNumber(std::string_view text, std::size_t* consumed = nullptr,
                                 bool* outOfRange = nullptr);
 
+// How many characters of the text, leading white space included, the number
+// at its start takes, whatever its size; 0 when it does not start with one.
+std::size_t numberLength(std::string_view text);
+
 // Fixed point with one digit after the point, rounded to the nearest tenth,
 // halves away from zero. A value that rounds to zero has no minus sign.
 NumberChars oneDecimalText(float value);

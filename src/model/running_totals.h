@@ -1,23 +1,36 @@
 #pragma once
 
+#include "display_units.h"
 #include "waypoint.h"
-#include "waypoint_array.h"
 
 namespace keelmark {
 
 // The sums of a route's legs in base units, taken one leg at a time in leg
-// order: the totals and the passage plan add exactly the same floats, so the
-// plan's last running figures are the totals to the last bit.
+// order: the totals, their cache and the passage plan add exactly the same
+// floats, so the plan's last running figures are the totals to the last bit.
 class RunningTotals {
 public:
-    void add(const TWaypoint& leg);
+    // Inline: the totals' cache adds a whole route again after a change at its start.
+    void add(float distance, float speed)
+    {
+        run_ = run_ + distance;
+        if (!timed_ || !(distance > 0.0f))
+            return;
+        if (!(speed > 0.0f)) {
+            timed_ = false;
+            return;
+        }
+        hours_ = hours_ + distance / speed;
+        timedDistance_ = timedDistance_ + distance;
+    }
+    void add(const TWaypoint& leg) { add(leg.distance, leg.speed); }
     // The totals of the legs added so far, as the route's own totals would be.
     RouteTotals totals(const DisplayUnits& units) const;
 
-    float distanceRun() const { return run_; }         // every leg, negative ones too
+    float distanceRun() const { return run_; }              // every leg, negative ones too
     float timedDistance() const { return timedDistance_; }  // the legs the speed is weighed by
-    float hoursRun() const { return hours_; }          // the time of those legs
-    bool timed() const { return timed_; }               // false once a leg with a distance has no speed
+    float hoursRun() const { return hours_; }               // the time of those legs
+    bool timed() const { return timed_; }                   // false once a leg with a distance has no speed
 
 private:
     float run_ = 0.0f;

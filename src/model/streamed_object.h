@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -26,6 +27,13 @@ public:
     // Fills the field and terminates it; a text that does not fit damages the stream.
     virtual void getText(std::span<char> field) = 0;
     virtual bool failed() const = 0;
+
+    // The bytes not read yet, for a class that reads a long run of fields of
+    // known width itself rather than through a call per field; it passes over
+    // what it took with skip(). A reader that shows nothing leaves every
+    // field to the calls above.
+    virtual std::span<const std::byte> unread() const { return {}; }
+    virtual void skip(std::size_t count) { (void)count; }
 };
 
 class TStreamedObject {

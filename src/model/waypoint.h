@@ -22,7 +22,8 @@ public:
     void printOn(std::ostream& out) const override;
 
     // Routes hold tens of thousands of these; a pool of their own keeps
-    // building and dropping a route cheap.
+    // building and dropping a route cheap (persist_bench and model_bench
+    // weigh it against the heap when built with KEELMARK_WAYPOINT_POOL off).
     static void* operator new(std::size_t size);
     static void operator delete(void* memory, std::size_t size);
 

@@ -1,15 +1,19 @@
 #include "waypoint_array.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "field_run.h"
 #include "leg_arithmetic.h"
 #include "number_text.h"
-#include "running_totals.h"
 
 namespace keelmark {
 namespace {
+
+// A waypoint in a stream: three floats and at least the length of its name.
+constexpr std::size_t kLeastStreamedBytes = 13;
 
 [[noreturn]] void outOfMemory()
 {
@@ -106,27 +110,47 @@ bool TWaypointArray::insertAt(std::unique_ptr<TWaypoint> waypoint, int index)
     std::memmove(slots_ + at + 1, slots_ + at, (count_ - at) * sizeof(TWaypoint*));
     slots_[at] = waypoint.release();
     ++count_;
+    sums_.inserted(at, slots_[at]->distance, slots_[at]->speed);
+    return true;
+}
+
+bool TWaypointArray::append(std::unique_ptr<TWaypoint> waypoint)
+{
+    if (count_ >= kMaxWaypoints)
+        return false;
+    reserveIndex(count_);
+    slots_[count_++] = waypoint.release();
     return true;
 }
 
 bool TWaypointArray::replaceAt(int index, std::unique_ptr<TWaypoint> waypoint)
 {
-    if (!holdsIndex(index))
-        return false;
-    delete slots_[index];
-    slots_[index] = waypoint.release();
-    return true;
+    return exchangeAt(index, std::move(waypoint)) != nullptr;
 }
 
-bool TWaypointArray::removeAt(int index)
+bool TWaypointArray::removeAt(int index) { return takeAt(index) != nullptr; }
+
+std::unique_ptr<TWaypoint> TWaypointArray::takeAt(int index)
 {
     if (!holdsIndex(index))
-        return false;
+        return nullptr;
     const auto at = static_cast<std::size_t>(index);
-    delete slots_[at];
+    std::unique_ptr<TWaypoint> taken(slots_[at]);
     std::memmove(slots_ + at, slots_ + at + 1, (count_ - at - 1) * sizeof(TWaypoint*));
     slots_[--count_] = nullptr;
-    return true;
+    sums_.removed(at);
+    return taken;
+}
+
+std::unique_ptr<TWaypoint> TWaypointArray::exchangeAt(int index, std::unique_ptr<TWaypoint> waypoint)
+{
+    if (!holdsIndex(index))
+        return nullptr;
+    const auto at = static_cast<std::size_t>(index);
+    std::unique_ptr<TWaypoint> taken(slots_[at]);
+    slots_[at] = waypoint.release();
+    sums_.replaced(at, slots_[at]->distance, slots_[at]->speed);
+    return taken;
 }
 
 void TWaypointArray::flush()
@@ -136,6 +160,7 @@ void TWaypointArray::flush()
         slots_[i] = nullptr;
     }
     count_ = 0;
+    sums_.unknownFrom(0);
 }
 
 const TWaypoint& TWaypointArray::waypointAt(int index) const
@@ -146,8 +171,10 @@ const TWaypoint& TWaypointArray::waypointAt(int index) const
 
 TWaypoint& TWaypointArray::waypointAt(int index)
 {
-    if (holdsIndex(index))
+    if (holdsIndex(index)) {
+        sums_.unknownFrom(static_cast<std::size_t>(index));
         return *slots_[index];
+    }
     outside_ = TWaypoint();
     return outside_;
 }
@@ -219,18 +246,23 @@ void TWaypointArray::clearWaypointText(TWaypointEntry& entry) const
 
 bool TWaypointArray::replaceWaypoint(const TWaypointEntry& entry, int index)
 {
+    return replaceAt(index, makeReplacement(entry, index));
+}
+
+std::unique_ptr<TWaypoint> TWaypointArray::makeReplacement(const TWaypointEntry& entry, int index) const
+{
     if (!holdsIndex(index))
-        return false;
+        return nullptr;
     auto waypoint = makeWaypoint(entry);
     // The starting point shows zeros, not its numbers; they are replaced.
     if (index > 0) {
-        const TWaypoint& old = waypointAt(index);
+        const TWaypoint& old = *slots_[index];
         const ShownNumbers shown = shownNumbers(old);
         keepUnshown(entry.Heading, shown.heading, old.heading, waypoint->heading);
         keepUnshown(entry.Distance, shown.distance, old.distance, waypoint->distance);
         keepUnshown(entry.Speed, shown.speed, old.speed, waypoint->speed);
     }
-    return replaceAt(index, std::move(waypoint));
+    return waypoint;
 }
 
 TWaypointArray::ShownNumbers TWaypointArray::shownNumbers(const TWaypoint& waypoint) const
@@ -252,15 +284,17 @@ bool TWaypointArray::addWaypoint(const TWaypointEntry& entry)
     return add(makeWaypoint(entry));
 }
 
-bool TWaypointArray::insertFromClipboard(WaypointClipboard& clipboard, int index)
+std::unique_ptr<TWaypoint> TWaypointArray::waypointFrom(WaypointClipboard& clipboard)
 {
-    return insertAt(std::make_unique<TWaypoint>(clipboard.waypoint().value_or(TWaypoint())), index);
+    return std::make_unique<TWaypoint>(clipboard.waypoint().value_or(TWaypoint()));
 }
 
-bool TWaypointArray::addFromClipboard(WaypointClipboard& clipboard)
+bool TWaypointArray::insertFromClipboard(WaypointClipboard& clipboard, int index)
 {
-    return add(std::make_unique<TWaypoint>(clipboard.waypoint().value_or(TWaypoint())));
+    return insertAt(waypointFrom(clipboard), index);
 }
+
+bool TWaypointArray::addFromClipboard(WaypointClipboard& clipboard) { return add(waypointFrom(clipboard)); }
 
 bool TWaypointArray::copyToClipboard(WaypointClipboard& clipboard, int index) const
 {
@@ -277,16 +311,40 @@ float TWaypointArray::averageSpeed() const { return totals().averageSpeed; }
 
 RouteTotals TWaypointArray::totals() const
 {
-    RunningTotals sums;
-    for (std::size_t i = 1; i < count_; ++i)
-        sums.add(*slots_[i]);
-    return sums.totals(display_);
+    return sums_.through(count_, [this](std::size_t i) -> const TWaypoint& { return *slots_[i]; })
+        .totals(display_);
 }
 
 bool TWaypointArray::loadFields(TObjectReader& reader)
 {
     const std::uint16_t stored = reader.getWord();
-    for (std::uint16_t i = 0; i < stored && !reader.failed(); ++i) {
+    if (reader.failed())
+        return false;
+    // The slots once, for as many waypoints as the count says and the bytes
+    // can hold, by the same steps as one add after another.
+    FieldRun run(reader.unread());
+    const std::size_t fitting = std::min<std::size_t>(stored, run.left() / kLeastStreamedBytes);
+    if (fitting > 0)
+        reserveIndex(std::min(count_ + fitting, kMaxWaypoints) - 1);
+
+    std::uint16_t i = 0;
+    for (; i < stored; ++i) {
+        float heading = 0.0f, distance = 0.0f, speed = 0.0f;
+        std::string_view name;
+        FieldRun next = run;
+        if (!next.getFloat(heading) || !next.getFloat(distance) || !next.getFloat(speed)
+            || !next.getText(name, WaypointName::maxLength))
+            break;
+        run = next;
+        if (!append(std::make_unique<TWaypoint>(heading, distance, speed, name))) {
+            reader.skip(run.used());
+            return false;
+        }
+    }
+    reader.skip(run.used());
+
+    // What the run could not take whole goes through the reader's own calls.
+    for (; i < stored && !reader.failed(); ++i) {
         auto waypoint = std::make_unique<TWaypoint>();
         waypoint->heading = reader.getFloat();
         waypoint->distance = reader.getFloat();

@@ -5,9 +5,11 @@
 #include <memory>
 #include <span>
 
+#include "display_units.h"
 #include "fixed_text.h"
 #include "number_text.h"
 #include "object.h"
+#include "totals_cache.h"
 #include "settings.h"
 #include "streamed_object.h"
 #include "waypoint.h"
@@ -20,25 +22,9 @@ namespace keelmark {
 inline constexpr std::size_t kLineCapacity = 85;
 using LineBuffer = char[kLineCapacity];
 
-// The totals of a route in display units, from one pass over its legs.
-struct RouteTotals {
-    float distance = 0.0f;
-    float averageSpeed = 0.0f;  // 0 when some leg with a distance has no speed
-};
-
 // A leg whose line shows its numbers; any other waypoint after the start is a
 // second name at the position before it.
 inline bool hasLegNumbers(const TWaypoint& waypoint) { return waypoint.distance > 0.0f; }
-
-// The display state an array derives from the settings.
-struct DisplayUnits {
-    float speedFactor = 1.0f;
-    float distanceFactor = 1.0f;
-    float variation = 0.0f;  // added to a true heading for display; West positive
-    FixedText<4> speedLabel{"mph"};
-    FixedText<3> distanceLabel{"mi"};
-    FixedText<2> headingLabel{"M"};
-};
 
 // The ordered waypoints of a route; element 0 is the starting point. Owns its
 // waypoints. Storage starts with 51 slots and grows 50 at a time.
@@ -68,6 +54,11 @@ public:
     bool add(std::unique_ptr<TWaypoint> waypoint);
     bool replaceAt(int index, std::unique_ptr<TWaypoint> waypoint);
     bool removeAt(int index);
+    // As removeAt and replaceAt, but the waypoint taken out is handed back
+    // rather than destroyed, so that whoever took it can put it back; nullptr
+    // (and the new waypoint destroyed) for an index with no waypoint.
+    std::unique_ptr<TWaypoint> takeAt(int index);
+    std::unique_ptr<TWaypoint> exchangeAt(int index, std::unique_ptr<TWaypoint> waypoint);
     void flush();
 
     virtual const char* speedUnits() const { return display_.speedLabel.c_str(); }
@@ -100,12 +91,15 @@ public:
     // with no waypoint places nothing.
     virtual bool copyToClipboard(WaypointClipboard& clipboard, int index) const;
     // An index with no waypoint gives an empty waypoint that belongs to no
-    // route: what is written to it is lost. Ask holdsIndex first.
+    // route: what is written to it is lost. Ask holdsIndex first. Taking the
+    // writable one counts that waypoint as changed in the totals next asked
+    // for, so write to it before they are asked for, not after.
     virtual const TWaypoint& waypointAt(int index) const;
     TWaypoint& waypointAt(int index);
     virtual float totalDistance() const;
     virtual float averageSpeed() const;
-    // Both at once: a long route is read once, not twice.
+    // Both at once. Kept as running sums: after a change only the legs from
+    // it on are added again, after an append only the new leg.
     RouteTotals totals() const;
     bool loadFields(TObjectReader& reader) override;
     void storeFields(TObjectWriter& writer) const override;
@@ -114,6 +108,10 @@ public:
     const char* streamName() const override { return "TWaypointArray"; }
 
     std::unique_ptr<TWaypoint> makeWaypoint(const TWaypointEntry& entry) const;
+    // What replaceWaypoint stores at index; nullptr for an index with no waypoint.
+    std::unique_ptr<TWaypoint> makeReplacement(const TWaypointEntry& entry, int index) const;
+    // The clipboard's waypoint, or an empty one when it holds none.
+    static std::unique_ptr<TWaypoint> waypointFrom(WaypointClipboard& clipboard);
 
     const DisplayUnits& display() const { return display_; }
 
@@ -124,6 +122,8 @@ private:
     };
 
     void reserveIndex(std::size_t index);
+    // add without the call through insertAt, for the long run of a file read.
+    bool append(std::unique_ptr<TWaypoint> waypoint);
     ShownNumbers shownNumbers(const TWaypoint& waypoint) const;
 
     // Owning raw pointers: realloc can grow the block without copying it.
@@ -132,6 +132,8 @@ private:
     std::size_t count_ = 0;
     DisplayUnits display_;
     TWaypoint outside_;  // what waypointAt hands out for an index with no waypoint
+    // Asked for from const totals(); the program has one thread.
+    mutable TotalsCache sums_;
 };
 
 }  // namespace keelmark

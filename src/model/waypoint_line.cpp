@@ -56,7 +56,7 @@ std::size_t TWaypointArray::putHeading(NumberRoom out, const TWaypoint& leg) con
     char digits[kNumberCapacity];
     std::string_view number(digits, putWholeNumber(digits, static_cast<double>(heading)));
     std::size_t length = 0;
-    const auto append = [&out, &length](std::string_view more) {
+    const auto appendChars = [&out, &length](std::string_view more) {
         for (char c : more)
             if (length < out.size())
                 out[length++] = c;
@@ -65,15 +65,15 @@ std::size_t TWaypointArray::putHeading(NumberRoom out, const TWaypoint& leg) con
     // line pads it with spaces instead.
     std::size_t width = number == kNotANumberText ? 0 : kHeadingDigits;
     if (width > 0 && !number.empty() && number.front() == '-') {
-        append("-");
+        appendChars("-");
         number.remove_prefix(1);
         width = width - 1;
     }
     for (std::size_t n = number.size(); n < width; ++n)
-        append("0");
-    append(number);
-    append(std::string_view(&kDegreeSign, 1));
-    append(display_.headingLabel.view());
+        appendChars("0");
+    appendChars(number);
+    appendChars(std::string_view(&kDegreeSign, 1));
+    appendChars(display_.headingLabel.view());
     return length;
 }
 

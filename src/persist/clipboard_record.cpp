@@ -1,5 +1,5 @@
 #include "persist/clipboard_record.h"
-#include "persist/little_endian.h"
+#include "model/little_endian.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,7 @@
 #include "persist/file_bytes.h"
 
+#include "persist/file_error.h"
+
 #include <cerrno>
 
 #include <fcntl.h>
@@ -20,7 +22,7 @@ FileBytes readFileBytes(const std::string& path, std::size_t maxBytes)
     struct stat info {};
     const bool known = ::fstat(fd, &info) == 0;
     if (!known || !S_ISREG(info.st_mode)) {
-        result.systemError = !known ? errno : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        result.systemError = !known ? errno : S_ISDIR(info.st_mode) ? EISDIR : kNotARegularFile;
         ::close(fd);
         return result;
     }

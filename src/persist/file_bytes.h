@@ -8,7 +8,7 @@ namespace keelmark {
 
 struct FileBytes {
     std::string bytes;
-    int systemError = 0;  // errno of the failing call when nothing could be read
+    int systemError = 0;  // errno of the failing call, or kNotARegularFile, when nothing could be read
     bool read = false;
 };
 

@@ -5,7 +5,7 @@
 
 #include "model/route.h"
 #include "model/waypoint_array.h"
-#include "persist/little_endian.h"
+#include "model/little_endian.h"
 
 namespace keelmark {
 namespace {
@@ -162,6 +162,28 @@ std::uint16_t ObjectStreamReader::getWord() { return static_cast<std::uint16_t>(
 
 float ObjectStreamReader::getFloat() { return floatFromBits(getLittleEndian(4)); }
 
+// The counted characters as they stand in the stream, NULs and all, when
+// there are fewer than `capacity` of them.
+std::optional<std::string_view> ObjectStreamReader::getCounted(std::size_t capacity)
+{
+    const std::size_t length = getByte();
+    if (error_)
+        return std::nullopt;
+    if (length >= capacity) {
+        --at_;  // the length byte is where the damage is
+        fail(StreamFault::TextTooLong);
+        return std::nullopt;
+    }
+    if (bytes_.size() - at_ < length) {
+        at_ = bytes_.size();
+        fail(StreamFault::EndOfData);
+        return std::nullopt;
+    }
+    const std::string_view chars(reinterpret_cast<const char*>(bytes_.data()) + at_, length);
+    at_ += length;
+    return chars;
+}
+
 void ObjectStreamReader::getText(std::span<char> field)
 {
     if (field.empty()) {
@@ -169,22 +191,22 @@ void ObjectStreamReader::getText(std::span<char> field)
         return;
     }
     field[0] = '\0';
-    const std::size_t length = getByte();
-    if (error_)
+    const auto chars = getCounted(field.size());
+    if (!chars)
         return;
-    if (length >= field.size()) {
-        --at_;  // the length byte is where the damage is
-        fail(StreamFault::TextTooLong);
-        return;
-    }
-    if (bytes_.size() - at_ < length) {
-        at_ = bytes_.size();
-        fail(StreamFault::EndOfData);
-        return;
-    }
-    std::memcpy(field.data(), bytes_.data() + at_, length);
-    field[length] = '\0';
-    at_ += length;
+    std::memcpy(field.data(), chars->data(), chars->size());
+    field[chars->size()] = '\0';
+}
+
+std::span<const std::byte> ObjectStreamReader::unread() const
+{
+    return error_ ? std::span<const std::byte>() : bytes_.subspan(at_);
+}
+
+void ObjectStreamReader::skip(std::size_t count)
+{
+    if (!error_)
+        at_ += std::min(count, bytes_.size() - at_);
 }
 
 TStreamedObject* ObjectStreamReader::getReference()
@@ -227,11 +249,11 @@ TStreamedObject* ObjectStreamReader::readRecord()
         return nullptr;
     }
     const std::size_t nameAt = at_;
-    char name[kClassNameCapacity];
-    getText(name);
-    if (error_)
+    // The whole counted name: one with a NUL inside is no registered name.
+    const auto name = getCounted(kClassNameCapacity);
+    if (!name)
         return nullptr;
-    const TStreamedClass* entry = registry_.find(name);
+    const TStreamedClass* entry = registry_.find(*name);
     if (!entry) {
         at_ = nameAt;
         fail(StreamFault::UnknownClass);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -106,6 +107,8 @@ public:
     float getFloat() override;
     void getText(std::span<char> field) override;
     bool failed() const override { return bool(error_); }
+    std::span<const std::byte> unread() const override;
+    void skip(std::size_t count) override;
 
     // The object referred to: a new one, one read earlier, or null. Null also
     // when the stream is damaged.
@@ -122,6 +125,7 @@ public:
 
 private:
     bool fail(StreamFault fault);
+    std::optional<std::string_view> getCounted(std::size_t capacity);
     std::uint32_t getLittleEndian(std::size_t count);
     TStreamedObject* readRecord();
 

@@ -56,13 +56,19 @@ RouteFileRead readRouteFile(const std::string& path)
         result.systemError = file.systemError;
         return result;
     }
-    return decodeRouteFile(bytesOf(file.bytes));
+    RouteFileRead result = decodeRouteFile(bytesOf(file.bytes));
+    result.mark = markOf(file.bytes);
+    return result;
 }
 
 FileWriteResult writeRouteFile(const std::string& path, const TRoute& description,
-                               const TWaypointArray& waypoints)
+                               const TWaypointArray& waypoints, FileMark* written)
 {
-    return replaceFileAtomically(path, encodeRouteFile(description, waypoints));
+    const std::string bytes = encodeRouteFile(description, waypoints);
+    const FileWriteResult result = replaceFileAtomically(path, bytes);
+    if (result && written)
+        *written = markOf(bytes);
+    return result;
 }
 
 }  // namespace keelmark

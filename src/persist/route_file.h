@@ -8,6 +8,7 @@
 #include "model/route.h"
 #include "model/waypoint_array.h"
 #include "persist/atomic_file.h"
+#include "persist/file_mark.h"
 #include "persist/object_stream.h"
 
 namespace keelmark {
@@ -32,6 +33,7 @@ struct RouteFileRead {
     bool opened = false;    // false: the file could not be opened or read
     int systemError = 0;
     StreamError damage;     // set when the file opened but is no route file
+    FileMark mark;          // of the bytes read
     explicit operator bool() const { return opened && !damage; }
 };
 
@@ -40,8 +42,9 @@ struct RouteFileRead {
 RouteFileRead decodeRouteFile(std::span<const std::byte> bytes);
 RouteFileRead readRouteFile(const std::string& path);
 
-// Encodes the whole route in memory, then replaces the file in one step.
+// Encodes the whole route in memory, then replaces the file in one step;
+// `written` receives the mark of what the file then holds.
 FileWriteResult writeRouteFile(const std::string& path, const TRoute& description,
-                               const TWaypointArray& waypoints);
+                               const TWaypointArray& waypoints, FileMark* written = nullptr);
 
 }  // namespace keelmark

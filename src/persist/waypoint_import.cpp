@@ -1,8 +1,10 @@
 #include "persist/waypoint_import.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "model/number_text.h"
+#include "model/text_classes.h"
 #include "persist/file_bytes.h"
 
 namespace keelmark {
@@ -14,8 +16,6 @@ class WaypointText {
 public:
     explicit WaypointText(std::string_view text) : text_(text) {}
 
-    bool failed() const { return failed_; }
-
     // Three numbers separated by any white space, line ends included. Once
     // they cannot be read, nothing more is read from the text.
     bool readNumbers(float& first, float& second, float& third)
@@ -24,14 +24,33 @@ public:
         for (float* target : targets) {
             std::size_t used = 0;
             const auto value = failed_ ? std::nullopt : readNumber(text_.substr(at_), &used);
-            if (!value) {
-                failed_ = true;
-                return false;
-            }
+            if (!value)
+                return stop();
             *target = *value;
             at_ += used;
         }
         return true;
+    }
+
+    // Three numbers that are thrown away, so of any size at all.
+    bool skipNumbers()
+    {
+        for (int i = 0; i < 3; ++i) {
+            const std::size_t used = failed_ ? 0 : numberLength(text_.substr(at_));
+            if (used == 0)
+                return stop();
+            at_ += used;
+        }
+        return true;
+    }
+
+    // The line where reading stopped short of the end, or 0 when nothing but
+    // white space was left.
+    std::size_t stoppedAtLine() const { return stoppedAtLine_; }
+    void stopAtNextLine()
+    {
+        if (!failed_)
+            stop();
     }
 
     // Whatever the two characters are, a line end among them.
@@ -55,6 +74,19 @@ public:
     }
 
 private:
+    bool stop()
+    {
+        if (!failed_) {
+            std::size_t next = at_;
+            while (next < text_.size() && isBlank(text_[next]))
+                ++next;
+            if (next < text_.size())
+                stoppedAtLine_ = 1 + static_cast<std::size_t>(std::count(text_.begin(), text_.begin() + next, '\n'));
+        }
+        failed_ = true;
+        return false;
+    }
+
     bool lineEndAt(std::size_t i) const
     {
         return text_[i] == '\n' || (text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n');
@@ -64,6 +96,7 @@ private:
     std::string_view text_;
     std::size_t at_ = 0;
     bool failed_ = false;
+    std::size_t stoppedAtLine_ = 0;
 };
 
 // A header line: three numbers that mean nothing here, then, after the two
@@ -71,8 +104,7 @@ private:
 template <std::size_t N>
 void readHeaderText(WaypointText& text, FixedText<N>& field)
 {
-    float ignored[3];
-    if (!text.readNumbers(ignored[0], ignored[1], ignored[2])) {
+    if (!text.skipNumbers()) {
         field.clear();
         return;
     }
@@ -87,8 +119,7 @@ ImportedRoute readWaypointData(std::string_view data)
     ImportedRoute route;
     route.waypoints = std::make_unique<TWaypointArray>();
     WaypointText text(data);
-    float ignored[3];
-    if (text.readNumbers(ignored[0], ignored[1], ignored[2]))
+    if (text.skipNumbers())
         text.restOfLine();
     readHeaderText(text, route.chartUsed);
     readHeaderText(text, route.startLocation);
@@ -108,6 +139,9 @@ ImportedRoute readWaypointData(std::string_view data)
         }
         route.waypoints->add(std::move(waypoint));
     }
+    // A full route with more lines to come stops there too.
+    text.stopAtNextLine();
+    route.stoppedAtLine = text.stoppedAtLine();
     return route;
 }
 

@@ -18,6 +18,15 @@ struct ImportedRoute {
     FixedText<41> startLocation;
     FixedText<41> endLocation;
     std::unique_ptr<TWaypointArray> waypoints;  // its display state is the caller's to set
+    // The line (from 1) whose numbers could not be read, or that would have
+    // been one waypoint too many; 0 when the file was read to its end.
+    std::size_t stoppedAtLine = 0;
+
+    // Neither a waypoint nor a header text: whatever it is, no waypoint file.
+    bool empty() const
+    {
+        return waypoints->count() == 0 && chartUsed.empty() && startLocation.empty() && endLocation.empty();
+    }
 };
 
 ImportedRoute readWaypointData(std::string_view text);

@@ -29,6 +29,11 @@ const kmf::AcceleratorTable& accelerators()
         {Qt::Key_C, Qt::ControlModifier, CM_EDITCOPY},
         {Qt::Key_X, Qt::ControlModifier, CM_EDITCUT},
         {Qt::Key_V, Qt::ControlModifier, CM_EDITPASTE},
+        // Beside the old table: the keys every desktop program undoes and redoes with.
+        {Qt::Key_Z, Qt::ControlModifier, CM_EDITUNDO},
+        {Qt::Key_Backspace, Qt::AltModifier, CM_EDITUNDO},
+        {Qt::Key_Y, Qt::ControlModifier, CM_EDITREDO},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, CM_EDITREDO},
     };
     return table;
 }

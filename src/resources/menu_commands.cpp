@@ -27,7 +27,8 @@ const kmf::MenuResource& commandsMenu()
                         // The recent files, named by the window; hidden while it has none.
                         item(CM_RECENTFILE1, ""), item(CM_RECENTFILE1 + 1, ""), item(CM_RECENTFILE1 + 2, ""),
                         item(CM_RECENTFILE1 + 3, ""), separator(), item(CM_EXIT, "E&xit")}),
-        popup("&Edit", {item(CM_CREATEWAYPOINT, "Cre&ate Waypoint\tInsert"),
+        popup("&Edit", {item(CM_EDITUNDO, "&Undo\tCtrl+Z"), item(CM_EDITREDO, "&Redo\tCtrl+Y"),
+                        separator(), item(CM_CREATEWAYPOINT, "Cre&ate Waypoint\tInsert"),
                         item(CM_EDITWAYPOINT, "&Edit Waypoint\tEnter"), separator(),
                         item(CM_EDITCUT, "Cu&t\tShift+Del"), item(CM_EDITCOPY, "&Copy\tCtrl+Ins"),
                         item(CM_EDITPASTE, "&Paste\tShift+Ins"),

@@ -4,8 +4,12 @@
 #include <QDir>
 #include <QProcess>
 #include <QStringList>
+#include <QMessageBox>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +21,7 @@
 #include "app/route_app.h"
 #include "app/route_window.h"
 #include "app/waypoint_list.h"
+#include "framework/ansi_text.h"
 #include "framework/modal_answers.h"
 
 namespace keelmark {
@@ -42,37 +47,42 @@ TEST(FileKindTest, TheExtensionDecidesInEitherCase)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(fileKindOf(QString::fromLatin1(c.path)), c.kind);
+        EXPECT_EQ(fileKindOf(c.path), c.kind);
     }
 }
 
 std::string text(const QString& s) { return s.toStdString(); }
 
-QStringList program(std::initializer_list<const char*> arguments)
+std::vector<std::string> program(std::initializer_list<const char*> arguments)
 {
-    QStringList list{QStringLiteral("keelmark")};
+    std::vector<std::string> list{"keelmark"};
     for (const char* argument : arguments)
-        list.append(QString::fromUtf8(argument));
+        list.emplace_back(argument);
     return list;
 }
+
+std::string inCurrentFolder(const std::string& name) { return std::filesystem::current_path().string() + "/" + name; }
 
 TEST(CommandLineTest, OneFileIsOpenedByItsWholePath)
 {
     const struct {
         const char* name;
-        QStringList arguments;
-        QString file;
+        std::vector<std::string> arguments;
+        std::string file;
     } cases[] = {
-        {"no file", program({}), QString()},
-        {"a relative path", program({"plans/route.RTE"}), QDir::currentPath() + "/plans/route.RTE"},
-        {"an absolute path", program({"/plans/K\u00FCste.wpd"}), QString::fromUtf8("/plans/K\u00FCste.wpd")},
-        {"a name like an option, after --", program({"--", "-odd.RTE"}), QDir::currentPath() + "/-odd.RTE"},
+        {"no file", program({}), ""},
+        {"a relative path", program({"plans/route.RTE"}), inCurrentFolder("plans/route.RTE")},
+        {"an absolute path", program({"/plans/K\u00FCste.wpd"}), "/plans/K\u00FCste.wpd"},
+        {"a name like an option, after --", program({"--", "-odd.RTE"}), inCurrentFolder("-odd.RTE")},
+        {"a name that is no UTF-8", program({"/plans/caf\xE9.RTE"}), "/plans/caf\xE9.RTE"},
+        {"a relative name that is no UTF-8", program({"caf\xE9.RTE"}), inCurrentFolder("caf\xE9.RTE")},
+        {"no UTF-8 after an option's twin", program({"--", "caf\xE8.RTE"}), inCurrentFolder("caf\xE8.RTE")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const CommandLine line = readCommandLine(c.arguments);
         EXPECT_FALSE(line.exitStatus.has_value());
-        EXPECT_EQ(text(line.file), text(c.file));
+        EXPECT_EQ(line.file, c.file);
         EXPECT_EQ(text(line.output), "");
     }
 }
@@ -81,7 +91,7 @@ TEST(CommandLineTest, WhatCannotBeFollowedEndsWithAUsageError)
 {
     const struct {
         const char* name;
-        QStringList arguments;
+        std::vector<std::string> arguments;
         QString error;
     } cases[] = {
         {"two files", program({"a.RTE", "b.RTE"}), "only one FILE at a time; start a copy for each."},
@@ -91,7 +101,7 @@ TEST(CommandLineTest, WhatCannotBeFollowedEndsWithAUsageError)
         SCOPED_TRACE(c.name);
         const CommandLine line = readCommandLine(c.arguments);
         EXPECT_EQ(line.exitStatus, std::optional<int>(kUsageError));
-        EXPECT_EQ(line.file, QString()) << "nothing is opened";
+        EXPECT_EQ(line.file, "") << "nothing is opened";
         const QStringList lines = line.output.split('\n');
         ASSERT_EQ(lines.size(), 4) << line.output.toStdString();
         EXPECT_EQ(text(lines[0]), text(QCoreApplication::applicationName() + ": " + c.error));
@@ -104,14 +114,14 @@ TEST(CommandLineTest, WhatCannotBeFollowedEndsWithAUsageError)
 
 TEST(CommandLineTest, HelpWinsOverEverythingElse)
 {
-    for (const QStringList& arguments : {program({"--help"}), program({"-h"}), program({"a.RTE", "-h", "-v"})}) {
-        SCOPED_TRACE(arguments.join(' ').toStdString());
+    for (const auto& arguments : {program({"--help"}), program({"-h"}), program({"a.RTE", "-h", "-v"})}) {
+        SCOPED_TRACE(arguments.back());
         const CommandLine line = readCommandLine(arguments);
         EXPECT_EQ(line.exitStatus, std::optional<int>(0));
         EXPECT_TRUE(line.output.startsWith("Usage: ")) << line.output.toStdString();
         EXPECT_TRUE(line.output.contains("-v, --version")) << line.output.toStdString();
         EXPECT_TRUE(line.output.contains("FILE ")) << line.output.toStdString();
-        EXPECT_EQ(line.file, QString());
+        EXPECT_EQ(line.file, "");
     }
 }
 
@@ -212,11 +222,47 @@ TEST(ProgramTest, TwoFilesAreRefusedWithoutAWindow)
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "Keelmark: only one FILE at a time; start a copy for each.");
 }
 
-// The application as main() runs it, looked at once the loop has taken up
-// the file named at start, then closed.
+// A message box as it was shown for real: what it said, where it stood, and
+// whether the main window was already on the screen.
+struct SeenBox {
+    std::string text;
+    std::string caption;
+    QRect frame;
+    QRect windowFrame;
+    bool windowExposed = false;
+};
+
+// Notes every message box as it is shown, then answers it as a user would.
+class BoxWatch : public QObject {
+public:
+    std::vector<SeenBox> boxes;
+    const QWidget* window = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show && window) {
+            // Placed once its own show has run.
+            QTimer::singleShot(0, box, [this, box] {
+                boxes.push_back({kmf::toAnsi(box->text()), kmf::toAnsi(box->windowTitle()),
+                                 box->frameGeometry(), window->frameGeometry(),
+                                 window->windowHandle() && window->windowHandle()->isExposed()});
+                box->accept();
+            });
+        }
+        return false;
+    }
+};
+
+// The application as main() runs it, looked at once the file named at start
+// has been taken up and any message about it answered, then closed.
 class StartedApp : public TRouteApp {
 public:
     using TRouteApp::TRouteApp;
+    std::string expectedCaption;
+    std::size_t expectedBoxes = 0;
+    BoxWatch watch;
     bool seen = false;
     std::string caption;
     int lineCount = -1;
@@ -225,14 +271,24 @@ protected:
     void StartInstance() override
     {
         TRouteApp::StartInstance();
-        QTimer::singleShot(0, qApp, [this] {
-            auto* window = static_cast<TRouteWindow*>(MainWindow());
+        auto* window = static_cast<TRouteWindow*>(MainWindow());
+        watch.window = window;
+        qApp->installEventFilter(&watch);
+        // Done when the caption and the boxes say so and no box is open.
+        auto* poll = new QTimer(window);
+        QObject::connect(poll, &QTimer::timeout, window, [this, window, poll] {
+            if (QThread::currentThread()->loopLevel() != 1 || window->Caption() != expectedCaption
+                || watch.boxes.size() != expectedBoxes)
+                return;
+            poll->stop();
+            qApp->removeEventFilter(&watch);
             seen = window->isVisible();
             caption = window->Caption();
             lineCount = window->List().LineCount();
             window->CloseWindow();
         });
-        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+        poll->start(5);
+        QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(99); });
     }
 };
 
@@ -249,32 +305,52 @@ TEST(StartTest, TheFileNamedAtStartOpensInTheShownWindow)
     std::filesystem::create_directory(folder.path() / std::filesystem::path(u8"\u0141\u00F3d\u017A"));
     const std::string farRoute = folder.file("\u0141\u00F3d\u017A/empty.RTE");
     testing::writeWholeFile(farRoute, routeBytes);
+    // A name whose bytes are no UTF-8 reaches the file system as it is.
+    const std::string latin1Route = folder.file("caf\xE9.RTE");
+    testing::writeWholeFile(latin1Route, routeBytes);
+    const std::string unnamed = "Keelmark - (Unnamed)";
     const struct {
         const char* name;
         std::string path;
         std::string caption;
         int lines;
-        std::size_t boxes;
+        std::string message;  // empty for none
     } cases[] = {
-        {"a route file", route, "Keelmark - " + route, 1, 0},
+        {"a route file", route, "Keelmark - " + route, 1, ""},
         {"a route file in a folder beyond the code page", farRoute, "Keelmark - " + folder.file("?\xF3" "d?/empty.RTE"),
-         1, 0},
-        {"a missing file", folder.file("missing.RTE"), "Keelmark - (Unnamed)", 0, 1},
+         1, ""},
+        {"a route file whose name is no UTF-8", latin1Route, "Keelmark - " + folder.file("caf?.RTE"), 1, ""},
+        {"a missing file", folder.file("missing.RTE"), unnamed, 0,
+         "Unable to open file (No such file or directory)\n" + folder.file("missing.RTE")},
+        {"a folder", folder.path().string(), unnamed, 0,
+         "Unable to open file (Is a directory)\n" + folder.path().string()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        kmf::ScopedModalAnswers answers;
         int argc = 1;
         char name[] = "keelmark";
         char* argv[] = {name, nullptr};
         StartedApp app(argc, argv);
-        app.OpenAtStart(QString::fromStdString(c.path));
+        app.expectedCaption = c.caption;
+        app.expectedBoxes = c.message.empty() ? 0 : 1;
+        app.OpenAtStart(c.path);
         EXPECT_EQ(app.Run(), 0);
         EXPECT_TRUE(app.seen);
         EXPECT_EQ(app.caption, c.caption);
         EXPECT_EQ(app.lineCount, c.lines);
-        EXPECT_EQ(answers.messageBoxes().size(), c.boxes);
-        EXPECT_EQ(answers.fileDialogs().size(), 0u);
+        ASSERT_EQ(app.watch.boxes.size(), app.expectedBoxes);
+        if (c.message.empty())
+            continue;
+        const SeenBox& box = app.watch.boxes.front();
+        EXPECT_EQ(box.text, c.message);
+        EXPECT_EQ(box.caption, "File Error");
+        // Over the window once it is on the screen, in its middle.
+        EXPECT_TRUE(box.windowExposed);
+        // The toolkit leaves room above for a title bar, so near the middle rather than on it.
+        const QPoint off = box.frame.center() - box.windowFrame.center();
+        EXPECT_TRUE(box.windowFrame.contains(box.frame));
+        EXPECT_LE(std::abs(off.x()), box.windowFrame.width() / 8) << off.x();
+        EXPECT_LE(std::abs(off.y()), box.windowFrame.height() / 4) << off.y();
     }
 }
 

@@ -80,10 +80,12 @@ TEST(EditRoundTrip, WhatEditShowsPassesTheCheckAndUpdateKeepsTheLeg)
     }
 }
 
-TEST_F(RouteWindowTest, ALegTypedWithAnExponentCanBeRenamedInEdit)
+// Create Waypoint takes no such number, but a route file or the clipboard can bring one.
+TEST_F(RouteWindowTest, ALegTooLongForItsFieldCanBeRenamedInEdit)
 {
-    planRoute({{"Harbour", "0", "0", "0"}, {"Far", "90", "1e6", "5"}});
-    ASSERT_EQ(window->Route().waypointAt(1).distance, 1e6f);
+    planRoute({{"Harbour", "0", "0", "0"}});
+    window->RouteForTests().add(std::make_unique<TWaypoint>(90.0f, 1e6f, 5.0f, "Far"));
+    list().ShowRoute(window->Route(), window->Options());
     list().SelectIndex(1);
     kmf::ScopedModalAnswers answers;
     bool updated = false;

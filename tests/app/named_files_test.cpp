@@ -96,17 +96,20 @@ TEST_F(NamedFilesTest, ANamedFileOpensAsTheFileCommandsOpenIt)
         {"folders beyond the code page", file("\u0141\u00F3d\u017A/\u017Beglarstwo/falmouth.RTE", kRouteFile),
          CM_FILEOPEN, "named", kRouteLines, ""},
         {"a missing file beyond the code page", file("\u03A9mega/missing.RTE"), CM_FILEOPEN, "unnamed", {},
-         "Unable to open file"},
+         "Unable to open file (No such file or directory)\n" + folder.file("?mega/missing.RTE")},
         {"a damaged route file", file("damaged.RTE", damaged), CM_FILEOPEN, "unnamed", {},
-         "Not a valid route file:\nthe data ends inside a record at byte " + std::to_string(damaged.size()) + "."},
+         "Not a valid route file (the data ends inside a record at byte " + std::to_string(damaged.size()) + ")\n"
+             + folder.file("damaged.RTE")},
         {"a waypoint data file in a route's name", file("passage.RTE", kWaypointFile), CM_FILEOPEN, "unnamed", {},
-         "Not a valid route file:\n"},
-        {"a missing route file", file("missing.RTE"), CM_FILEOPEN, "unnamed", {}, "Unable to open file"},
-        {"a folder", file(""), CM_FILEOPEN, "unnamed", {}, "Unable to open file"},
+         "Not a valid route file ("},
+        {"a missing route file", file("missing.RTE"), CM_FILEOPEN, "unnamed", {},
+         "Unable to open file (No such file or directory)\n" + folder.file("missing.RTE")},
+        {"a folder", file(""), CM_FILEOPEN, "unnamed", {}, "Unable to open file (Is a directory)\n" + folder.file("")},
         {"a waypoint data file", file("passage.wpd", kWaypointFile), CM_IMPORT, "unnamed", kWaypointLines, ""},
         {"a waypoint data file in upper case", file("PASSAGE.WPD", kWaypointFile), CM_IMPORT, "unnamed",
          kWaypointLines, ""},
-        {"a missing waypoint data file", file("missing.Wpd"), CM_IMPORT, "unnamed", {}, "Unable to open file"},
+        {"a missing waypoint data file", file("missing.Wpd"), CM_IMPORT, "unnamed", {},
+         "Unable to open file (No such file or directory)\n" + folder.file("missing.Wpd")},
         {"a waypoint data file beyond the code page", file("\u03A9mega/passage.WPD", kWaypointFile), CM_IMPORT,
          "unnamed", kWaypointLines, ""},
     };
@@ -115,7 +118,7 @@ TEST_F(NamedFilesTest, ANamedFileOpensAsTheFileCommandsOpenIt)
         restartWindow();
         std::size_t firstBox = answers.messageBoxes().size();
         const std::size_t dialogs = answers.fileDialogs().size();
-        window->OpenNamedFile(c.path);
+        window->OpenNamedFile(QFile::encodeName(c.path).toStdString());
         const std::string named = state(*window, firstBox);
 
         const std::string path = QFile::encodeName(c.path).toStdString();
@@ -153,7 +156,7 @@ TEST_F(NamedFilesTest, ANameBeyondTheCodePageOpensAfterTheQuestionAboutChanges)
     planRoute({{"Harbour", "0", "0", "0"}});
     const QString path = file("\u0141\u00F3d\u017A/\u017Beglarstwo/Passage.RTE", kRouteFile);
     answers.queueMessageBox(kmf::IDNO);
-    window->OpenNamedFile(path);
+    window->OpenNamedFile(QFile::encodeName(path).toStdString());
     ASSERT_EQ(answers.messageBoxes().size(), 1u) << "the question, and nothing else";
     EXPECT_EQ(answers.messageBoxes()[0].caption, "ORVANE - Data has changed");
     EXPECT_EQ(lines(), kRouteLines);

@@ -283,7 +283,8 @@ TEST_F(PassagePlanExportTest, AFailedWriteSaysWhyAndLeavesNothingHalfWritten)
     plan({{"Start", "0", "0", "0"}, {"One", "90", "5", "5"}});
     exportPlan("", file("missing/plan.csv"));
     ASSERT_EQ(answers.messageBoxes().size(), 1u);
-    EXPECT_EQ(answers.messageBoxes()[0].text, "Unable to open file");
+    EXPECT_EQ(answers.messageBoxes()[0].text,
+              "Unable to open file (No such file or directory)\n" + file("missing/plan.csv"));
     EXPECT_EQ(answers.messageBoxes()[0].caption, "File Error");
 
     const std::string path = file("plan.csv");
@@ -295,6 +296,7 @@ TEST_F(PassagePlanExportTest, AFailedWriteSaysWhyAndLeavesNothingHalfWritten)
     ASSERT_EQ(answers.messageBoxes().size(), 2u);
     EXPECT_NE(answers.messageBoxes()[1].text.find("Unable to write file"), std::string::npos);
     EXPECT_NE(answers.messageBoxes()[1].text.find("has not been changed"), std::string::npos);
+    EXPECT_NE(answers.messageBoxes()[1].text.find(path), std::string::npos);
     EXPECT_EQ(answers.messageBoxes()[1].style, unsigned(kmf::MB_OK | kmf::MB_ICONEXCLAMATION));
     EXPECT_EQ(testing::readWholeFile(path), "an older plan");
     std::size_t files = 0;

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(PrintCommandTest, PrintFromTheMenuPrintsTheRouteAndItsReturn)
 {
-    planRoute({{"Harbour", "", "", ""}, {"Buoy", "90", "10", "5"}});
+    planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}});
     window->MenuItemAction(CM_PRINT)->trigger();
     EXPECT_TRUE(answers.messageBoxes().empty());
     EXPECT_EQ(window->Return().count(), 2u);
@@ -64,7 +64,7 @@ TEST_F(PrintCommandTest, PrintFromTheMenuPrintsTheRouteAndItsReturn)
 // the job and so the PDF's title say no file either.
 TEST_F(PrintCommandTest, AnUnnamedRoutePrintsNoFileName)
 {
-    planRoute({{"Harbour", "", "", ""}, {"Buoy", "90", "10", "5"}});
+    planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}});
     const std::string route = settingsFolder.file("BAY.RTE");
     const std::string waypoints = settingsFolder.file("CHART.WPD");
     QFile data(QString::fromStdString(waypoints));
@@ -104,7 +104,7 @@ TEST_F(PrintCommandTest, AnUnnamedRoutePrintsNoFileName)
 // close it, nor ask about the unsaved route, while the job draws from it.
 TEST_F(PrintCommandTest, NoCloseWhileAJobRunsAndABusyCursorMeanwhile)
 {
-    planRoute({{"Harbour", "", "", ""}, {"Buoy", "90", "10", "5"}});
+    planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}});
     ASSERT_TRUE(window->IsRouteChanged());
     int closed = 0;
     QObject::connect(window.get(), &kmf::TWindow::Closed, [&closed] { ++closed; });

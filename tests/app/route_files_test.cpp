@@ -2,7 +2,12 @@
 #include <string>
 #include <vector>
 
+#include <QStatusBar>
+
+#include <sys/stat.h>
+
 #include "../persist/file_size_limit.h"
+#include "../persist/ordinary_user.h"
 #include "../persist/temp_folder.h"
 #include "framework/modal_answers.h"
 #include "window_fixture.h"
@@ -234,20 +239,36 @@ TEST_F(RouteFilesTest, AFileThatCannotBeReadChangesNothing)
     writeWholeFile(damaged, savedBytes.substr(0, savedBytes.size() - 1));
     const std::string foreign = folder.file("foreign.RTE");
     writeWholeFile(foreign, "\x02\x5B\x06Troute\x00\x00\x00\x5D"s);
+    const std::string pipe = folder.file("pipe.RTE");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    const std::string unreadable = folder.file("unreadable.RTE");
+    writeWholeFile(unreadable, savedBytes);
+    ASSERT_EQ(::chmod(unreadable.c_str(), 0), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
     const struct {
         std::string path;
         std::string message;
+        bool asOrdinaryUser;  // whom the file's permissions keep out
     } cases[] = {
-        {folder.file("missing.RTE"), "Unable to open file"},
-        {folder.path().string(), "Unable to open file"},
-        {damaged, "Not a valid route file:\nthe data ends inside a record at byte "
-                      + std::to_string(savedBytes.size() - 1) + "."},
-        {foreign, "Not a valid route file:\nan object of an unknown class at byte 2."},
+        {folder.file("missing.RTE"), "Unable to open file (No such file or directory)\n" + folder.file("missing.RTE"),
+         false},
+        {folder.path().string(), "Unable to open file (Is a directory)\n" + folder.path().string(), false},
+        {pipe, "Unable to open file (Not a regular file)\n" + pipe, false},
+        {unreadable, "Unable to open file (Permission denied)\n" + unreadable, true},
+        {damaged, "Not a valid route file (the data ends inside a record at byte "
+                      + std::to_string(savedBytes.size() - 1) + ")\n" + damaged, false},
+        {foreign, "Not a valid route file (an object of an unknown class at byte 2)\n" + foreign, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         answers.queueMessageBox(kmf::IDNO);
-        command(CM_FILEOPEN, c.path);
+        if (c.asOrdinaryUser) {
+            testing::OrdinaryUser user;
+            ASSERT_TRUE(user.ordinary());
+            command(CM_FILEOPEN, c.path);
+        } else {
+            command(CM_FILEOPEN, c.path);
+        }
         EXPECT_EQ(lastBox().text, c.message);
         EXPECT_EQ(lastBox().caption, "File Error");
         EXPECT_EQ(lastBox().style, unsigned(kmf::MB_OK | kmf::MB_ICONEXCLAMATION));
@@ -276,18 +297,52 @@ TEST_F(RouteFilesTest, AFailedSaveKeepsTheOldFileAndTheChanges)
         window->Command(CM_FILESAVE);
     }
     EXPECT_EQ(lastBox().caption, "File Error");
-    EXPECT_EQ(lastBox().text.rfind("Unable to write file", 0), 0u) << lastBox().text;
+    EXPECT_EQ(lastBox().text, "Unable to write file (File too large)\n" + path + "\nThe file on disk has not been changed.");
     EXPECT_EQ(readWholeFile(path), kEmptyRoute);
     EXPECT_TRUE(window->IsRouteChanged());
 
     // A folder that is not there: nothing is created and the name stays.
     command(CM_FILESAVEAS, folder.file("no such folder/route.RTE"));
-    EXPECT_EQ(lastBox().text, "Unable to open file");
+    EXPECT_EQ(lastBox().text, "Unable to open file (No such file or directory)\n" + folder.file("no such folder/route.RTE"));
     EXPECT_EQ(lastBox().caption, "File Error");
     EXPECT_EQ(window->CurrentFileName(), path);
     EXPECT_EQ(window->Caption(), caption(path));
     EXPECT_TRUE(window->IsRouteChanged());
     EXPECT_EQ(answers.messageBoxes().size(), 3u) << "no word of a save that did not happen";
+}
+
+TEST_F(RouteFilesTest, ASaveThatCannotBeginSaysWhy)
+{
+    const std::string readOnly = folder.file("read-only");
+    std::filesystem::create_directory(readOnly);
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    const std::string pipe = folder.file("pipe.RTE");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    const std::string aFolder = folder.file("folder.RTE");
+    std::filesystem::create_directory(aFolder);
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {readOnly + "/route.RTE", "Permission denied"},
+        {pipe, "Not a regular file"},
+        {aFolder, "Is a directory"},
+    };
+    planTwoLegs();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        {
+            testing::OrdinaryUser user;
+            ASSERT_TRUE(user.ordinary());
+            command(CM_FILESAVEAS, c.path);
+        }
+        EXPECT_EQ(lastBox().text, "Unable to open file (" + c.reason + ")\n" + c.path);
+        EXPECT_EQ(lastBox().caption, "File Error");
+        EXPECT_TRUE(window->IsUnnamed());
+        EXPECT_TRUE(window->IsRouteChanged());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(readOnly));
 }
 
 TEST_F(RouteFilesTest, CtrlShiftOImportsAWaypointFileAsAnUnnamedRoute)
@@ -316,11 +371,137 @@ TEST_F(RouteFilesTest, CtrlShiftOImportsAWaypointFileAsAnUnnamedRoute)
 
     // A file that will not open leaves route and caption as they were.
     command(CM_IMPORT, folder.file("missing.WPD"));
-    EXPECT_EQ(lastBox().text, "Unable to open file");
+    EXPECT_EQ(lastBox().text, "Unable to open file (No such file or directory)\n" + folder.file("missing.WPD"));
     EXPECT_EQ(lastBox().caption, "File Error");
     EXPECT_EQ(window->Caption(), caption(named));
     EXPECT_EQ(list().LineCount(), 2);
     EXPECT_FALSE(window->IsUnnamed());
+}
+
+TEST_F(RouteFilesTest, SaveAsksBeforeReplacingAFileWrittenByAnotherProgram)
+{
+    const std::string path = folder.file("shared.RTE");
+    planTwoLegs();
+    command(CM_FILESAVEAS, path);
+    const std::string ours = readWholeFile(path);
+    const std::string theirs = kEmptyRoute;  // another copy saved an empty route there
+    const std::string question = "The file has been changed by another program since it was opened or saved\n"
+                                 + path + "\nDo you want to replace it?";
+
+    // Our own save, and a file rewritten with what it held, ask nothing.
+    planRoute({{"Beacon", "45", "6", "4"}});
+    window->Command(CM_FILESAVE);
+    EXPECT_EQ(lastBox().text, "Data has been saved");
+    writeWholeFile(path, readWholeFile(path));
+    planRoute({{"Point", "10", "1", "4"}});
+    window->Command(CM_FILESAVE);
+    EXPECT_EQ(lastBox().text, "Data has been saved");
+    const std::string saved = readWholeFile(path);
+    const std::size_t boxes = answers.messageBoxes().size();
+
+    // No keeps their file, and our route unsaved; Yes replaces it.
+    writeWholeFile(path, theirs);
+    planRoute({{"Rock", "20", "2", "4"}});
+    answers.queueMessageBox(kmf::IDNO);
+    window->Command(CM_FILESAVE);
+    ASSERT_EQ(answers.messageBoxes().size(), boxes + 1);
+    EXPECT_EQ(lastBox().text, question);
+    EXPECT_EQ(lastBox().caption, "Keelmark");
+    EXPECT_EQ(lastBox().style, unsigned(kmf::MB_YESNO | kmf::MB_ICONQUESTION));
+    EXPECT_EQ(readWholeFile(path), theirs);
+    EXPECT_TRUE(window->IsRouteChanged());
+
+    answers.queueMessageBox(kmf::IDYES);
+    window->Command(CM_FILESAVE);
+    ASSERT_EQ(answers.messageBoxes().size(), boxes + 3);
+    EXPECT_EQ(answers.messageBoxes()[boxes + 1].text, question);
+    EXPECT_EQ(lastBox().text, "Data has been saved");
+    EXPECT_GT(readWholeFile(path).size(), saved.size());
+    EXPECT_FALSE(window->IsRouteChanged());
+
+    // Save As to another name asks nothing, whatever became of the old file.
+    writeWholeFile(path, theirs);
+    command(CM_FILESAVEAS, folder.file("other.RTE"));
+    EXPECT_EQ(answers.messageBoxes().size(), boxes + 4);
+    EXPECT_EQ(lastBox().text, "Data has been saved");
+    EXPECT_EQ(readWholeFile(path), theirs);
+
+    // A file opened is watched from the moment it was read.
+    command(CM_FILEOPEN, path);
+    writeWholeFile(path, ours);
+    answers.queueMessageBox(kmf::IDNO);
+    window->Command(CM_FILESAVE);
+    EXPECT_EQ(lastBox().text, question);
+    EXPECT_EQ(readWholeFile(path), ours);
+}
+
+TEST_F(RouteFilesTest, AWriteProtectedFileIsNotReplaced)
+{
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    const std::string path = folder.file("protected.RTE");
+    command(CM_FILESAVEAS, path);
+    testing::OrdinaryUser::handOver(path);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    planTwoLegs();
+    {
+        testing::OrdinaryUser user;
+        ASSERT_TRUE(user.ordinary());
+        window->Command(CM_FILESAVE);
+    }
+    EXPECT_EQ(lastBox().text, "Unable to open file (Permission denied)\n" + path);
+    EXPECT_EQ(lastBox().caption, "File Error");
+    EXPECT_EQ(readWholeFile(path), kEmptyRoute);
+    EXPECT_TRUE(window->IsRouteChanged());
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0444u);
+}
+
+TEST_F(RouteFilesTest, AnImportSaysWhatItFound)
+{
+    planTwoLegs();
+    command(CM_FILESAVEAS, folder.file("named.RTE"));
+    const Lines before = lines();
+    const std::string header = "0 0 0\n0 0 0  BA 32\n0 0 0  Falmouth\n0 0 0  Fowey\n";
+
+    // A file that gives nothing of a route changes nothing, and says so.
+    const struct {
+        const char* name;
+        std::string bytes;
+    } nothing[] = {
+        {"an empty file", ""},
+        {"a text", "Dear crew,\nwe sail at dawn.\n"},
+        {"a route file", readWholeFile(folder.file("named.RTE"))},
+    };
+    for (const auto& c : nothing) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.file("nothing.WPD");
+        writeWholeFile(path, c.bytes);
+        command(CM_IMPORT, path);
+        EXPECT_EQ(lastBox().text, "No waypoints were found in the file\n" + path);
+        EXPECT_EQ(lastBox().caption, "File Error");
+        EXPECT_EQ(lines(), before);
+        EXPECT_EQ(window->Caption(), caption(folder.file("named.RTE")));
+        EXPECT_FALSE(window->IsUnnamed());
+    }
+
+    // One that stops early keeps what it read, and the status bar says where it stopped.
+    const std::size_t boxes = answers.messageBoxes().size();
+    const std::string path = folder.file("short.WPD");
+    writeWholeFile(path, header + "0 0 0  Harbour\n90 10 5  Buoy\n90 x 5  Smudged\n45 1 1  Never\n");
+    command(CM_IMPORT, path);
+    EXPECT_EQ(answers.messageBoxes().size(), boxes);
+    EXPECT_EQ(lines(), (Lines{"Starting at:\t\tHarbour", "090\xB0M\t10.0 mi\t 5 mph\tBuoy"}));
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "Read 2 waypoints; reading stopped at line 7.");
+
+    // Until the route next changes; a file read to its end says nothing.
+    window->Command(CM_FILENEW);
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "");
+    writeWholeFile(path, header + "0 0 0  Harbour\n");
+    command(CM_IMPORT, path);
+    EXPECT_EQ(lines(), (Lines{"Starting at:\t\tHarbour"}));
+    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "");
+    EXPECT_EQ(answers.messageBoxes().size(), boxes);
 }
 
 }  // namespace

@@ -72,10 +72,9 @@ TEST_F(RouteWindowTest, CreateWaypointAddsTypedLegs)
     EXPECT_EQ(list().SelectedIndex(), 1);
     EXPECT_EQ(dialog->focusWidget(), edit(*dialog, ID_NAME));
 
-    // Add always appends, whatever is selected; letters in a number field are
-    // handed over without a word, and the route reads what it can.
+    // Add always appends, whatever is selected.
     list().SelectIndex(0);
-    typeLeg(*dialog, {"Odd", "45", "2", "x"});
+    typeLeg(*dialog, {"Odd", "45", "2", "0"});
     QTest::mouseClick(button(*dialog, ID_ADD), Qt::LeftButton);
     EXPECT_EQ(lines().back(), "045\xB0M\t 2.0 mi\t 0 mph\tOdd");
     EXPECT_EQ(list().SelectedIndex(), 2);

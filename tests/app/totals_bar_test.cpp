@@ -134,7 +134,7 @@ TEST_F(TotalsBarTest, FollowsEveryKindOfChangeOnceAndSaysWhatTheReportSays)
          "Total Distance Run = 8.7 nm. in 2h.0m. at an average speed of 4.3 kts"},
         {"options: miles again", [&] { options(false, true); },
          "Total Distance Run = 10.0 mi. in 2h.0m. at an average speed of 5.0 mph"},
-        {"a route file named from outside", [&] { window->OpenNamedFile(QString::fromStdString(route)); },
+        {"a route file named from outside", [&] { window->OpenNamedFile(route); },
          "Total Distance Run = 30.0 mi. in 4h.0m. at an average speed of 7.5 mph"},
         {"new", [&] { command(CM_FILENEW); }, ""},
     };

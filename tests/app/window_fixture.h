@@ -145,6 +145,7 @@ protected:
     // Plans legs as a user does: Insert, type, Enter for each, then Done.
     void planRoute(std::initializer_list<Leg> legs)
     {
+        const std::size_t before = window->RouteForTests().count();
         TWaypointDialog* dialog = openCreateDialog();
         ASSERT_NE(dialog, nullptr);
         for (const Leg& leg : legs) {
@@ -154,6 +155,8 @@ protected:
         QTest::mouseClick(button(*dialog, kmf::IDCANCEL), Qt::LeftButton);
         kmf::test::FlushDeletes();
         ASSERT_EQ(createDialog(), nullptr);
+        // A leg the entry check refused would leave a different route than the test means.
+        ASSERT_EQ(window->RouteForTests().count(), before + legs.size()) << "every leg was added";
     }
 
     TempFolder settingsFolder;

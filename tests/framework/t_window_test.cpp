@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace kmf {
 namespace {
@@ -360,11 +361,11 @@ TEST(TWindowClient, MinimizingLeavesTheChildAloneAndRestoringFitsItAgain) {
 class FileTakingWindow : public TWindow {
 public:
     using TWindow::TWindow;
-    std::vector<QStringList> dropped;
+    std::vector<std::vector<std::string>> dropped;
 
 protected:
-    bool CanDropFiles(const QStringList&) const override { return true; }
-    void DropFiles(const QStringList& paths) override { dropped.push_back(paths); }
+    bool CanDropFiles(const std::vector<std::string>&) const override { return true; }
+    void DropFiles(const std::vector<std::string>& paths) override { dropped.push_back(paths); }
 };
 
 bool sendDrag(TWindow& window, const QMimeData& data) {
@@ -383,15 +384,46 @@ TEST(TWindowDrop, LocalFilesArriveAfterTheDropHasEnded) {
     data.setUrls({QUrl::fromLocalFile("/charts/a.RTE"), QUrl::fromLocalFile("/charts/b c.txt")});
     EXPECT_TRUE(sendDrag(window, data));
     EXPECT_TRUE(window.dropped.empty()) << "not inside the drop";
-    QTest::qWait(20);
-    ASSERT_EQ(window.dropped.size(), 1u);
-    EXPECT_EQ(window.dropped[0], (QStringList{"/charts/a.RTE", "/charts/b c.txt"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.dropped.size() == 1; }));
+    EXPECT_EQ(window.dropped[0], (std::vector<std::string>{"/charts/a.RTE", "/charts/b c.txt"}));
+
+    // A name's bytes arrive as they are, also those that are no UTF-8.
+    data.setUrls({QUrl(QStringLiteral("file:///charts/caf%E9%20%C3%BC.RTE"))});
+    EXPECT_TRUE(sendDrag(window, data));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.dropped.size() == 2; }));
+    EXPECT_EQ(window.dropped[1], (std::vector<std::string>{"/charts/caf\xE9 \xC3\xBC.RTE"}));
 
     // Files elsewhere are no files of ours, even beside local ones.
     data.setUrls({QUrl::fromLocalFile("/charts/a.RTE"), QUrl("https://example.org/b.RTE")});
     EXPECT_FALSE(sendDrag(window, data));
-    QTest::qWait(20);
-    EXPECT_EQ(window.dropped.size(), 1u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.dropped.size(), 2u);
+}
+
+TEST(TWindowExposure, AnActionWaitsForTheWindowOnTheScreenAndRunsOnce) {
+    RecordingWindow window;
+    window.resize(400, 300);
+    std::vector<bool> runs;  // whether the window was on the screen at each run
+    const auto note = [&] { runs.push_back(window.windowHandle() && window.windowHandle()->isExposed()); };
+    window.WhenExposed(note);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(runs.empty()) << "not while the window is hidden";
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !runs.empty(); }));
+    EXPECT_EQ(runs, std::vector<bool>{true});
+
+    // On a window already there, from the loop rather than inside the call.
+    window.WhenExposed(note);
+    EXPECT_EQ(runs.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs.size() == 2; }));
+
+    // Later exposures run nothing again.
+    window.hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, (std::vector<bool>{true, true}));
 }
 
 TEST(TWindowDrop, AWindowTakesNoFilesUnlessItSaysSo) {

@@ -110,6 +110,36 @@ TEST_F(ContainerTest, RemoveReplaceAndFlushDestroyEachWaypointOnce)
     EXPECT_EQ(destroyed, (std::vector<std::string>{"0", "4", "2", "1", "two", "3", "0", "1"}));
 }
 
+TEST_F(ContainerTest, TakeAndExchangeHandTheWaypointBackInsteadOfDestroyingIt)
+{
+    TWaypointArray route;
+    fill(route, 4);
+    std::unique_ptr<TWaypoint> front = route.takeAt(0);
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->name, "0");
+    EXPECT_EQ(names(route), "1 2 3");
+    std::unique_ptr<TWaypoint> other = route.exchangeAt(1, counted("two"));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->name, "2");
+    EXPECT_EQ(names(route), "1 two 3");
+    EXPECT_TRUE(destroyed.empty()) << "the caller holds what it took";
+
+    // Put back, the very same objects are in the route again.
+    const TWaypoint* taken = front.get();
+    ASSERT_TRUE(route.insertAt(std::move(front), 0));
+    EXPECT_EQ(&route.waypointAt(0), taken);
+    EXPECT_EQ(route.exchangeAt(2, std::move(other))->name, "two");
+    EXPECT_EQ(names(route), "0 1 2 3");
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"two"}));
+
+    // Nothing to take: nothing handed back, and the offered waypoint goes.
+    destroyed.clear();
+    EXPECT_EQ(route.takeAt(4), nullptr);
+    EXPECT_EQ(route.exchangeAt(-1, counted("offered")), nullptr);
+    EXPECT_EQ(names(route), "0 1 2 3");
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"offered"}));
+}
+
 TEST_F(ContainerTest, RefusesAWaypointPastTheSixteenBitCount)
 {
     TWaypointArray route;

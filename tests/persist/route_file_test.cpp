@@ -141,6 +141,11 @@ TEST(RouteFile, DamagedFilesAreRefusedWhole)
          StreamFault::MissingCloseBracket, 15},
         {"unknown class", "\x02\x5B\x06TRoutX" + good.substr(9), StreamFault::UnknownClass, 2},
         {"class name in other case", "\x02\x5B\x06troute" + good.substr(9), StreamFault::UnknownClass, 2},
+        {"description's class name with a NUL inside", "\x02\x5B\x0ATRoute\x00XYZ" + good.substr(9),
+         StreamFault::UnknownClass, 2},
+        {"array's class name with a NUL inside",
+         routeRecord("", "", "") + "\x02\x5B\x14TWaypointArray\x00junk!\x00\x00\x5D"s, StreamFault::UnknownClass,
+         15},
         {"objects in the other order", array + routeRecord("", "", ""), StreamFault::UnexpectedObject, 0},
         {"description twice", routeRecord("", "", "") + routeRecord("", "", ""),
          StreamFault::UnexpectedObject, 13},
@@ -164,6 +169,39 @@ TEST(RouteFile, DamagedFilesAreRefusedWhole)
         EXPECT_FALSE(read.route.description || read.route.waypoints) << "no part of a route";
         EXPECT_EQ(read.damage.fault, c.fault);
         EXPECT_EQ(read.damage.offset, c.offset);
+    }
+}
+
+// Long routes read their waypoints in one run over the bytes; the slots are
+// still the ones that adding the waypoints one by one gives, and damage deep
+// inside the run is refused exactly where it is.
+TEST(RouteFile, LongRoutesReadBackWithTheirSlotsAndTheirDamage)
+{
+    for (const std::uint16_t count : {1, 50, 51, 52, 101, 102, 3000}) {
+        SCOPED_TRACE(count);
+        std::string waypoints;
+        Route route;
+        route.description.startLocation = "A";
+        route.description.endLocation = "B";
+        route.description.chartUsed = "C";
+        for (std::uint16_t i = 0; i < count; ++i) {
+            const std::string name = "Mark " + std::to_string(i);
+            route.add(float(i), 1.5f, 6.0f, name);
+            waypoints += floatBytes(float(i)) + floatBytes(1.5f) + floatBytes(6.0f) + text(name);
+        }
+        const std::string head = routeRecord("A", "B", "C") + arrayRecord(count, "").substr(0, 19);
+        const RouteFileRead read = decodeRouteFile(bytesOf(head + waypoints + "\x5D"));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(listing(read.route), listing(route.description, route.waypoints));
+        EXPECT_EQ(read.route.waypoints->slotCount(), route.waypoints.slotCount());
+
+        // The last waypoint's name one longer than its field.
+        const std::size_t lastAt = waypoints.size() - text("Mark " + std::to_string(count - 1)).size();
+        const std::string tooLong = head + waypoints.substr(0, lastAt) + text(std::string(66, 'n')) + "\x5D";
+        const RouteFileRead refused = decodeRouteFile(bytesOf(tooLong));
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(refused.damage.fault, StreamFault::TextTooLong);
+        EXPECT_EQ(refused.damage.offset, head.size() + lastAt);
     }
 }
 

@@ -9,6 +9,7 @@
 namespace keelmark {
 namespace {
 
+using namespace std::string_literals;
 using testing::TempFolder;
 using testing::writeWholeFile;
 
@@ -72,12 +73,46 @@ TEST(WaypointImport, ReadsEveryRuleOfTheFormat)
         {"an empty file", "", "||\n"},
         {"a first line without numbers", "header\n0 0 0  Chart\n", "||\n"},
         {"ends right after the last numbers", kHeader + "1 2 3", kDescription + "1 2 3 []\n"},
+        {"numbers beyond any float on the header lines are only passed over",
+         "1234567890123456789012345678901234567890 0 0 device\n0 0 1e39  BA 32\n-1e999 0 0  Falmouth\n"
+         "0 0 0  Fowey\n90 12.5 6  Buoy\n",
+         kDescription + "90 12.5 6 [Buoy]\n"},
         {"a text with a NUL and a lone CR", kHeader + std::string("1 2 3  a\0b\rc\n", 14),
          kDescription + "1 2 3 [a]\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(listing(readWaypointData(c.text)), c.listing);
+    }
+}
+
+TEST(WaypointImport, SaysWhereReadingStoppedShortOfTheEnd)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t waypoints;
+        std::size_t line;  // 0: read to the end
+        bool empty;
+    } cases[] = {
+        {"read to the end", kHeader + "90 12.5 6  Buoy\n", 1, 0, false},
+        {"blank lines after the last waypoint", kHeader + "90 12.5 6  Buoy\n\n \t\r\n\n", 1, 0, false},
+        {"a description alone", kHeader, 0, 0, false},
+        {"a line without numbers", kHeader + "1 2 3  A\n4 5 6  B\nnot a number\n7 8 9  C\n", 2, 7, false},
+        {"a number out of range", kHeader + "1 2 3  A\n\n1 1e99 3  B\n", 1, 7, false},
+        {"a header that breaks off", "1 2 3\n0 0 0  Chart\n0 0  Start\n0 0 0  End\n", 0, 3, false},
+        {"an empty file", "", 0, 0, true},
+        {"blank lines only", "\n\n  \n", 0, 0, true},
+        {"no numbers at all", "PK\x03\x04 anything but numbers\n", 0, 1, true},
+        {"header numbers with empty texts", "0 0 0\n0 0 0  \n0 0 0  \n0 0 0  \n", 0, 0, true},
+        {"a route file picked by mistake", "\x02\x5B\x06TRoute\x00\x00\x00\x5D"s, 0, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportedRoute route = readWaypointData(c.text);
+        EXPECT_EQ(route.waypoints->count(), c.waypoints);
+        EXPECT_EQ(route.stoppedAtLine, c.line);
+        EXPECT_EQ(route.empty(), c.empty);
     }
 }
 
@@ -91,6 +126,7 @@ TEST(WaypointImport, StopsAtTheMostARouteCanHold)
     const ImportedRoute route = readWaypointData(text);
     ASSERT_EQ(route.waypoints->count(), TWaypointArray::kMaxWaypoints);
     EXPECT_EQ(route.waypoints->waypointAt(65534).heading, float(65534 % 360));
+    EXPECT_EQ(route.stoppedAtLine, 4 + TWaypointArray::kMaxWaypoints + 1) << "the first line left unread";
 }
 
 TEST(WaypointImport, ReadsAFileOrSaysItCannot)

@@ -1,0 +1,23 @@
+#include "app/program.h"
+
+#include "app/command_line.h"
+#include "app/route_app.h"
+
+namespace keelmark {
+
+int runProgram(int& argc, char** argv)
+{
+    setProgramIdentity();
+    // Help and version need no screen: answered before the toolkit looks for one.
+    if (const auto answer = answerWithoutWindow(argc, argv))
+        return finishCommandLine(*answer);
+    TRouteApp app(argc, argv);
+    // Read once the toolkit has taken out its own options, such as -platform.
+    const CommandLine commandLine = readCommandLine({argv, argv + argc});
+    if (commandLine.exitStatus)
+        return finishCommandLine(commandLine);
+    app.OpenAtStart(commandLine.file);
+    return app.Run();
+}
+
+}  // namespace keelmark

@@ -1,0 +1,35 @@
+#pragma once
+
+namespace keelmark {
+
+class TRoute;
+class TWaypointArray;
+
+namespace edits {
+
+// What a step of the history changes, and how the change is shown: the owner
+// of the route (the main window) implements it. The route is asked for on
+// every step, since opening a file replaces the route objects themselves.
+//
+// Each Show call comes after the route has changed and ends with `selected`
+// as the selected line (-1 for none).
+class EditedRoute {
+public:
+    virtual TWaypointArray& EditedWaypoints() = 0;
+    virtual TRoute& EditedDescription() = 0;
+
+    // A waypoint now stands at index; the later lines moved down.
+    virtual void ShowInserted(int index, int selected) = 0;
+    // The waypoint that stood at index is gone; the later lines moved up.
+    virtual void ShowRemoved(int index, int selected) = 0;
+    // Another waypoint stands at index.
+    virtual void ShowReplaced(int index, int selected) = 0;
+    // Only the description changed.
+    virtual void ShowDescription(int selected) = 0;
+
+protected:
+    ~EditedRoute() = default;
+};
+
+}  // namespace edits
+}  // namespace keelmark

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QAccessible>
+
+namespace kmf {
+
+// A view of one column of rows that all have the height of the first, as a
+// list box's lines do. Where a row is follows from its number, so no change
+// lays out the rows again: an insertion or removal repaints the rows it moved
+// that are in sight, a changed row repaints itself, and a long list costs no
+// more to change than a short one.
+//
+// The vertical scroll bar counts rows (its value is the top row), the
+// horizontal one pixels over the rows' width: the width the delegate reports
+// for a row, or the viewport's when it reports none.
+class LineView : public QAbstractItemView {
+    Q_OBJECT
+
+public:
+    explicit LineView(QWidget* parent);
+
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void doItemsLayout() override;
+    void reset() override;
+    void setModel(QAbstractItemModel* model) override;
+
+    int RowHeight() const { return rowHeight_; }
+    // Rows wholly inside the viewport, at least 1.
+    int WholeRowsShown() const;
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex&) const override { return false; }
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    void paintEvent(QPaintEvent* event) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    int RowCount() const;
+    int TopRow() const;
+    int RowWidth() const;
+    // The row at a viewport height, counted from the top row; may lie
+    // outside the rows.
+    int RowAtHeight(int y) const;
+    int TopOfRow(int row) const;
+    // The part of rows first to last that is in sight.
+    QRect RowsInSight(int first, int last) const;
+    // The rows from `first` to the bottom of the view are shown anew.
+    void RepaintFrom(int first);
+    void Measure();
+    void RowsRemoved(const QModelIndex& parent, int start, int end);
+    void TellAccessibility(int row, QAccessible::Event event);
+
+    int rowHeight_ = 0;
+    int rowWidth_ = 0;  // as the delegate reports it; 0: the viewport's
+};
+
+}  // namespace kmf
