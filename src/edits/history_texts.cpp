@@ -8,8 +8,10 @@ namespace {
 std::string itemText(const char* verb, const QString& step)
 {
     std::string text = verb;
-    if (!step.isEmpty())
-        text += " " + step.toLatin1().toStdString();
+    if (!step.isEmpty()) {
+        text += ' ';
+        text += step.toLatin1().toStdString();
+    }
     return text;
 }
 

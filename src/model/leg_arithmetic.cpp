@@ -29,39 +29,4 @@ float displayHeading(float storedHeading, float variation)
     return std::isfinite(shown) ? normalizeHeading(shown) : shown;
 }
 
-std::optional<PassageTime> passageTime(float totalDistance, float averageSpeed,
-                                       float speedFactor, float distanceFactor)
-{
-    const auto seconds = passageSeconds(totalDistance, averageSpeed, speedFactor, distanceFactor);
-    if (!seconds)
-        return std::nullopt;
-    return passageTimeOf(*seconds);
-}
-
-std::optional<std::int64_t> passageSeconds(float totalDistance, float averageSpeed,
-                                           float speedFactor, float distanceFactor)
-{
-    if (!(totalDistance > 0.0f) || !(averageSpeed > 0.0f))
-        return std::nullopt;
-    const double hours = (static_cast<double>(totalDistance) / static_cast<double>(averageSpeed))
-        * (static_cast<double>(speedFactor) / static_cast<double>(distanceFactor));
-    return wholeSeconds(hours);
-}
-
-std::optional<std::int64_t> wholeSeconds(double hours)
-{
-    // A time a few ulps short of a whole minute is that minute: the float sums
-    // behind it cannot tell the two apart.
-    const double seconds = std::round(3600.0 * hours);
-    // Past this a count of seconds no longer fits a 64-bit integer.
-    if (!(seconds >= 0.0) || seconds >= 9.0e18)
-        return std::nullopt;
-    return static_cast<std::int64_t>(seconds);
-}
-
-PassageTime passageTimeOf(std::int64_t seconds)
-{
-    return PassageTime{seconds / 3600, static_cast<int>(seconds / 60 % 60)};
-}
-
 }  // namespace keelmark

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -24,21 +25,62 @@ struct PassageTime {
     int minutes = 0;
 };
 
-// Hours and minutes of a route: to the nearest second, then cut to the
-// minute. Empty when there is no time to show: no distance, no speed, or a
-// time too long to count.
-std::optional<PassageTime> passageTime(float totalDistance, float averageSpeed,
-                                       float speedFactor, float distanceFactor);
-
-// The same time in whole seconds, for clocks that run on from it.
-std::optional<std::int64_t> passageSeconds(float totalDistance, float averageSpeed,
-                                           float speedFactor, float distanceFactor);
-
 // A time in hours to the nearest second: the one rounding every shown time
 // takes. Empty for a time that is negative, not a number or too long to count.
-std::optional<std::int64_t> wholeSeconds(double hours);
+inline std::optional<std::int64_t> wholeSeconds(double hours)
+{
+    // A time a few ulps short of a whole minute is that minute: the float sums
+    // behind it cannot tell the two apart.
+    const double seconds = std::round(3600.0 * hours);
+    // Past this a count of seconds no longer fits a 64-bit integer.
+    if (!(seconds >= 0.0) || seconds >= 9.0e18)
+        return std::nullopt;
+    return static_cast<std::int64_t>(seconds);
+}
 
 // Hours and minutes of a count of seconds, cut to the minute.
-PassageTime passageTimeOf(std::int64_t seconds);
+inline PassageTime passageTimeOf(std::int64_t seconds)
+{
+    return PassageTime{seconds / 3600, static_cast<int>(seconds / 60 % 60)};
+}
+
+// What turns a distance over a speed, both in display units, into hours: the
+// same for every leg of a route, so a long table works it out once.
+inline double hoursFactor(float speedFactor, float distanceFactor)
+{
+    return static_cast<double>(speedFactor) / static_cast<double>(distanceFactor);
+}
+
+// The time of a route in whole seconds, for clocks that run on from it.
+// Empty when there is no time to show: no distance, no speed, or a time too
+// long to count.
+inline std::optional<std::int64_t> passageSeconds(float totalDistance, float averageSpeed, double hoursFactor)
+{
+    if (!(totalDistance > 0.0f) || !(averageSpeed > 0.0f))
+        return std::nullopt;
+    const double hours = (static_cast<double>(totalDistance) / static_cast<double>(averageSpeed)) * hoursFactor;
+    return wholeSeconds(hours);
+}
+
+inline std::optional<std::int64_t> passageSeconds(float totalDistance, float averageSpeed,
+                                                  float speedFactor, float distanceFactor)
+{
+    return passageSeconds(totalDistance, averageSpeed, hoursFactor(speedFactor, distanceFactor));
+}
+
+// Hours and minutes of a route: to the nearest second, then cut to the minute.
+inline std::optional<PassageTime> passageTime(float totalDistance, float averageSpeed, double hoursFactor)
+{
+    const auto seconds = passageSeconds(totalDistance, averageSpeed, hoursFactor);
+    if (!seconds)
+        return std::nullopt;
+    return passageTimeOf(*seconds);
+}
+
+inline std::optional<PassageTime> passageTime(float totalDistance, float averageSpeed,
+                                              float speedFactor, float distanceFactor)
+{
+    return passageTime(totalDistance, averageSpeed, hoursFactor(speedFactor, distanceFactor));
+}
 
 }  // namespace keelmark

@@ -10,12 +10,11 @@
 namespace keelmark {
 namespace {
 
-NumberChars fromView(std::string_view text)
+std::size_t putText(NumberRoom out, std::string_view text)
 {
-    NumberChars out;
-    out.length = text.size() < sizeof out.text ? text.size() : sizeof out.text;
-    std::memcpy(out.text, text.data(), out.length);
-    return out;
+    const std::size_t length = text.size() < out.size() ? text.size() : out.size();
+    std::memcpy(out.data(), text.data(), length);
+    return length;
 }
 
 // Writes an integer-valued double exactly; 0 when it does not fit the buffer.
@@ -134,40 +133,53 @@ std::size_t numberLength(std::string_view text)
     return scan.anyDigit ? scan.end : 0;
 }
 
-NumberChars oneDecimalText(float value)
+std::size_t putOneDecimal(NumberRoom out, float value)
 {
     if (!std::isfinite(value))
-        return fromView(kNotANumberText);
+        return putText(out, kNotANumberText);
     // A float times ten is exact in a double, so the rounding sees the true value.
     const double tenths = std::round(static_cast<double>(value) * 10.0);
-    NumberChars out;
-    char digits[44];
-    const std::size_t count = writeInteger(std::fabs(tenths), digits, digits + sizeof digits);
-    if (count == 0)
-        return fromView(kNotANumberText);
     std::size_t n = 0;
     if (tenths < 0)
-        out.text[n++] = '-';
-    if (count == 1)
-        out.text[n++] = '0';
-    else {
-        std::memcpy(out.text + n, digits, count - 1);
-        n += count - 1;
+        out[n++] = '-';
+    // The digits of the tenths go where they end up, the point moved in
+    // between: room for a leading zero and the point is kept.
+    char* const digits = out.data() + n;
+    const std::size_t count = writeInteger(std::fabs(tenths), digits, out.data() + out.size() - 2);
+    if (count == 0)
+        return putText(out, kNotANumberText);
+    if (count == 1) {
+        digits[2] = digits[0];
+        digits[0] = '0';
+        digits[1] = '.';
+        return n + 3;
     }
-    out.text[n++] = '.';
-    out.text[n++] = digits[count - 1];
-    out.length = n;
+    digits[count] = digits[count - 1];
+    digits[count - 1] = '.';
+    return n + count + 1;
+}
+
+std::size_t putWholeNumber(NumberRoom out, double value)
+{
+    const double whole = std::trunc(value + 0.5);
+    if (!std::isfinite(whole))
+        return putText(out, kNotANumberText);
+    const std::size_t length = writeInteger(whole == 0.0 ? 0.0 : whole, out.data(), out.data() + out.size());
+    return length > 0 ? length : putText(out, kNotANumberText);
+}
+
+NumberChars oneDecimalText(float value)
+{
+    NumberChars out;
+    out.length = putOneDecimal(out.text, value);
     return out;
 }
 
 NumberChars wholeNumberText(double value)
 {
-    const double whole = std::trunc(value + 0.5);
-    if (!std::isfinite(whole))
-        return fromView(kNotANumberText);
     NumberChars out;
-    out.length = writeInteger(whole == 0.0 ? 0.0 : whole, out.text, out.text + sizeof out.text);
-    return out.length > 0 ? out : fromView(kNotANumberText);
+    out.length = putWholeNumber(out.text, value);
+    return out;
 }
 
 namespace {

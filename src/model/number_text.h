@@ -2,13 +2,18 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace keelmark {
 
+// Room for any number the formats below write.
+inline constexpr std::size_t kNumberCapacity = 48;
+using NumberRoom = std::span<char, kNumberCapacity>;
+
 // A number written out, short enough to live on the stack of a hot loop.
 struct NumberChars {
-    char text[48];
+    char text[kNumberCapacity];
     std::size_t length = 0;
     std::string_view view() const { return {text, length}; }
 };
@@ -35,6 +40,11 @@ NumberChars oneDecimalText(float value);
 
 // The value plus one half, truncated toward zero.
 NumberChars wholeNumberText(double value);
+
+// The same two formats written straight into the caller's room, giving the
+// length: a table of many numbers then copies none of them.
+std::size_t putOneDecimal(NumberRoom out, float value);
+std::size_t putWholeNumber(NumberRoom out, double value);
 
 // The text of a number field of `maxLength` characters, in the plain syntax
 // the field's own check takes: one decimal, else whole. A value neither form

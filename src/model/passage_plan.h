@@ -3,10 +3,15 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <cstring>
+#include <limits>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "running_totals.h"
 #include "waypoint_array.h"
 
 namespace keelmark {
@@ -14,8 +19,52 @@ namespace keelmark {
 // Leg, Waypoint, Heading, Distance, Speed, Leg time, Distance run, Time run, ETA.
 inline constexpr std::size_t kPlanColumns = 9;
 
-// One row of the passage plan, its cells in the code page's 8-bit text.
-using PlanRow = std::array<std::string, kPlanColumns>;
+// One row of the passage plan, its cells in the code page's 8-bit text. The
+// cells live in the row itself, so a long route is tabled without allocating.
+// Each cell's text starts a buffer of kCellCapacity bytes, all of them
+// readable, so that a writer may take it a word at a time.
+class PlanRow {
+public:
+    // Room for a waypoint's name and for any number the list writes.
+    static constexpr std::size_t kCellCapacity = 72;
+    static_assert(kCellCapacity >= WaypointName::maxLength && kCellCapacity >= kNumberCapacity);
+
+    std::string_view cell(std::size_t column) const { return {cells_[column].text, cells_[column].length}; }
+    // A cell of its own, for a caller that keeps it past the next row.
+    std::string operator[](std::size_t column) const { return std::string(cell(column)); }
+    std::array<std::string_view, kPlanColumns> cells() const
+    {
+        std::array<std::string_view, kPlanColumns> views;
+        for (std::size_t i = 0; i < kPlanColumns; ++i)
+            views[i] = cell(i);
+        return views;
+    }
+
+    void clear()
+    {
+        for (Cell& cell : cells_)
+            cell.length = 0;
+    }
+    // A text longer than a cell is cut off; none of the plan's comes near it.
+    void set(std::size_t column, std::string_view text)
+    {
+        setLength(column, text.size());
+        std::memcpy(cells_[column].text, text.data(), cells_[column].length);
+    }
+    // For a text written in place: the cell's bytes, then how many of them it took.
+    std::span<char, kCellCapacity> room(std::size_t column) { return cells_[column].text; }
+    void setLength(std::size_t column, std::size_t length)
+    {
+        cells_[column].length = length < kCellCapacity ? length : kCellCapacity;
+    }
+
+private:
+    struct Cell {
+        char text[kCellCapacity];
+        std::size_t length = 0;
+    };
+    std::array<Cell, kPlanColumns> cells_{};
+};
 
 // The zone a departure time is given in.
 class DepartureZone {
@@ -31,12 +80,59 @@ struct Departure {
     const DepartureZone* zone = nullptr;  // never null
 };
 
-// The route as a table in its display units: the header, one row per
-// waypoint and the totals row, each handed to `row` in turn. The row is
-// refilled in place, so a long route needs no table in memory. With a
-// departure every timed row tells its arrival, in real elapsed time.
-void passagePlanRows(const TWaypointArray& route, std::optional<Departure> departure,
-                     const std::function<void(const PlanRow&)>& row);
+// Writes local times to the minute as isoLocalMinute gives them. The date is
+// worked out again only when the day changes: the arrivals of a plan share
+// one for several legs at a time.
+class IsoMinuteWriter {
+public:
+    static constexpr std::size_t kLength = sizeof "0000-00-00T00:00+00:00" - 1;
+    // Into room for kLength characters; gives the length, 0 outside the
+    // years 0000 to 9999.
+    std::size_t write(char* text, std::int64_t utcSeconds, int offsetSeconds);
+
+private:
+    static constexpr std::int64_t kNoDay = std::numeric_limits<std::int64_t>::min();
+    std::int64_t day_ = kNoDay;  // the day of date_, counted from 1970-01-01
+    bool dateInRange_ = false;
+    char date_[10] = {};
+};
+
+// The route as a table in its display units, one row at a time: the header,
+// one row per waypoint and the totals row. With a departure every timed row
+// tells its arrival, in real elapsed time.
+class PassagePlanTable {
+public:
+    PassagePlanTable(const TWaypointArray& route, std::optional<Departure> departure);
+
+    std::size_t rowCount() const { return route_.count() + 2; }
+    // Refills the row with the next one; false once every row has been given.
+    bool next(PlanRow& row);
+
+private:
+    void fillHeader(PlanRow& row) const;
+    void fillWaypoint(PlanRow& row, std::size_t index);
+    void fillLeg(PlanRow& row, const TWaypoint& leg) const;
+    void fillRunning(PlanRow& row);
+    void fillTotals(PlanRow& row) const;
+
+    const TWaypointArray& route_;
+    std::optional<Departure> departure_;
+    double hoursFactor_;
+    RunningTotals sums_;
+    IsoMinuteWriter arrivals_;
+    std::size_t nextRow_ = 0;
+};
+
+// Hands every row of the table to `row`, as a const PlanRow&. The row is
+// refilled in place, so a long route needs no table in memory.
+template <typename RowVisitor>
+void passagePlanRows(const TWaypointArray& route, std::optional<Departure> departure, RowVisitor&& row)
+{
+    PassagePlanTable table(route, departure);
+    PlanRow cells;
+    while (table.next(cells))
+        row(std::as_const(cells));
+}
 
 // A local time to the minute, ISO 8601 with the offset: 2026-06-14T09:45+01:00.
 // Empty outside the years 0000 to 9999.

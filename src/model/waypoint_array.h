@@ -75,10 +75,14 @@ public:
     virtual bool addFromClipboard(WaypointClipboard& clipboard);
     // The columns of a leg's line, each on its own, in display units: the
     // heading with its degree sign and reference ("090\xB0M"), the distance
-    // and the speed as numbers alone. The line pads and labels them.
+    // and the speed as numbers alone. The line pads and labels them. The put
+    // forms write into the caller's room and give the length.
     NumberChars headingText(const TWaypoint& leg) const;
     NumberChars distanceText(const TWaypoint& leg) const;
     NumberChars speedText(const TWaypoint& leg) const;
+    std::size_t putHeading(NumberRoom out, const TWaypoint& leg) const;
+    std::size_t putDistance(NumberRoom out, const TWaypoint& leg) const;
+    std::size_t putSpeed(NumberRoom out, const TWaypoint& leg) const;
     virtual void formatLine(std::span<char> buffer, const TWaypoint& waypoint, bool showSpeed,
                             bool isFirst) const;
     // An index with no waypoint gives an empty line.

@@ -48,47 +48,66 @@ private:
     std::size_t length_ = 0;
 };
 
-void appendChars(NumberChars& text, std::string_view more)
-{
-    for (char c : more)
-        if (text.length < sizeof text.text)
-            text.text[text.length++] = c;
-}
-
 }  // namespace
 
-NumberChars TWaypointArray::headingText(const TWaypoint& leg) const
+std::size_t TWaypointArray::putHeading(NumberRoom out, const TWaypoint& leg) const
 {
     const float heading = displayHeading(leg.heading, display_.variation);
-    const NumberChars digits = wholeNumberText(static_cast<double>(heading));
-    std::string_view number = digits.view();
-    NumberChars text;
+    char digits[kNumberCapacity];
+    std::string_view number(digits, putWholeNumber(digits, static_cast<double>(heading)));
+    std::size_t length = 0;
+    const auto appendChars = [&out, &length](std::string_view more) {
+        for (char c : more)
+            if (length < out.size())
+                out[length++] = c;
+    };
     // The fill digits go after the sign; a damaged number gets none, and the
     // line pads it with spaces instead.
     std::size_t width = number == kNotANumberText ? 0 : kHeadingDigits;
     if (width > 0 && !number.empty() && number.front() == '-') {
-        appendChars(text, "-");
+        appendChars("-");
         number.remove_prefix(1);
         width = width - 1;
     }
     for (std::size_t n = number.size(); n < width; ++n)
-        appendChars(text, "0");
-    appendChars(text, number);
-    appendChars(text, std::string_view(&kDegreeSign, 1));
-    appendChars(text, display_.headingLabel.view());
+        appendChars("0");
+    appendChars(number);
+    appendChars(std::string_view(&kDegreeSign, 1));
+    appendChars(display_.headingLabel.view());
+    return length;
+}
+
+std::size_t TWaypointArray::putDistance(NumberRoom out, const TWaypoint& leg) const
+{
+    const float distance = leg.distance * display_.distanceFactor;
+    return putOneDecimal(out, distance);
+}
+
+std::size_t TWaypointArray::putSpeed(NumberRoom out, const TWaypoint& leg) const
+{
+    const float speed = leg.speed * display_.speedFactor;
+    return putWholeNumber(out, static_cast<double>(speed));
+}
+
+NumberChars TWaypointArray::headingText(const TWaypoint& leg) const
+{
+    NumberChars text;
+    text.length = putHeading(text.text, leg);
     return text;
 }
 
 NumberChars TWaypointArray::distanceText(const TWaypoint& leg) const
 {
-    const float distance = leg.distance * display_.distanceFactor;
-    return oneDecimalText(distance);
+    NumberChars text;
+    text.length = putDistance(text.text, leg);
+    return text;
 }
 
 NumberChars TWaypointArray::speedText(const TWaypoint& leg) const
 {
-    const float speed = leg.speed * display_.speedFactor;
-    return wholeNumberText(static_cast<double>(speed));
+    NumberChars text;
+    text.length = putSpeed(text.text, leg);
+    return text;
 }
 
 void TWaypointArray::formatLine(std::span<char> buffer, const TWaypoint& waypoint, bool showSpeed,

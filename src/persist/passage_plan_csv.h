@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "model/passage_plan.h"
 #include "model/waypoint_array.h"
@@ -19,6 +20,8 @@ using HighByteSpelling = std::array<std::string, 128>;
 // double quotes with its quotes doubled. Without a spelling every byte passes
 // as it is.
 void appendCsvRecord(std::string& out, std::span<const std::string> fields,
+                     const HighByteSpelling* spelling = nullptr);
+void appendCsvRecord(std::string& out, std::span<const std::string_view> fields,
                      const HighByteSpelling* spelling = nullptr);
 
 // The passage plan of the route as CSV, a record for each row; its texts are

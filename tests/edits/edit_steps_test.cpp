@@ -33,8 +33,11 @@ public:
     std::string names() const
     {
         std::string out;
-        for (std::size_t i = 0; i < waypoints.count(); ++i)
-            out += (i ? " " : "") + std::string(waypoints.waypointAt(static_cast<int>(i)).name.view());
+        for (std::size_t i = 0; i < waypoints.count(); ++i) {
+            if (i > 0)
+                out += ' ';
+            out += waypoints.waypointAt(static_cast<int>(i)).name.view();
+        }
         return out;
     }
     // The shown calls since the last look.
