@@ -38,10 +38,7 @@ void StartMainWindow(benchmark::State& state)
 }
 BENCHMARK(StartMainWindow)->Unit(benchmark::kMillisecond);
 
-void StartMinimalQtWindow(benchmark::State& state)
-{
-    timeStartUp(state, makeMinimalWindow);
-}
+void StartMinimalQtWindow(benchmark::State& state) { timeStartUp(state, makeMinimalWindow); }
 BENCHMARK(StartMinimalQtWindow)->Unit(benchmark::kMillisecond);
 
 // The same two, each as a whole program: start, first shown window, exit.

@@ -90,8 +90,8 @@ private:
 inline bool parseRoute(std::string_view bytes, Route& route)
 {
     Bytes in(bytes);
-    if (!in.opens("TRoute") || !in.text(route.startLocation) || !in.text(route.endLocation)
-        || !in.text(route.chartUsed) || !in.is(0x5D))
+    if (!in.opens("TRoute") || !in.text(route.startLocation) || !in.text(route.endLocation) || !in.text(route.chartUsed)
+        || !in.is(0x5D))
         return false;
     std::uint16_t count = 0;
     if (!in.opens("TWaypointArray") || !in.word(count))

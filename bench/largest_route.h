@@ -24,10 +24,9 @@ struct SampleRoute {
         description.endLocation = "Fowey, by the inshore route";
         description.chartUsed = "BA 32";
         for (int i = 0; i < count; ++i)
-            waypoints.add(std::make_unique<TWaypoint>(static_cast<float>(i % 360) + 0.5f,
-                                                      1.25f + static_cast<float>(i % 97),
-                                                      4.0f + static_cast<float>(i % 11),
-                                                      "Waypoint name of middling length"));
+            waypoints.add(
+                std::make_unique<TWaypoint>(static_cast<float>(i % 360) + 0.5f, 1.25f + static_cast<float>(i % 97),
+                                            4.0f + static_cast<float>(i % 11), "Waypoint name of middling length"));
     }
     TRoute description;
     TWaypointArray waypoints;

@@ -49,9 +49,9 @@ using keelmark::ID_INSERT;
 using keelmark::ID_NAME;
 using keelmark::ID_SPEED;
 using keelmark::TRouteWindow;
-using keelmark::TWaypointDialog;
 using keelmark::TWaypoint;
 using keelmark::TWaypointArray;
+using keelmark::TWaypointDialog;
 
 constexpr int kLargest = static_cast<int>(TWaypointArray::kMaxWaypoints);
 const char* const kName = "Waypoint name of middling length";
@@ -438,9 +438,8 @@ void TypeLegs(benchmark::State& state)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
     }
-    state.counters["per_leg"] =
-        benchmark::Counter(static_cast<double>(legs), benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+    state.counters["per_leg"] = benchmark::Counter(
+        static_cast<double>(legs), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void ShowLargestRoute(benchmark::State& state)
@@ -662,8 +661,8 @@ void GrowthWithLargestRoute(benchmark::State& state, const char* what)
             waitpid(child, &status, 0);
         double heap = 0;
         double resident = 0;
-        if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-            std::sscanf(text.c_str(), "%lf %lf", &heap, &resident) != 2) {
+        if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0
+            || std::sscanf(text.c_str(), "%lf %lf", &heap, &resident) != 2) {
             state.SkipWithError("the measuring copy gave no figures");
             return;
         }

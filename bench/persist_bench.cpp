@@ -219,8 +219,9 @@ void LoadRouteFromMemory(benchmark::State& state)
     const int count = waypointCount(state);
     const std::string& bytes = routeBytes(count);
     state.counters["bytes"] = static_cast<double>(bytes.size());
-    timeWarm(state, [&] { return decodeRouteFile(bytesOf(bytes)); },
-             [&](const RouteFileRead& read) { return read && read.route.waypoints->count() == std::size_t(count); });
+    timeWarm(
+        state, [&] { return decodeRouteFile(bytesOf(bytes)); },
+        [&](const RouteFileRead& read) { return read && read.route.waypoints->count() == std::size_t(count); });
 }
 
 void LoadRouteFromMemoryCold(benchmark::State& state)
@@ -237,8 +238,11 @@ void BareParseOfRoute(benchmark::State& state)
 {
     const int count = waypointCount(state);
     const std::string& bytes = routeBytes(count);
-    timeWarm(state, [&] { return bareParse(bytes); },
-             [&](const std::optional<bare::Route>& route) { return route && route->waypoints.size() == std::size_t(count); });
+    timeWarm(
+        state, [&] { return bareParse(bytes); },
+        [&](const std::optional<bare::Route>& route) {
+            return route && route->waypoints.size() == std::size_t(count);
+        });
 }
 
 void BareParseOfRouteCold(benchmark::State& state)
@@ -258,8 +262,9 @@ void LoadRouteFromDisk(benchmark::State& state)
         state.SkipWithError("the route was not written");
         return;
     }
-    timeWarm(state, [&] { return readRouteFile(file.path()); },
-             [&](const RouteFileRead& read) { return read && read.route.waypoints->count() == std::size_t(count); });
+    timeWarm(
+        state, [&] { return readRouteFile(file.path()); },
+        [&](const RouteFileRead& read) { return read && read.route.waypoints->count() == std::size_t(count); });
 }
 
 // A first open: a new process that reads the route file as File Open does.
@@ -287,8 +292,9 @@ void ImportWaypointFileFromMemory(benchmark::State& state)
     const int count = waypointCount(state);
     const std::string& text = waypointTextOf(count);
     state.counters["bytes"] = static_cast<double>(text.size());
-    timeWarm(state, [&] { return readWaypointData(text); },
-             [&](const ImportedRoute& route) { return route.waypoints->count() == std::size_t(count); });
+    timeWarm(
+        state, [&] { return readWaypointData(text); },
+        [&](const ImportedRoute& route) { return route.waypoints->count() == std::size_t(count); });
 }
 
 void ImportWaypointFileFromMemoryCold(benchmark::State& state)
@@ -308,9 +314,11 @@ void ImportWaypointFileFromDisk(benchmark::State& state)
         state.SkipWithError("the waypoint file was not written");
         return;
     }
-    timeWarm(state, [&] { return readWaypointFile(file.path()); }, [&](const WaypointFileRead& read) {
-        return read.opened && read.route.waypoints->count() == std::size_t(count);
-    });
+    timeWarm(
+        state, [&] { return readWaypointFile(file.path()); },
+        [&](const WaypointFileRead& read) {
+            return read.opened && read.route.waypoints->count() == std::size_t(count);
+        });
 }
 
 // Each at 1,024 waypoints and at the largest route a file can hold.

@@ -56,9 +56,8 @@ void PrintReportToPdf(benchmark::State& state)
     const std::string pdf = dir.filePath(QStringLiteral("report.pdf")).toStdString();
     kmf::ScopedProfileString entry("windows", "device", "PDF File,PDFFILE,FILE:");
     kmf::TWindow window(nullptr, "Keelmark - BAY.RTE");
-    TRoutePrintout printer(&window, [&] {
-        return RouteReport{"BAY.RTE", description, settings, today, route, returnRoute};
-    });
+    TRoutePrintout printer(&window,
+                           [&] { return RouteReport{"BAY.RTE", description, settings, today, route, returnRoute}; });
     for (auto _ : state) {
         kmf::ScopedModalAnswers answers;
         answers.queueFileDialog(pdf);

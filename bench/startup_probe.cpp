@@ -28,7 +28,8 @@ public:
         if (window && window->isTopLevel() && window->isExposed()) {
             seen_ = true;
             // Queued: a window may be shown before the message loop runs.
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         }
         return false;
     }

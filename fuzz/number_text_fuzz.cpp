@@ -47,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(numbers, data, sizeof numbers);
         keelmark::TWaypointArray route;
         route.add(std::make_unique<keelmark::TWaypoint>());
-        route.add(std::make_unique<keelmark::TWaypoint>(numbers[0], numbers[1], numbers[2],
-                                                        text.substr(12)));
+        route.add(std::make_unique<keelmark::TWaypoint>(numbers[0], numbers[1], numbers[2], text.substr(12)));
         keelmark::LineBuffer line;
         route.getLine(line, 1, true);
         check(std::memchr(line, '\0', sizeof line) != nullptr);

@@ -21,10 +21,7 @@ inline std::string fieldText(std::string_view chars, std::size_t capacity)
     return text.substr(0, text.find('\0'));
 }
 
-inline bool whiteSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+inline bool whiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 inline bool digit(char c) { return c >= '0' && c <= '9'; }
 

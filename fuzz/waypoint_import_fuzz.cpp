@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(reference::sameValue(got.speed, want.speed));
         check(got.name.view() == want.name);
     }
-    check(imported.empty() == (expected.waypoints.empty() && expected.chart.empty() && expected.start.empty()
-                               && expected.end.empty()));
+    check(imported.empty()
+          == (expected.waypoints.empty() && expected.chart.empty() && expected.start.empty() && expected.end.empty()));
 
     keelmark::TRoute description;
     description.chartUsed = imported.chartUsed.view();

@@ -19,23 +19,21 @@ CommandLine usageError(const QCommandLineParser& parser, const QString& error)
 {
     const QString help = parser.helpText();
     const QString usage = help.left(help.indexOf(QLatin1Char('\n')) + 1);
-    return finished(kUsageError, QCoreApplication::applicationName() + QLatin1String(": ") + error
-                                     + QLatin1Char('\n') + usage
-                                     + QLatin1String("Try '--help' for more information.\n"));
+    return finished(kUsageError, QCoreApplication::applicationName() + QLatin1String(": ") + error + QLatin1Char('\n')
+                                     + usage + QLatin1String("Try '--help' for more information.\n"));
 }
 
 // The program's options, as both readings of the command line know them.
 struct OptionParser {
     OptionParser()
     {
-        parser.setApplicationDescription(QStringLiteral(
-            "Plans a passage as a list of waypoints.\n"
-            "The display options are read from orvane.ini in the folder it is started in;\n"
-            "the recent files and the window's place are kept in ~/.config/Keelmark/."));
-        parser.addPositionalArgument(
-            QStringLiteral("FILE"),
-            QStringLiteral("A route file to open, or a waypoint data file (.WPD) to import."),
-            QStringLiteral("[FILE]"));
+        parser.setApplicationDescription(
+            QStringLiteral("Plans a passage as a list of waypoints.\n"
+                           "The display options are read from orvane.ini in the folder it is started in;\n"
+                           "the recent files and the window's place are kept in ~/.config/Keelmark/."));
+        parser.addPositionalArgument(QStringLiteral("FILE"),
+                                     QStringLiteral("A route file to open, or a waypoint data file (.WPD) to import."),
+                                     QStringLiteral("[FILE]"));
     }
 
     // What ends the program before it opens a window, if anything.
@@ -105,8 +103,7 @@ std::optional<CommandLine> answerWithoutWindow(int argc, char** argv)
     OptionParser options;
     // An option of the toolkit's (-platform, -reverse) reads as letters of our
     // own short options; such a line waits until the toolkit has taken its part.
-    if (!options.parser.parse(QCoreApplication::arguments())
-        || options.parser.isSet(QStringLiteral("help-all")))
+    if (!options.parser.parse(QCoreApplication::arguments()) || options.parser.isSet(QStringLiteral("help-all")))
         return std::nullopt;
     return options.textAnswer();
 }

@@ -59,10 +59,9 @@ int LocalZone::offsetAt(std::int64_t utcSeconds) const
     }
     const QTimeZone::OffsetData previous = zone_.previousTransition(at.addSecs(1));
     const QTimeZone::OffsetData next = zone_.nextTransition(at);
-    validFrom_ = previous.atUtc.isValid() ? previous.atUtc.toSecsSinceEpoch()
-                                          : std::numeric_limits<std::int64_t>::min();
-    validUntil_ = next.atUtc.isValid() ? next.atUtc.toSecsSinceEpoch()
-                                       : std::numeric_limits<std::int64_t>::max();
+    validFrom_ =
+        previous.atUtc.isValid() ? previous.atUtc.toSecsSinceEpoch() : std::numeric_limits<std::int64_t>::min();
+    validUntil_ = next.atUtc.isValid() ? next.atUtc.toSecsSinceEpoch() : std::numeric_limits<std::int64_t>::max();
     // A span that does not hold the instant would cache a wrong offset.
     if (utcSeconds < validFrom_ || utcSeconds >= validUntil_)
         validFrom_ = validUntil_ = utcSeconds;

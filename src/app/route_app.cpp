@@ -26,8 +26,7 @@ void registerResources()
     registerHelpPages(installedHelpFolder());
 }
 
-TRouteApp::TRouteApp(int& argc, char** argv)
-    : kmf::TApplication(argc, argv, TRouteWindow::kProductName)
+TRouteApp::TRouteApp(int& argc, char** argv) : kmf::TApplication(argc, argv, TRouteWindow::kProductName)
 {
     // Lets the desktop match our windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KEELMARK_APP_ID));
@@ -35,10 +34,7 @@ TRouteApp::TRouteApp(int& argc, char** argv)
     registerResources();
 }
 
-std::unique_ptr<kmf::TWindow> TRouteApp::MakeMainWindow()
-{
-    return std::make_unique<TRouteWindow>(nullptr, Name());
-}
+std::unique_ptr<kmf::TWindow> TRouteApp::MakeMainWindow() { return std::make_unique<TRouteWindow>(nullptr, Name()); }
 
 void TRouteApp::StartInstance()
 {

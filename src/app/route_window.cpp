@@ -89,8 +89,12 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     Today = std::make_unique<Date>(Date::today());
     // New and the import keep FileName for nothing; an unnamed route has no file to print.
     Printer = std::make_unique<TRoutePrintout>(this, [this] {
-        return RouteReport{Unnamed ? std::string_view() : std::string_view(FileName), *Description, *Settings,
-                           *Today, *Waypoints, *ReturnRoute};
+        return RouteReport{Unnamed ? std::string_view() : std::string_view(FileName),
+                           *Description,
+                           *Settings,
+                           *Today,
+                           *Waypoints,
+                           *ReturnRoute};
     });
     Settings = std::make_unique<TSettings>(loadSettings(SettingsPath));
     Waypoints->setOptions(*Settings);
@@ -99,8 +103,7 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     Unnamed = 1;
     RouteChanged = 0;
     EditHistory = std::make_unique<QUndoStack>();
-    connect(EditHistory.get(), &QUndoStack::cleanChanged, this,
-            [this](bool clean) { RouteChanged = clean ? 0 : 1; });
+    connect(EditHistory.get(), &QUndoStack::cleanChanged, this, [this](bool clean) { RouteChanged = clean ? 0 : 1; });
     connect(EditHistory.get(), &QUndoStack::indexChanged, this, [this] { ShowHistoryItems(); });
     ShowHistoryItems();
     UpdateTitle(false);
@@ -213,8 +216,7 @@ void TRouteWindow::EnableEntryMenus(bool enable)
 // One route or waypoint data file, and only while the File commands are there.
 bool TRouteWindow::CanDropFiles(const std::vector<std::string>& paths) const
 {
-    return paths.size() == 1 && fileKindOf(paths.front()) != FileKind::Other
-           && IsMenuPositionEnabled(kFilePosition);
+    return paths.size() == 1 && fileKindOf(paths.front()) != FileKind::Other && IsMenuPositionEnabled(kFilePosition);
 }
 
 WaypointUnits TRouteWindow::EntryUnits() const
@@ -261,8 +263,8 @@ void TRouteWindow::EditWaypoint()
     TWaypointDialog dialog(this, resources::wpeditDialog(), selected == 0, Entry, EntryUnits());
     if (dialog.Execute() != kmf::IDOK)
         return;
-    EditHistory->push(new edits::ReplaceWaypoint(*this, edits::kEditStep,
-                                                 Waypoints->makeReplacement(Entry, selected), selected));
+    EditHistory->push(
+        new edits::ReplaceWaypoint(*this, edits::kEditStep, Waypoints->makeReplacement(Entry, selected), selected));
 }
 
 void TRouteWindow::DeleteSelected() { DeleteWaypoint(WaypointList->SelectedIndex()); }

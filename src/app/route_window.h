@@ -49,8 +49,7 @@ public:
 
     // The options are read from, and at exit written to, the settings file
     // at settingsPath; by default "orvane.ini" in the current folder.
-    TRouteWindow(QWidget* parent, std::string_view title,
-                 std::string settingsPath = std::string(kSettingsFileName));
+    TRouteWindow(QWidget* parent, std::string_view title, std::string settingsPath = std::string(kSettingsFileName));
     ~TRouteWindow() override;
 
     void Command(int id, int notifyCode = 0) override;
@@ -192,7 +191,7 @@ private:
     // RouteChanged follows it: its clean state is the route as last saved or opened.
     std::unique_ptr<QUndoStack> EditHistory;
     std::string SettingsPath;
-    QLabel* DisplaySettings = nullptr;  // a part of the status bar
+    QLabel* DisplaySettings = nullptr;     // a part of the status bar
     std::vector<std::string> RecentShown;  // the recent files as the File menu lists them
 };
 

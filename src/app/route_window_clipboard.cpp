@@ -16,10 +16,7 @@ namespace {
 // call, the record under the program's format, the line beside it as text.
 class DesktopClipboard : public WaypointClipboard {
 public:
-    DesktopClipboard(const QWidget& window, kmf::ClipboardFormat format)
-        : window_(window), format_(format)
-    {
-    }
+    DesktopClipboard(const QWidget& window, kmf::ClipboardFormat format) : window_(window), format_(format) {}
 
     bool place(const TWaypoint& waypoint, std::string_view line) override
     {

@@ -36,8 +36,8 @@ void TRouteWindow::ShowReplaced(int index, int selected)
 
 void TRouteWindow::ShowDescription(int selected) { WaypointList->SelectIndex(selected); }
 
-bool TRouteWindow::InsertStep(QWidget* owner, const char* name, std::unique_ptr<TWaypoint> waypoint,
-                              int index, int selectedAfter)
+bool TRouteWindow::InsertStep(QWidget* owner, const char* name, std::unique_ptr<TWaypoint> waypoint, int index,
+                              int selectedAfter)
 {
     // The only store the route refuses is one past its 16-bit count.
     if (Waypoints->count() >= TWaypointArray::kMaxWaypoints) {
@@ -45,8 +45,8 @@ bool TRouteWindow::InsertStep(QWidget* owner, const char* name, std::unique_ptr<
         return false;
     }
     const int selectedBefore = WaypointList->SelectedIndex();
-    EditHistory->push(new edits::InsertWaypoint(*this, name, std::move(waypoint), index,
-                                                selectedBefore, selectedAfter));
+    EditHistory->push(
+        new edits::InsertWaypoint(*this, name, std::move(waypoint), index, selectedBefore, selectedAfter));
     return true;
 }
 

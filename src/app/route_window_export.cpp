@@ -16,9 +16,8 @@ void TRouteWindow::ExportPassagePlan()
     TDepartureDialog dialog(this, resources::exportPlanDialog(), departure);
     if (dialog.Execute() != kmf::IDOK)
         return;
-    const auto picked = kmf::SaveFileDialog(this, "Export Passage Plan",
-                                            Unnamed ? std::string() : proposedPlanPath(FileName),
-                                            "CSV files (*.csv)", "csv");
+    const auto picked = kmf::SaveFileDialog(
+        this, "Export Passage Plan", Unnamed ? std::string() : proposedPlanPath(FileName), "CSV files (*.csv)", "csv");
     if (!picked)
         return;
     const std::string plan = passagePlanFile(*Waypoints, parseDeparture(departure.Departure.view()));

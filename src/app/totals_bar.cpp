@@ -8,8 +8,7 @@
 
 namespace keelmark {
 
-TTotalsBar::TTotalsBar(QWidget* parent, const TWaypointList& list)
-    : QStatusBar(parent), totals_(new QLabel(this))
+TTotalsBar::TTotalsBar(QWidget* parent, const TWaypointList& list) : QStatusBar(parent), totals_(new QLabel(this))
 {
     // A widget of the bar, not its message: a menu item's empty status tip
     // would clear a message as soon as the pointer passed over it.

@@ -39,8 +39,8 @@ TDepartureDialog::TDepartureDialog(kmf::TWindow* parent, const kmf::DialogTempla
 std::string TDepartureDialog::ZoneText()
 {
     const QByteArray zone = QTimeZone::systemTimeZoneId();
-    const QString name = zone.isEmpty() ? QDateTime::currentDateTime().timeZoneAbbreviation()
-                                        : QString::fromLatin1(zone);
+    const QString name =
+        zone.isEmpty() ? QDateTime::currentDateTime().timeZoneAbbreviation() : QString::fromLatin1(zone);
     return "Local time, zone " + kmf::toAnsi(name) + ".";
 }
 

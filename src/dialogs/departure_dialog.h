@@ -29,8 +29,7 @@ class TDepartureDialog : public kmf::TDialog {
     Q_OBJECT
 
 public:
-    TDepartureDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate,
-                     DepartureEntry& entry);
+    TDepartureDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate, DepartureEntry& entry);
 
     // The zone the departure is read in, as the dialog names it.
     static std::string ZoneText();

@@ -5,8 +5,7 @@
 
 namespace keelmark {
 
-TOptionsDialog::TOptionsDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate,
-                               TSettings& settings)
+TOptionsDialog::TOptionsDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate, TSettings& settings)
     : TValidatingDialog(parent, dialogTemplate), settings_(settings)
 {
     // The transfer order is the layout of the settings record, not the template's order.

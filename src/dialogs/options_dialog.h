@@ -16,8 +16,7 @@ class TOptionsDialog : public TValidatingDialog {
     Q_OBJECT
 
 public:
-    TOptionsDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate,
-                   TSettings& settings);
+    TOptionsDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate, TSettings& settings);
 
 protected:
     bool QueryClose() override;

@@ -14,15 +14,12 @@ std::string routeSummary(const TWaypointArray& route, bool showSpeed)
     return std::string(FixedText<80>(totalsLine(route, showSpeed, kSummaryWording)).view());
 }
 
-TRouteDialog::TRouteDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate,
-                           TRoute& description, const TWaypointArray& route,
-                           const TSettings& settings)
+TRouteDialog::TRouteDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate, TRoute& description,
+                           const TWaypointArray& route, const TSettings& settings)
     : kmf::TDialog(parent, dialogTemplate), route_(route), settings_(settings)
 {
-    BindText(ID_STARTLOCATION, description.startLocation.field().data(),
-             description.startLocation.capacity);
-    BindText(ID_ENDLOCATION, description.endLocation.field().data(),
-             description.endLocation.capacity);
+    BindText(ID_STARTLOCATION, description.startLocation.field().data(), description.startLocation.capacity);
+    BindText(ID_ENDLOCATION, description.endLocation.field().data(), description.endLocation.capacity);
     BindText(ID_CHARTUSED, description.chartUsed.field().data(), description.chartUsed.capacity);
 }
 

@@ -24,8 +24,8 @@ class TRouteDialog : public kmf::TDialog {
     Q_OBJECT
 
 public:
-    TRouteDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate,
-                 TRoute& description, const TWaypointArray& route, const TSettings& settings);
+    TRouteDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate, TRoute& description,
+                 const TWaypointArray& route, const TSettings& settings);
 
 protected:
     void PrepareWindow() override;

@@ -7,12 +7,9 @@
 
 namespace keelmark {
 
-TWaypointDialog::TWaypointDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate,
-                                 bool firstWaypoint, TWaypointEntry& entry, WaypointUnits units)
-    : TValidatingDialog(parent, dialogTemplate),
-      owner_(parent),
-      firstWaypoint_(firstWaypoint),
-      units_(std::move(units))
+TWaypointDialog::TWaypointDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate, bool firstWaypoint,
+                                 TWaypointEntry& entry, WaypointUnits units)
+    : TValidatingDialog(parent, dialogTemplate), owner_(parent), firstWaypoint_(firstWaypoint), units_(std::move(units))
 {
     // Creation order is the layout of the entry record.
     BindText(ID_NAME, entry.Name.field().data(), entry.Name.capacity);
@@ -34,8 +31,7 @@ void TWaypointDialog::PrepareWindow()
         show();
     // The starting point has no heading, distance or speed of its own.
     if (firstWaypoint_) {
-        for (int id : {ID_HEADING, ID_HEADINGLABEL, ID_DISTANCE, ID_DISTANCELABEL, ID_SPEED,
-                       ID_SPEEDLABEL})
+        for (int id : {ID_HEADING, ID_HEADINGLABEL, ID_DISTANCE, ID_DISTANCELABEL, ID_SPEED, ID_SPEEDLABEL})
             EnableControl(id, false);
     }
 }
@@ -57,8 +53,8 @@ bool TWaypointDialog::eventFilter(QObject* watched, QEvent* event)
 {
     auto* field = qobject_cast<QLineEdit*>(watched);
     if (field && event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && field->isEnabled()
-        && !field->isModified() && field->text() == QLatin1String("0")) {
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && field->isEnabled() && !field->isModified()
+        && field->text() == QLatin1String("0")) {
         field->setFocus(Qt::MouseFocusReason);
         field->selectAll();
         return true;

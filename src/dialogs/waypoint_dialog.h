@@ -26,8 +26,8 @@ class TWaypointDialog : public TValidatingDialog {
     Q_OBJECT
 
 public:
-    TWaypointDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate,
-                    bool firstWaypoint, TWaypointEntry& entry, WaypointUnits units);
+    TWaypointDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate, bool firstWaypoint,
+                    TWaypointEntry& entry, WaypointUnits units);
 
     bool FirstWaypoint() const { return firstWaypoint_; }
 

@@ -5,17 +5,11 @@
 
 namespace keelmark::edits {
 
-InsertWaypoint::InsertWaypoint(EditedRoute& route, const char* name,
-                               std::unique_ptr<TWaypoint> waypoint, int index, int selectedBefore,
-                               int selectedAfter)
-    : QUndoCommand(QString::fromLatin1(name)),
-      route_(route),
-      waypoint_(std::move(waypoint)),
-      index_(index),
-      selectedBefore_(selectedBefore),
-      selectedAfter_(selectedAfter)
-{
-}
+InsertWaypoint::InsertWaypoint(EditedRoute& route, const char* name, std::unique_ptr<TWaypoint> waypoint, int index,
+                               int selectedBefore, int selectedAfter)
+    : QUndoCommand(QString::fromLatin1(name)), route_(route), waypoint_(std::move(waypoint)), index_(index),
+      selectedBefore_(selectedBefore), selectedAfter_(selectedAfter)
+{}
 
 void InsertWaypoint::redo()
 {

@@ -15,8 +15,8 @@ class EditedRoute;
 class InsertWaypoint : public QUndoCommand {
 public:
     // The caller has made sure the route has room for one more.
-    InsertWaypoint(EditedRoute& route, const char* name, std::unique_ptr<TWaypoint> waypoint,
-                   int index, int selectedBefore, int selectedAfter);
+    InsertWaypoint(EditedRoute& route, const char* name, std::unique_ptr<TWaypoint> waypoint, int index,
+                   int selectedBefore, int selectedAfter);
 
     void redo() override;
     void undo() override;

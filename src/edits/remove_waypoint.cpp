@@ -7,8 +7,7 @@ namespace keelmark::edits {
 
 RemoveWaypoint::RemoveWaypoint(EditedRoute& route, const char* name, int index)
     : QUndoCommand(QString::fromLatin1(name)), route_(route), index_(index)
-{
-}
+{}
 
 void RemoveWaypoint::redo()
 {

@@ -6,11 +6,9 @@
 
 namespace keelmark::edits {
 
-ReplaceDescription::ReplaceDescription(EditedRoute& route, const char* name,
-                                       const TRoute& description, int selected)
+ReplaceDescription::ReplaceDescription(EditedRoute& route, const char* name, const TRoute& description, int selected)
     : QUndoCommand(QString::fromLatin1(name)), route_(route), other_(description), selected_(selected)
-{
-}
+{}
 
 void ReplaceDescription::redo() { Swap(); }
 

@@ -13,8 +13,7 @@ class EditedRoute;
 // when the step was taken.
 class ReplaceDescription : public QUndoCommand {
 public:
-    ReplaceDescription(EditedRoute& route, const char* name, const TRoute& description,
-                       int selected);
+    ReplaceDescription(EditedRoute& route, const char* name, const TRoute& description, int selected);
 
     void redo() override;
     void undo() override;

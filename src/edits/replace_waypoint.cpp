@@ -5,11 +5,9 @@
 
 namespace keelmark::edits {
 
-ReplaceWaypoint::ReplaceWaypoint(EditedRoute& route, const char* name,
-                                 std::unique_ptr<TWaypoint> waypoint, int index)
+ReplaceWaypoint::ReplaceWaypoint(EditedRoute& route, const char* name, std::unique_ptr<TWaypoint> waypoint, int index)
     : QUndoCommand(QString::fromLatin1(name)), route_(route), other_(std::move(waypoint)), index_(index)
-{
-}
+{}
 
 void ReplaceWaypoint::redo() { Swap(); }
 

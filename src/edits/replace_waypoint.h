@@ -14,8 +14,7 @@ class EditedRoute;
 // not in the route, and each way swaps them.
 class ReplaceWaypoint : public QUndoCommand {
 public:
-    ReplaceWaypoint(EditedRoute& route, const char* name, std::unique_ptr<TWaypoint> waypoint,
-                    int index);
+    ReplaceWaypoint(EditedRoute& route, const char* name, std::unique_ptr<TWaypoint> waypoint, int index);
 
     void redo() override;
     void undo() override;

@@ -3,12 +3,14 @@
 namespace kmf {
 
 AutoRadioButton::AutoRadioButton(const QString& text, int group, QWidget* parent)
-    : QRadioButton(text, parent), group_(group) {
+    : QRadioButton(text, parent), group_(group)
+{
     // Qt would make every radio button of the dialog one group.
     setAutoExclusive(false);
 }
 
-QList<AutoRadioButton*> AutoRadioButton::GroupMembers() const {
+QList<AutoRadioButton*> AutoRadioButton::GroupMembers() const
+{
     QList<AutoRadioButton*> members;
     if (!parentWidget())
         return members;
@@ -20,7 +22,8 @@ QList<AutoRadioButton*> AutoRadioButton::GroupMembers() const {
     return members;
 }
 
-void AutoRadioButton::nextCheckState() {
+void AutoRadioButton::nextCheckState()
+{
     // A click on a checked button keeps it checked.
     setChecked(true);
     for (AutoRadioButton* other : GroupMembers()) {

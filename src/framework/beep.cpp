@@ -11,7 +11,8 @@ std::atomic<int> g_beeps{0};
 
 }  // namespace
 
-void Beep() {
+void Beep()
+{
     ++g_beeps;
     QApplication::beep();
 }

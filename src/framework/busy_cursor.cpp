@@ -5,7 +5,8 @@
 
 namespace kmf {
 
-BusyCursor::BusyCursor(Kind kind) {
+BusyCursor::BusyCursor(Kind kind)
+{
     QGuiApplication::setOverrideCursor(QCursor(kind == Kind::Busy ? Qt::BusyCursor : Qt::WaitCursor));
 }
 

@@ -25,16 +25,18 @@ public:
         NotifyHandler notifyHandler = nullptr;
     };
 
-    CommandTable(std::initializer_list<Entry> entries) : entries_(entries) {
-        std::stable_sort(entries_.begin(), entries_.end(),
-                         [](const Entry& a, const Entry& b) { return a.id < b.id; });
-        assert(std::adjacent_find(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-                   return a.id == b.id;
-               }) == entries_.end() && "a command id is in the table twice");
+    CommandTable(std::initializer_list<Entry> entries) : entries_(entries)
+    {
+        std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
+        assert(std::adjacent_find(entries_.begin(), entries_.end(),
+                                  [](const Entry& a, const Entry& b) { return a.id == b.id; })
+                   == entries_.end()
+               && "a command id is in the table twice");
     }
 
     // False when the table has no handler for id.
-    bool Dispatch(T& target, int id, int notifyCode = 0) const {
+    bool Dispatch(T& target, int id, int notifyCode = 0) const
+    {
         const Entry* entry = Find(id);
         if (!entry)
             return false;
@@ -48,9 +50,10 @@ public:
     bool Handles(int id) const { return Find(id) != nullptr; }
 
 private:
-    const Entry* Find(int id) const {
-        auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
-                                   [](const Entry& e, int key) { return e.id < key; });
+    const Entry* Find(int id) const
+    {
+        auto it =
+            std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, int key) { return e.id < key; });
         return it != entries_.end() && it->id == id ? &*it : nullptr;
     }
 

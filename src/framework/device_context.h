@@ -54,8 +54,7 @@ public:
     virtual unsigned SetTextAlign(unsigned align) = 0;
     virtual void TextOut(int x, int y, std::string_view text) = 0;
     // Tabs move to the next stop, counted from tabOrigin, in device units.
-    virtual void TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops,
-                               int tabOrigin) = 0;
+    virtual void TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops, int tabOrigin) = 0;
 
     // The job escapes (SETABORTPROC, STARTDOC, NEWFRAME, ENDDOC, ABORTDOC).
     virtual int SetAbortProc(AbortProc proc) = 0;

@@ -23,11 +23,13 @@ using Kind = ControlTemplate::Kind;
 constexpr int kEditLimit = 32767;
 
 // du * base / 4 (or / 8), rounded to the nearest pixel.
-int scale(int du, int base, int divisor) {
+int scale(int du, int base, int divisor)
+{
     return static_cast<int>(std::lround(static_cast<double>(du) * base / divisor));
 }
 
-Qt::Alignment alignmentFor(Kind kind) {
+Qt::Alignment alignmentFor(Kind kind)
+{
     switch (kind) {
     case Kind::CenteredText: return Qt::AlignHCenter | Qt::AlignTop;
     case Kind::RightText: return Qt::AlignRight | Qt::AlignTop;
@@ -35,18 +37,18 @@ Qt::Alignment alignmentFor(Kind kind) {
     }
 }
 
-bool isText(Kind kind) {
-    return kind == Kind::LeftText || kind == Kind::CenteredText || kind == Kind::RightText;
-}
+bool isText(Kind kind) { return kind == Kind::LeftText || kind == Kind::CenteredText || kind == Kind::RightText; }
 
-bool isButton(Kind kind) {
+bool isButton(Kind kind)
+{
     return kind == Kind::PushButton || kind == Kind::DefPushButton || kind == Kind::RadioButton
-        || kind == Kind::CheckBox;
+           || kind == Kind::CheckBox;
 }
 
 // A text's '&' with no control to lead to is only an underline in the old
 // dialogs; here it is dropped.
-QString withoutMnemonics(const QString& text) {
+QString withoutMnemonics(const QString& text)
+{
     QString plain;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == '&' && i + 1 < text.size())
@@ -58,7 +60,8 @@ QString withoutMnemonics(const QString& text) {
 
 }  // namespace
 
-Qt::WindowFlags DialogWindowFlags(unsigned frameStyle) {
+Qt::WindowFlags DialogWindowFlags(unsigned frameStyle)
+{
     // Customized, so that Qt and the window manager add no box of their own.
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
     const struct {
@@ -79,7 +82,8 @@ Qt::WindowFlags DialogWindowFlags(unsigned frameStyle) {
     return flags;
 }
 
-DialogUnits DialogUnits::ForFont(const QFont& font) {
+DialogUnits DialogUnits::ForFont(const QFont& font)
+{
     const QFontMetricsF metrics(font);
     const qreal letters =
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
@@ -90,10 +94,10 @@ int DialogUnits::X(int du) const { return scale(du, baseX, 4); }
 
 int DialogUnits::Y(int du) const { return scale(du, baseY, 8); }
 
-DialogBuilder::DialogBuilder(QWidget& dialog)
-    : dialog_(dialog), units_(DialogUnits::ForFont(dialog.font())) {}
+DialogBuilder::DialogBuilder(QWidget& dialog) : dialog_(dialog), units_(DialogUnits::ForFont(dialog.font())) {}
 
-std::vector<BuiltControl> DialogBuilder::Build(const DialogTemplate& dialogTemplate) {
+std::vector<BuiltControl> DialogBuilder::Build(const DialogTemplate& dialogTemplate)
+{
     std::vector<BuiltControl> controls;
     controls.reserve(dialogTemplate.controls.size());
     auto* keyboard = new KeyboardGroups(dialog_);
@@ -119,7 +123,8 @@ std::vector<BuiltControl> DialogBuilder::Build(const DialogTemplate& dialogTempl
     return controls;
 }
 
-QWidget* DialogBuilder::Make(const ControlTemplate& control, int radioGroup) {
+QWidget* DialogBuilder::Make(const ControlTemplate& control, int radioGroup)
+{
     const QString text = fromAnsi(control.text);
     switch (control.kind) {
     case Kind::Edit: {
@@ -130,20 +135,16 @@ QWidget* DialogBuilder::Make(const ControlTemplate& control, int radioGroup) {
     }
     case Kind::LeftText:
     case Kind::CenteredText:
-    case Kind::RightText:
-        return MakeText(control);
-    case Kind::Icon:
-        return MakeIcon(control);
+    case Kind::RightText: return MakeText(control);
+    case Kind::Icon: return MakeIcon(control);
     case Kind::PushButton:
     case Kind::DefPushButton: {
         auto* button = new QPushButton(text, &dialog_);
         button->setDefault(control.kind == Kind::DefPushButton);
         return button;
     }
-    case Kind::RadioButton:
-        return new AutoRadioButton(text, radioGroup, &dialog_);
-    case Kind::CheckBox:
-        return new QCheckBox(text, &dialog_);
+    case Kind::RadioButton: return new AutoRadioButton(text, radioGroup, &dialog_);
+    case Kind::CheckBox: return new QCheckBox(text, &dialog_);
     case Kind::GroupBox: {
         auto* box = new QGroupBox(text, &dialog_);
         // Only a frame: the controls inside are its siblings and must get the clicks.
@@ -155,7 +156,8 @@ QWidget* DialogBuilder::Make(const ControlTemplate& control, int radioGroup) {
     return new QWidget(&dialog_);
 }
 
-QWidget* DialogBuilder::MakeText(const ControlTemplate& control) {
+QWidget* DialogBuilder::MakeText(const ControlTemplate& control)
+{
     auto* label = new QLabel(fromAnsi(control.text), &dialog_);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignmentFor(control.kind));
@@ -163,13 +165,15 @@ QWidget* DialogBuilder::MakeText(const ControlTemplate& control) {
     return label;
 }
 
-QWidget* DialogBuilder::MakeIcon(const ControlTemplate& control) {
+QWidget* DialogBuilder::MakeIcon(const ControlTemplate& control)
+{
     auto* label = new QLabel(&dialog_);
     label->setPixmap(IconRegistry::Find(control.text).pixmap(kIconPixels, kIconPixels));
     return label;
 }
 
-void DialogBuilder::Place(QWidget& widget, const ControlTemplate& control) {
+void DialogBuilder::Place(QWidget& widget, const ControlTemplate& control)
+{
     if (control.kind == Kind::Icon) {
         widget.setGeometry(QRect(units_.Point(control.x, control.y), QSize(kIconPixels, kIconPixels)));
         return;
@@ -188,7 +192,8 @@ void DialogBuilder::Place(QWidget& widget, const ControlTemplate& control) {
 // The templates were drawn for a narrower font: a one-line text that no longer
 // fits its box would wrap out of sight. It keeps to one line and grows away
 // from the side it is aligned to instead.
-QRect DialogBuilder::FitOneLineText(QLabel& label, ControlTemplate::Kind kind, QRect rect) const {
+QRect DialogBuilder::FitOneLineText(QLabel& label, ControlTemplate::Kind kind, QRect rect) const
+{
     const QFontMetrics metrics(label.font());
     const int needed = metrics.horizontalAdvance(withoutMnemonics(label.text())) + 1;
     if (needed <= rect.width() || rect.height() >= 2 * metrics.height())
@@ -208,7 +213,8 @@ QRect DialogBuilder::FitOneLineText(QLabel& label, ControlTemplate::Kind kind, Q
 // dialog units is sure to hold its text; one that is too narrow grows to what
 // the style asks for. A push button keeps its centre, a radio button or check
 // box its mark.
-QRect DialogBuilder::FitButton(const QWidget& button, ControlTemplate::Kind kind, QRect rect) {
+QRect DialogBuilder::FitButton(const QWidget& button, ControlTemplate::Kind kind, QRect rect)
+{
     const int extra = button.sizeHint().width() - rect.width();
     if (extra <= 0)
         return rect;
@@ -219,7 +225,8 @@ QRect DialogBuilder::FitButton(const QWidget& button, ControlTemplate::Kind kind
     return rect;
 }
 
-void DialogBuilder::LinkMnemonics(const std::vector<BuiltControl>& controls) {
+void DialogBuilder::LinkMnemonics(const std::vector<BuiltControl>& controls)
+{
     for (std::size_t i = 0; i < controls.size(); ++i) {
         auto* label = qobject_cast<QLabel*>(controls[i].widget);
         if (!label || !isText(controls[i].kind) || !label->text().contains('&'))

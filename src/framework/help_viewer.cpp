@@ -17,7 +17,8 @@ namespace {
 
 class HelpWindow : public QMainWindow {
 public:
-    HelpWindow() : browser_(new QTextBrowser(this)) {
+    HelpWindow() : browser_(new QTextBrowser(this))
+    {
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle(QStringLiteral("Help"));
         setCentralWidget(browser_);
@@ -34,7 +35,8 @@ public:
         resize(640, 480);
     }
 
-    void ShowPage(const QUrl& page) {
+    void ShowPage(const QUrl& page)
+    {
         contents_ = page;
         browser_->setSource(page);
     }
@@ -42,7 +44,8 @@ public:
     QUrl Page() const { return browser_->source(); }
 
 private:
-    void AddButtons() {
+    void AddButtons()
+    {
         QToolBar* bar = addToolBar(QStringLiteral("Navigation"));
         bar->setMovable(false);
         bar->addAction(QStringLiteral("&Contents"), this, [this] { browser_->setSource(contents_); });
@@ -64,7 +67,8 @@ struct HelpEngine {
     QPointer<HelpWindow> window;
 };
 
-HelpEngine& engine() {
+HelpEngine& engine()
+{
     static HelpEngine helpEngine;
     return helpEngine;
 }
@@ -72,13 +76,15 @@ HelpEngine& engine() {
 // A viewer still open when the program ends goes with the application.
 void closeAtExit() { delete engine().window.data(); }
 
-QUrl urlFor(const QString& page) {
+QUrl urlFor(const QString& page)
+{
     if (page.startsWith(QStringLiteral(":/")))
         return QUrl(QStringLiteral("qrc") + page);
     return QUrl::fromLocalFile(page);
 }
 
-bool show(QWidget* owner, const QString& page) {
+bool show(QWidget* owner, const QString& page)
+{
     if (page.isEmpty() || !QFile::exists(page))
         return false;
     HelpEngine& help = engine();
@@ -105,13 +111,15 @@ bool show(QWidget* owner, const QString& page) {
 
 }  // namespace
 
-void HelpViewer::RegisterHelpFile(const std::string& helpFile, const QString& indexPage) {
+void HelpViewer::RegisterHelpFile(const std::string& helpFile, const QString& indexPage)
+{
     engine().files[ResourceKey(helpFile)] = indexPage;
 }
 
 void HelpViewer::RegisterHelpOnHelp(const QString& page) { engine().helpOnHelp = page; }
 
-bool HelpViewer::ShowIndex(QWidget* owner, const std::string& helpFile) {
+bool HelpViewer::ShowIndex(QWidget* owner, const std::string& helpFile)
+{
     const auto& files = engine().files;
     auto it = files.find(ResourceKey(helpFile));
     return it != files.end() && show(owner, it->second);
@@ -119,7 +127,8 @@ bool HelpViewer::ShowIndex(QWidget* owner, const std::string& helpFile) {
 
 bool HelpViewer::ShowHelpOnHelp(QWidget* owner) { return show(owner, engine().helpOnHelp); }
 
-void HelpViewer::Quit(const std::string&) {
+void HelpViewer::Quit(const std::string&)
+{
     // One program uses this engine, so its quitting closes the window.
     HelpEngine& help = engine();
     if (help.window) {
@@ -129,12 +138,14 @@ void HelpViewer::Quit(const std::string&) {
     }
 }
 
-QWidget* HelpViewer::Window() {
+QWidget* HelpViewer::Window()
+{
     HelpWindow* window = engine().window;
     return window && window->isVisible() ? window : nullptr;
 }
 
-QUrl HelpViewer::CurrentPage() {
+QUrl HelpViewer::CurrentPage()
+{
     HelpWindow* window = engine().window;
     return window ? window->Page() : QUrl();
 }

@@ -10,7 +10,8 @@
 namespace kmf {
 namespace {
 
-std::map<std::string, QIcon>& icons() {
+std::map<std::string, QIcon>& icons()
+{
     static std::map<std::string, QIcon> registry;
     return registry;
 }
@@ -20,7 +21,8 @@ void clearAtExit() { icons().clear(); }
 
 }  // namespace
 
-void IconRegistry::Register(std::string_view name, const QIcon& icon) {
+void IconRegistry::Register(std::string_view name, const QIcon& icon)
+{
     static const bool cleanupAdded = [] {
         qAddPostRoutine(clearAtExit);
         return true;
@@ -29,7 +31,8 @@ void IconRegistry::Register(std::string_view name, const QIcon& icon) {
     icons()[ResourceKey(name)] = icon;
 }
 
-QIcon IconRegistry::Find(std::string_view name) {
+QIcon IconRegistry::Find(std::string_view name)
+{
     auto it = icons().find(ResourceKey(name));
     return it == icons().end() ? QIcon() : it->second;
 }

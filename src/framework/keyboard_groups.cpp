@@ -10,24 +10,25 @@
 namespace kmf {
 namespace {
 
-bool takesFocus(const QWidget* widget) {
+bool takesFocus(const QWidget* widget)
+{
     return widget && widget->isEnabled() && widget->isVisible() && widget->focusPolicy() != Qt::NoFocus;
 }
 
-bool takesTabFocus(const QWidget* widget) {
-    return takesFocus(widget) && (widget->focusPolicy() & Qt::TabFocus);
-}
+bool takesTabFocus(const QWidget* widget) { return takesFocus(widget) && (widget->focusPolicy() & Qt::TabFocus); }
 
 }  // namespace
 
 KeyboardGroups::KeyboardGroups(QWidget& dialog) : QObject(&dialog) {}
 
-void KeyboardGroups::Add(QWidget& control, int group, bool grouped) {
+void KeyboardGroups::Add(QWidget& control, int group, bool grouped)
+{
     members_.push_back({&control, group, grouped});
     control.installEventFilter(this);
 }
 
-QWidget* KeyboardGroups::TabStop(int group) const {
+QWidget* KeyboardGroups::TabStop(int group) const
+{
     QWidget* first = nullptr;
     for (const Member& member : members_) {
         if (member.group != group || !takesTabFocus(member.widget))
@@ -43,13 +44,15 @@ QWidget* KeyboardGroups::TabStop(int group) const {
     return first;
 }
 
-const KeyboardGroups::Member* KeyboardGroups::Find(const QObject* widget) const {
+const KeyboardGroups::Member* KeyboardGroups::Find(const QObject* widget) const
+{
     auto it = std::find_if(members_.begin(), members_.end(),
                            [widget](const Member& m) { return m.widget && m.widget == widget; });
     return it == members_.end() ? nullptr : &*it;
 }
 
-bool KeyboardGroups::eventFilter(QObject* watched, QEvent* event) {
+bool KeyboardGroups::eventFilter(QObject* watched, QEvent* event)
+{
     if (event->type() != QEvent::KeyPress)
         return false;
     const Member* member = Find(watched);
@@ -58,12 +61,8 @@ bool KeyboardGroups::eventFilter(QObject* watched, QEvent* event) {
     if (!member || (modifiers & ~Qt::ShiftModifier))
         return false;
     switch (key->key()) {
-    case Qt::Key_Tab:
-        MoveToNextGroup(*member, !(modifiers & Qt::ShiftModifier));
-        return true;
-    case Qt::Key_Backtab:
-        MoveToNextGroup(*member, false);
-        return true;
+    case Qt::Key_Tab: MoveToNextGroup(*member, !(modifiers & Qt::ShiftModifier)); return true;
+    case Qt::Key_Backtab: MoveToNextGroup(*member, false); return true;
     case Qt::Key_Up:
     case Qt::Key_Left:
     case Qt::Key_Down:
@@ -73,12 +72,12 @@ bool KeyboardGroups::eventFilter(QObject* watched, QEvent* event) {
             return false;
         MoveWithinGroup(*member, key->key() == Qt::Key_Up || key->key() == Qt::Key_Left ? -1 : +1);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
-void KeyboardGroups::MoveToNextGroup(const Member& from, bool forward) {
+void KeyboardGroups::MoveToNextGroup(const Member& from, bool forward)
+{
     const auto count = static_cast<std::ptrdiff_t>(members_.size());
     const std::ptrdiff_t here = &from - members_.data();
     const int step = forward ? 1 : -1;
@@ -95,7 +94,8 @@ void KeyboardGroups::MoveToNextGroup(const Member& from, bool forward) {
     }
 }
 
-void KeyboardGroups::MoveWithinGroup(const Member& from, int step) {
+void KeyboardGroups::MoveWithinGroup(const Member& from, int step)
+{
     std::vector<QWidget*> group;
     for (const Member& member : members_) {
         if (member.group == from.group && (member.widget == from.widget || takesFocus(member.widget)))

@@ -12,7 +12,8 @@
 
 namespace kmf {
 
-LineView::LineView(QWidget* parent) : QAbstractItemView(parent) {
+LineView::LineView(QWidget* parent) : QAbstractItemView(parent)
+{
     installLineViewAccessibility();
     setVerticalScrollMode(ScrollPerItem);
     setHorizontalScrollMode(ScrollPerPixel);
@@ -20,7 +21,8 @@ LineView::LineView(QWidget* parent) : QAbstractItemView(parent) {
     rowHeight_ = QFontMetrics(font()).height();
 }
 
-void LineView::setModel(QAbstractItemModel* model) {
+void LineView::setModel(QAbstractItemModel* model)
+{
     if (this->model())
         disconnect(this->model(), &QAbstractItemModel::rowsRemoved, this, &LineView::RowsRemoved);
     QAbstractItemView::setModel(model);
@@ -38,7 +40,8 @@ int LineView::RowWidth() const { return rowWidth_ > 0 ? rowWidth_ : viewport()->
 
 int LineView::WholeRowsShown() const { return std::max(1, viewport()->height() / std::max(1, rowHeight_)); }
 
-int LineView::RowAtHeight(int y) const {
+int LineView::RowAtHeight(int y) const
+{
     // Rounded down also above the top, so that -1 pixel is the row before.
     const int h = std::max(1, rowHeight_);
     return TopRow() + (y >= 0 ? y / h : -((-y + h - 1) / h));
@@ -46,13 +49,15 @@ int LineView::RowAtHeight(int y) const {
 
 int LineView::TopOfRow(int row) const { return (row - TopRow()) * rowHeight_; }
 
-QRect LineView::visualRect(const QModelIndex& index) const {
+QRect LineView::visualRect(const QModelIndex& index) const
+{
     if (!index.isValid() || index.model() != model() || index.row() >= RowCount())
         return {};
     return {-horizontalOffset(), TopOfRow(index.row()), RowWidth(), rowHeight_};
 }
 
-QRect LineView::RowsInSight(int first, int last) const {
+QRect LineView::RowsInSight(int first, int last) const
+{
     first = std::max(first, TopRow());
     last = std::min(last, std::min(RowCount() - 1, TopRow() + WholeRowsShown()));
     if (first > last)
@@ -61,14 +66,16 @@ QRect LineView::RowsInSight(int first, int last) const {
     return rows & viewport()->rect();
 }
 
-void LineView::RepaintFrom(int first) {
+void LineView::RepaintFrom(int first)
+{
     // Down to the bottom, past the last row too: a removal leaves an empty place there.
     const int top = std::max(0, TopOfRow(first));
     if (top < viewport()->height())
         viewport()->update(QRect(0, top, viewport()->width(), viewport()->height() - top));
 }
 
-void LineView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+void LineView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
     if (!index.isValid() || index.model() != model())
         return;
     const int row = index.row();
@@ -81,20 +88,15 @@ void LineView::scrollTo(const QModelIndex& index, ScrollHint hint) {
         else if (row >= top + shown)
             top = row - shown + 1;
         break;
-    case PositionAtTop:
-        top = row;
-        break;
-    case PositionAtBottom:
-        top = row - shown + 1;
-        break;
-    case PositionAtCenter:
-        top = row - shown / 2;
-        break;
+    case PositionAtTop: top = row; break;
+    case PositionAtBottom: top = row - shown + 1; break;
+    case PositionAtCenter: top = row - shown / 2; break;
     }
     verticalScrollBar()->setValue(top);
 }
 
-QModelIndex LineView::indexAt(const QPoint& point) const {
+QModelIndex LineView::indexAt(const QPoint& point) const
+{
     const int x = point.x() + horizontalOffset();
     const int row = RowAtHeight(point.y());
     if (point.y() < 0 || x < 0 || x >= RowWidth() || row < 0 || row >= RowCount())
@@ -102,7 +104,8 @@ QModelIndex LineView::indexAt(const QPoint& point) const {
     return model()->index(row, 0, rootIndex());
 }
 
-QModelIndex LineView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers) {
+QModelIndex LineView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)
+{
     const int count = RowCount();
     if (count == 0)
         return {};
@@ -115,28 +118,15 @@ QModelIndex LineView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifier
     int next = row;
     switch (cursorAction) {
     case MoveUp:
-    case MovePrevious:
-        next = row - 1;
-        break;
+    case MovePrevious: next = row - 1; break;
     case MoveDown:
-    case MoveNext:
-        next = row + 1;
-        break;
-    case MovePageUp:
-        next = row - page;
-        break;
-    case MovePageDown:
-        next = row + page;
-        break;
-    case MoveHome:
-        next = 0;
-        break;
-    case MoveEnd:
-        next = count - 1;
-        break;
+    case MoveNext: next = row + 1; break;
+    case MovePageUp: next = row - page; break;
+    case MovePageDown: next = row + page; break;
+    case MoveHome: next = 0; break;
+    case MoveEnd: next = count - 1; break;
     case MoveLeft:
-    case MoveRight:
-        break;
+    case MoveRight: break;
     }
     return model()->index(std::clamp(next, 0, count - 1), 0, rootIndex());
 }
@@ -145,7 +135,8 @@ int LineView::horizontalOffset() const { return horizontalScrollBar()->value(); 
 
 int LineView::verticalOffset() const { return TopRow() * rowHeight_; }
 
-void LineView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+void LineView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command)
+{
     const QRect area = rect.normalized();
     const int first = std::max(RowAtHeight(area.top()), 0);
     const int last = std::min(RowAtHeight(area.bottom()), RowCount() - 1);
@@ -156,7 +147,8 @@ void LineView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFla
     selectionModel()->select(rows, command);
 }
 
-QRegion LineView::visualRegionForSelection(const QItemSelection& selection) const {
+QRegion LineView::visualRegionForSelection(const QItemSelection& selection) const
+{
     QRegion region;
     for (const QItemSelectionRange& range : selection) {
         if (range.isValid() && range.parent() == rootIndex())
@@ -165,7 +157,8 @@ QRegion LineView::visualRegionForSelection(const QItemSelection& selection) cons
     return region;
 }
 
-void LineView::paintEvent(QPaintEvent* event) {
+void LineView::paintEvent(QPaintEvent* event)
+{
     QPainter painter(viewport());
     QStyleOptionViewItem option;
     initViewItemOption(&option);
@@ -188,7 +181,8 @@ void LineView::paintEvent(QPaintEvent* event) {
     }
 }
 
-void LineView::Measure() {
+void LineView::Measure()
+{
     if (RowCount() == 0)
         return;
     QAbstractItemDelegate* delegate = itemDelegateForIndex(model()->index(0, 0, rootIndex()));
@@ -202,19 +196,22 @@ void LineView::Measure() {
     rowWidth_ = std::max(size.width(), 0);
 }
 
-void LineView::doItemsLayout() {
+void LineView::doItemsLayout()
+{
     Measure();
     QAbstractItemView::doItemsLayout();
 }
 
-void LineView::reset() {
+void LineView::reset()
+{
     QAbstractItemView::reset();
     Measure();
     updateGeometries();
     viewport()->update();
 }
 
-void LineView::updateGeometries() {
+void LineView::updateGeometries()
+{
     const int shown = WholeRowsShown();
     QScrollBar* down = verticalScrollBar();
     down->setRange(0, std::max(0, RowCount() - shown));
@@ -228,15 +225,16 @@ void LineView::updateGeometries() {
     QAbstractItemView::updateGeometries();
 }
 
-void LineView::scrollContentsBy(int dx, int dy) {
+void LineView::scrollContentsBy(int dx, int dy)
+{
     // The vertical bar moves in rows, the viewport in pixels. The base would
     // paint the whole viewport again; moving its pixels leaves only the rows
     // that come into sight to paint.
     viewport()->scroll(dx, dy * rowHeight_);
 }
 
-void LineView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
-                           const QList<int>& roles) {
+void LineView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
     // The base repaints one changed row alone but the whole view for more.
     if (topLeft == bottomRight || !topLeft.isValid() || !bottomRight.isValid()) {
         QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
@@ -245,7 +243,8 @@ void LineView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottom
     viewport()->update(RowsInSight(topLeft.row(), bottomRight.row()));
 }
 
-void LineView::rowsInserted(const QModelIndex& parent, int start, int end) {
+void LineView::rowsInserted(const QModelIndex& parent, int start, int end)
+{
     QAbstractItemView::rowsInserted(parent, start, end);
     if (parent != rootIndex())
         return;
@@ -254,14 +253,16 @@ void LineView::rowsInserted(const QModelIndex& parent, int start, int end) {
     RepaintFrom(start);
 }
 
-void LineView::RowsRemoved(const QModelIndex& parent, int start, int) {
+void LineView::RowsRemoved(const QModelIndex& parent, int start, int)
+{
     if (parent != rootIndex())
         return;
     updateGeometries();
     RepaintFrom(start);
 }
 
-void LineView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+void LineView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
     QAbstractItemView::selectionChanged(selected, deselected);
     if (!selected.isEmpty())
         TellAccessibility(selected.first().top(), QAccessible::SelectionAdd);
@@ -269,13 +270,15 @@ void LineView::selectionChanged(const QItemSelection& selected, const QItemSelec
         TellAccessibility(deselected.first().top(), QAccessible::SelectionRemove);
 }
 
-void LineView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+void LineView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
     QAbstractItemView::currentChanged(current, previous);
     if (current.isValid() && hasFocus())
         TellAccessibility(current.row(), QAccessible::Focus);
 }
 
-void LineView::TellAccessibility(int row, QAccessible::Event event) {
+void LineView::TellAccessibility(int row, QAccessible::Event event)
+{
     if (!QAccessible::isActive())
         return;
     QAccessibleEvent told(this, event);

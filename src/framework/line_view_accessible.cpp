@@ -27,20 +27,23 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text t) const override {
+    QString text(QAccessible::Text t) const override
+    {
         if (t != QAccessible::Name || !isValid())
             return {};
         return Index().data(Qt::DisplayRole).toString();
     }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
+    QRect rect() const override
+    {
         if (!isValid())
             return {};
         const QRect line = view_->visualRect(Index());
         return {view_->viewport()->mapToGlobal(line.topLeft()), line.size()};
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
-    QAccessible::State state() const override {
+    QAccessible::State state() const override
+    {
         QAccessible::State state;
         if (!isValid())
             return state;
@@ -64,7 +67,8 @@ private:
 // The view: a list whose children are its rows, not its scroll bars.
 class ViewAccessible : public QAccessibleWidget {
 public:
-    explicit ViewAccessible(LineView* view) : QAccessibleWidget(view, QAccessible::List) {
+    explicit ViewAccessible(LineView* view) : QAccessibleWidget(view, QAccessible::List)
+    {
         if (QAbstractItemModel* model = view->model()) {
             const auto forget = [this] { ForgetRows(); };
             connections_[0] = QObject::connect(model, &QAbstractItemModel::rowsInserted, view, forget);
@@ -73,7 +77,8 @@ public:
             connections_[3] = QObject::connect(model, &QAbstractItemModel::layoutChanged, view, forget);
         }
     }
-    ~ViewAccessible() override {
+    ~ViewAccessible() override
+    {
         for (const QMetaObject::Connection& connection : connections_)
             QObject::disconnect(connection);
         ForgetRows();
@@ -82,7 +87,8 @@ public:
     ViewAccessible& operator=(const ViewAccessible&) = delete;
 
     int childCount() const override { return View()->model() ? View()->model()->rowCount(View()->rootIndex()) : 0; }
-    QAccessibleInterface* child(int index) const override {
+    QAccessibleInterface* child(int index) const override
+    {
         if (index < 0 || index >= childCount())
             return nullptr;
         const auto known = rows_.find(index);
@@ -92,22 +98,26 @@ public:
         rows_[index] = QAccessible::registerAccessibleInterface(row);
         return row;
     }
-    int indexOfChild(const QAccessibleInterface* child) const override {
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
         const auto* row = dynamic_cast<const RowAccessible*>(child);
         return row && row->View() == View() && row->isValid() ? row->Row() : -1;
     }
-    QAccessibleInterface* childAt(int x, int y) const override {
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
         const QModelIndex index = View()->indexAt(View()->viewport()->mapFromGlobal(QPoint(x, y)));
         return index.isValid() ? child(index.row()) : nullptr;
     }
-    QAccessibleInterface* focusChild() const override {
+    QAccessibleInterface* focusChild() const override
+    {
         const QModelIndex current = View()->currentIndex();
         return current.isValid() ? child(current.row()) : nullptr;
     }
 
 private:
     LineView* View() const { return static_cast<LineView*>(widget()); }
-    void ForgetRows() {
+    void ForgetRows()
+    {
         for (const auto& [row, id] : rows_)
             QAccessible::deleteAccessibleInterface(id);
         rows_.clear();
@@ -117,7 +127,8 @@ private:
     QMetaObject::Connection connections_[4];
 };
 
-QAccessibleInterface* lineViewFactory(const QString& className, QObject* object) {
+QAccessibleInterface* lineViewFactory(const QString& className, QObject* object)
+{
     if (className != QLatin1String(LineView::staticMetaObject.className()))
         return nullptr;
     auto* view = qobject_cast<LineView*>(object);
@@ -126,7 +137,8 @@ QAccessibleInterface* lineViewFactory(const QString& className, QObject* object)
 
 }  // namespace
 
-void installLineViewAccessibility() {
+void installLineViewAccessibility()
+{
     static const bool installed = [] {
         QAccessible::installFactory(lineViewFactory);
         return true;

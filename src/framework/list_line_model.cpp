@@ -6,12 +6,14 @@
 namespace kmf {
 
 ListLineModel::ListLineModel(QObject* parent, const ListLineSource* source)
-    : QAbstractListModel(parent), source_(source) {}
+    : QAbstractListModel(parent), source_(source)
+{}
 
 // A view lays out a list by asking for every row's index, twice a row: the
 // checks of the general model, each through two more virtual calls, were
 // most of that time on a long list.
-QModelIndex ListLineModel::index(int row, int column, const QModelIndex& parent) const {
+QModelIndex ListLineModel::index(int row, int column, const QModelIndex& parent) const
+{
     if (row < 0 || row >= count_ || column != 0 || parent.isValid())
         return {};
     return createIndex(row, 0);
@@ -19,13 +21,15 @@ QModelIndex ListLineModel::index(int row, int column, const QModelIndex& parent)
 
 int ListLineModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
 
-QVariant ListLineModel::data(const QModelIndex& index, int role) const {
+QVariant ListLineModel::data(const QModelIndex& index, int role) const
+{
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= Count())
         return {};
     return fromAnsi(Line(index.row()));
 }
 
-Qt::ItemFlags ListLineModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags ListLineModel::flags(const QModelIndex& index) const
+{
     if (!index.isValid())
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
@@ -33,8 +37,6 @@ Qt::ItemFlags ListLineModel::flags(const QModelIndex& index) const {
 
 std::string ListLineModel::Line(int row) const { return source_->MakeLine(row); }
 
-void ListLineModel::Changed(int first, int last) {
-    emit dataChanged(index(first), index(last), {Qt::DisplayRole});
-}
+void ListLineModel::Changed(int first, int last) { emit dataChanged(index(first), index(last), {Qt::DisplayRole}); }
 
 }  // namespace kmf

@@ -29,21 +29,24 @@ public:
     const ListLineSource* Source() const { return source_; }
 
     template <class SourceStep>
-    void Insert(int row, int count, SourceStep step) {
+    void Insert(int row, int count, SourceStep step)
+    {
         beginInsertRows({}, row, row + count - 1);
         step();
         count_ += count;
         endInsertRows();
     }
     template <class SourceStep>
-    void Remove(int row, int count, SourceStep step) {
+    void Remove(int row, int count, SourceStep step)
+    {
         beginRemoveRows({}, row, row + count - 1);
         step();
         count_ -= count;
         endRemoveRows();
     }
     template <class SourceStep>
-    void Reset(const ListLineSource* source, int count, SourceStep step) {
+    void Reset(const ListLineSource* source, int count, SourceStep step)
+    {
         beginResetModel();
         step();
         source_ = source;

@@ -16,7 +16,8 @@ namespace {
 
 ModalAnswers* g_installed = nullptr;
 
-QMessageBox::Icon iconFor(unsigned style) {
+QMessageBox::Icon iconFor(unsigned style)
+{
     switch (style & MB_ICONMASK) {
     case MB_ICONSTOP: return QMessageBox::Critical;
     case MB_ICONQUESTION: return QMessageBox::Question;
@@ -31,20 +32,18 @@ struct ButtonChoice {
     int result;
 };
 
-std::vector<ButtonChoice> buttonsFor(unsigned style) {
+std::vector<ButtonChoice> buttonsFor(unsigned style)
+{
     switch (style & MB_BUTTONMASK) {
-    case MB_OKCANCEL:
-        return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
-    case MB_YESNOCANCEL:
-        return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-    case MB_YESNO:
-        return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
-    default:
-        return {{QMessageBox::Ok, IDOK}};
+    case MB_OKCANCEL: return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_YESNOCANCEL: return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_YESNO: return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+    default: return {{QMessageBox::Ok, IDOK}};
     }
 }
 
-int showMessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style) {
+int showMessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style)
+{
     QMessageBox box(owner);
     box.setWindowFlags(DialogWindowFlags(kFixedDialogFrame));
     box.setWindowTitle(fromAnsi(caption));
@@ -69,14 +68,16 @@ int showMessageBox(QWidget* owner, std::string_view text, std::string_view capti
     return choices.size() == 1 ? IDOK : IDCANCEL;
 }
 
-QString patternsFor(const QString& pattern) {
+QString patternsFor(const QString& pattern)
+{
     // Files on this system are case-sensitive; offer both spellings of the old
     // upper-case patterns.
     const QString lower = pattern.toLower();
     return lower == pattern ? pattern : pattern + ' ' + lower;
 }
 
-void applyInitialFile(QFileDialog& dialog, const QString& initial) {
+void applyInitialFile(QFileDialog& dialog, const QString& initial)
+{
     if (initial.contains('*') || initial.contains('?')) {
         dialog.setNameFilter(patternsFor(initial));
     } else if (initial.startsWith('.')) {
@@ -86,8 +87,9 @@ void applyInitialFile(QFileDialog& dialog, const QString& initial) {
     }
 }
 
-std::optional<std::string> showFileDialog(QWidget* owner, std::string_view caption,
-                                          std::string_view initialFile, bool save) {
+std::optional<std::string> showFileDialog(QWidget* owner, std::string_view caption, std::string_view initialFile,
+                                          bool save)
+{
     QFileDialog dialog(owner, fromAnsi(caption));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -98,9 +100,9 @@ std::optional<std::string> showFileDialog(QWidget* owner, std::string_view capti
     return std::nullopt;
 }
 
-std::optional<std::string> showSaveFileDialog(QWidget* owner, std::string_view caption,
-                                              const std::string& proposedPath, std::string_view filter,
-                                              std::string_view suffix) {
+std::optional<std::string> showSaveFileDialog(QWidget* owner, std::string_view caption, const std::string& proposedPath,
+                                              std::string_view filter, std::string_view suffix)
+{
     QFileDialog dialog(owner, fromAnsi(caption));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -117,7 +119,8 @@ std::optional<std::string> showSaveFileDialog(QWidget* owner, std::string_view c
 
 }  // namespace
 
-int DefaultAnswer(unsigned style) {
+int DefaultAnswer(unsigned style)
+{
     switch (style & MB_BUTTONMASK) {
     case MB_YESNO:
     case MB_YESNOCANCEL: return IDYES;
@@ -125,22 +128,23 @@ int DefaultAnswer(unsigned style) {
     }
 }
 
-std::optional<std::string> SaveFileDialog(QWidget* owner, std::string_view caption,
-                                          const std::string& proposedPath, std::string_view filter,
-                                          std::string_view suffix) {
+std::optional<std::string> SaveFileDialog(QWidget* owner, std::string_view caption, const std::string& proposedPath,
+                                          std::string_view filter, std::string_view suffix)
+{
     if (ModalAnswers* answers = ModalAnswers::installed())
         return answers->answerFileDialog(owner, caption, proposedPath, true, filter);
     return showSaveFileDialog(owner, caption, proposedPath, filter, suffix);
 }
 
-int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style) {
+int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style)
+{
     if (ModalAnswers* answers = ModalAnswers::installed())
         return answers->answerMessageBox(owner, text, caption, style);
     return showMessageBox(owner, text, caption, style);
 }
 
-std::optional<std::string> FileDialog(QWidget* owner, std::string_view caption,
-                                      std::string_view initialFile, bool save) {
+std::optional<std::string> FileDialog(QWidget* owner, std::string_view caption, std::string_view initialFile, bool save)
+{
     if (ModalAnswers* answers = ModalAnswers::installed())
         return answers->answerFileDialog(owner, caption, initialFile, save);
     return showFileDialog(owner, caption, initialFile, save);
@@ -148,12 +152,10 @@ std::optional<std::string> FileDialog(QWidget* owner, std::string_view caption,
 
 void ModalAnswers::queueMessageBox(int answer) { boxAnswers_.push_back(answer); }
 
-void ModalAnswers::queueFileDialog(std::optional<std::string> path) {
-    fileAnswers_.push_back(std::move(path));
-}
+void ModalAnswers::queueFileDialog(std::optional<std::string> path) { fileAnswers_.push_back(std::move(path)); }
 
-int ModalAnswers::answerMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
-                                   unsigned style) {
+int ModalAnswers::answerMessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style)
+{
     int answer = DefaultAnswer(style);
     if (!boxAnswers_.empty()) {
         answer = boxAnswers_.front();
@@ -165,14 +167,14 @@ int ModalAnswers::answerMessageBox(QWidget* owner, std::string_view text, std::s
 
 std::optional<std::string> ModalAnswers::answerFileDialog(QWidget* owner, std::string_view caption,
                                                           std::string_view initialFile, bool save,
-                                                          std::string_view filter) {
+                                                          std::string_view filter)
+{
     std::optional<std::string> answer;
     if (!fileAnswers_.empty()) {
         answer = std::move(fileAnswers_.front());
         fileAnswers_.pop_front();
     }
-    fileDialogs_.push_back(
-        {owner, std::string(caption), std::string(initialFile), save, answer, std::string(filter)});
+    fileDialogs_.push_back({owner, std::string(caption), std::string(initialFile), save, answer, std::string(filter)});
     return answer;
 }
 

@@ -34,15 +34,14 @@ int MessageBox(QWidget* owner, std::string_view text, std::string_view caption, 
 // Returns the chosen path in the file system's own bytes, whatever its
 // characters, or nullopt when cancelled. Caption and initialFile are ANSI;
 // initialFile is a filter such as "*.TXT", an extension such as ".TXT", or a file name.
-std::optional<std::string> FileDialog(QWidget* owner, std::string_view caption,
-                                      std::string_view initialFile, bool save);
+std::optional<std::string> FileDialog(QWidget* owner, std::string_view caption, std::string_view initialFile,
+                                      bool save);
 
 // A save dialog for files of one kind: filter names them, as in "CSV files
 // (*.csv)", and a name typed without an extension gets suffix. The proposed
 // path, in the file system's own bytes, may be empty.
-std::optional<std::string> SaveFileDialog(QWidget* owner, std::string_view caption,
-                                          const std::string& proposedPath, std::string_view filter,
-                                          std::string_view suffix);
+std::optional<std::string> SaveFileDialog(QWidget* owner, std::string_view caption, const std::string& proposedPath,
+                                          std::string_view filter, std::string_view suffix);
 
 // The button a box answers when nobody picks one: its first button.
 int DefaultAnswer(unsigned style);
@@ -79,11 +78,9 @@ public:
 
     // Called in place of the real dialogs while installed. An empty queue
     // answers the first button, or Cancel for a file dialog.
-    int answerMessageBox(QWidget* owner, std::string_view text, std::string_view caption,
-                         unsigned style);
-    std::optional<std::string> answerFileDialog(QWidget* owner, std::string_view caption,
-                                                std::string_view initialFile, bool save,
-                                                std::string_view filter = {});
+    int answerMessageBox(QWidget* owner, std::string_view text, std::string_view caption, unsigned style);
+    std::optional<std::string> answerFileDialog(QWidget* owner, std::string_view caption, std::string_view initialFile,
+                                                bool save, std::string_view filter = {});
 
     static ModalAnswers* installed();
 

@@ -11,9 +11,9 @@
 
 namespace kmf {
 
-PageLayoutDialog::PageLayoutDialog(QWidget* parent, const QPageLayout& layout,
-                                   std::vector<QPageSize> sizes)
-    : QDialog(parent), layout_(layout), sizes_(std::move(sizes)) {
+PageLayoutDialog::PageLayoutDialog(QWidget* parent, const QPageLayout& layout, std::vector<QPageSize> sizes)
+    : QDialog(parent), layout_(layout), sizes_(std::move(sizes))
+{
     setWindowTitle(tr("Page Setup"));
     sizeBox_ = new QComboBox(this);
     for (const QPageSize& size : sizes_)
@@ -39,7 +39,8 @@ PageLayoutDialog::PageLayoutDialog(QWidget* parent, const QPageLayout& layout,
 
 // The size itself, else the first of the same sheet: the list names each
 // sheet by its common name before any variant of it.
-int PageLayoutDialog::IndexOf(const QPageSize& size) const {
+int PageLayoutDialog::IndexOf(const QPageSize& size) const
+{
     const auto same = [&size](const QPageSize& offered) { return offered.id() == size.id(); };
     const auto equivalent = [&size](const QPageSize& offered) { return offered.isEquivalentTo(size); };
     auto it = std::find_if(sizes_.begin(), sizes_.end(), same);
@@ -48,7 +49,8 @@ int PageLayoutDialog::IndexOf(const QPageSize& size) const {
     return it == sizes_.end() ? -1 : static_cast<int>(it - sizes_.begin());
 }
 
-QPageLayout PageLayoutDialog::Chosen() const {
+QPageLayout PageLayoutDialog::Chosen() const
+{
     QPageLayout chosen = layout_;
     const int index = sizeBox_->currentIndex();
     if (index >= 0 && static_cast<std::size_t>(index) < sizes_.size())

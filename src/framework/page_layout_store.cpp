@@ -7,19 +7,22 @@
 namespace kmf::PageLayoutStore {
 namespace {
 
-QSettings store() {
+QSettings store()
+{
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Keelmark"),
                      QStringLiteral("printers"));
 }
 
 // Device names may hold any character; the key must not.
-QString group(std::string_view driver, std::string_view device) {
+QString group(std::string_view driver, std::string_view device)
+{
     return fromAnsi(driver) + '/' + QString::fromLatin1(fromAnsi(device).toUtf8().toHex());
 }
 
 }  // namespace
 
-std::optional<QPageLayout> Load(std::string_view driver, std::string_view device) {
+std::optional<QPageLayout> Load(std::string_view driver, std::string_view device)
+{
     QSettings settings = store();
     settings.beginGroup(group(driver, device));
     bool sizeRead = false;
@@ -30,11 +33,12 @@ std::optional<QPageLayout> Load(std::string_view driver, std::string_view device
     if (!sizeRead || id < 0 || id > QPageSize::LastPageSize || id == QPageSize::Custom)
         return std::nullopt;
     return QPageLayout(QPageSize(static_cast<QPageSize::PageSizeId>(id)),
-                       orientation == QPageLayout::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       margins, QPageLayout::Millimeter);
+                       orientation == QPageLayout::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait, margins,
+                       QPageLayout::Millimeter);
 }
 
-void Save(std::string_view driver, std::string_view device, const QPageLayout& layout) {
+void Save(std::string_view driver, std::string_view device, const QPageLayout& layout)
+{
     // A size of the user's own making has no id to keep; it lasts this run.
     if (layout.pageSize().id() == QPageSize::Custom)
         return;

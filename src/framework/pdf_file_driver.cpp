@@ -17,7 +17,8 @@ namespace {
 // A printer cannot print to the edge of the sheet either.
 const QMarginsF kMarginsMillimetres(10, 10, 10, 10);
 
-double area(const QPageSize& size) {
+double area(const QPageSize& size)
+{
     const QSizeF points = size.size(QPageSize::Point);
     return points.width() * points.height();
 }
@@ -26,15 +27,17 @@ double area(const QPageSize& size) {
 
 PdfFileDriver::PdfFileDriver()
     : layout_(PageLayoutStore::Load(kPdfFileDriver, {})
-                  .value_or(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                        kMarginsMillimetres, QPageLayout::Millimeter))) {}
+                  .value_or(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsMillimetres,
+                                        QPageLayout::Millimeter)))
+{}
 
 // The sizes most pages are printed on come first; then every other size
 // Qt knows, each sheet once, under its own name rather than that of a
 // variant of the same sheet ("A4 Small" is A4).
-std::vector<QPageSize> PdfFileDriver::OfferedPageSizes() {
-    constexpr QPageSize::PageSizeId kCommon[] = {QPageSize::A4, QPageSize::Letter, QPageSize::Legal,
-                                                 QPageSize::A3, QPageSize::A5,     QPageSize::B5,
+std::vector<QPageSize> PdfFileDriver::OfferedPageSizes()
+{
+    constexpr QPageSize::PageSizeId kCommon[] = {QPageSize::A4,        QPageSize::Letter, QPageSize::Legal,
+                                                 QPageSize::A3,        QPageSize::A5,     QPageSize::B5,
                                                  QPageSize::Executive, QPageSize::Tabloid};
     std::vector<QPageSize> sizes;
     auto offer = [&sizes](QPageSize::PageSizeId id) {
@@ -50,13 +53,15 @@ std::vector<QPageSize> PdfFileDriver::OfferedPageSizes() {
     return sizes;
 }
 
-QPageSize PdfFileDriver::LargestPageSize() {
+QPageSize PdfFileDriver::LargestPageSize()
+{
     const std::vector<QPageSize> sizes = OfferedPageSizes();
     return *std::max_element(sizes.begin(), sizes.end(),
                              [](const QPageSize& a, const QPageSize& b) { return area(a) < area(b); });
 }
 
-void PdfFileDriver::DeviceMode(QWidget* parent, std::string_view, std::string_view) {
+void PdfFileDriver::DeviceMode(QWidget* parent, std::string_view, std::string_view)
+{
     PageLayoutDialog dialog(parent, layout_, OfferedPageSizes());
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -65,7 +70,8 @@ void PdfFileDriver::DeviceMode(QWidget* parent, std::string_view, std::string_vi
     PageLayoutStore::Save(kPdfFileDriver, {}, layout_);
 }
 
-std::unique_ptr<QPrinter> PdfFileDriver::CreatePrinter(std::string_view, std::string_view) {
+std::unique_ptr<QPrinter> PdfFileDriver::CreatePrinter(std::string_view, std::string_view)
+{
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setResolution(kResolution);
@@ -73,7 +79,8 @@ std::unique_ptr<QPrinter> PdfFileDriver::CreatePrinter(std::string_view, std::st
     return printer;
 }
 
-std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(std::string_view device, std::string_view port) {
+std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(std::string_view device, std::string_view port)
+{
     auto askForFile = [](QPrinter& target, std::string_view) {
         const std::optional<std::string> path = FileDialog(nullptr, "Print To File", "*.PDF", true);
         if (!path)

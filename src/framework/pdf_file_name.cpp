@@ -7,7 +7,8 @@
 
 namespace kmf {
 
-QString ProposedPdfFile(std::string_view documentPath, std::string_view unnamed) {
+QString ProposedPdfFile(std::string_view documentPath, std::string_view unnamed)
+{
     if (documentPath.empty())
         return QDir::home().filePath(QString::fromUtf8(unnamed.data(), static_cast<qsizetype>(unnamed.size())));
     const QFileInfo document(
@@ -15,7 +16,8 @@ QString ProposedPdfFile(std::string_view documentPath, std::string_view unnamed)
     return QDir(document.absolutePath()).filePath(document.completeBaseName() + QStringLiteral(".pdf"));
 }
 
-QString WithPdfExtension(const QString& path) {
+QString WithPdfExtension(const QString& path)
+{
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
     return path + QStringLiteral(".pdf");

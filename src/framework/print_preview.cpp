@@ -9,7 +9,8 @@
 
 namespace kmf {
 
-void ShowPrintPreview(QWidget* parent, QPrinter& printer, const QString& pdfFile, const DocumentPainter& draw) {
+void ShowPrintPreview(QWidget* parent, QPrinter& printer, const QString& pdfFile, const DocumentPainter& draw)
+{
     // Without a name of its own Qt's print dialog proposes the home folder
     // joined to the whole document name.
     if (printer.outputFormat() == QPrinter::PdfFormat)

@@ -11,7 +11,8 @@
 
 namespace kmf {
 
-QFont PrinterDeviceContext::DefaultFont() {
+QFont PrinterDeviceContext::DefaultFont()
+{
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
@@ -20,18 +21,18 @@ QFont PrinterDeviceContext::DefaultFont() {
 }
 
 PrinterDeviceContext::PrinterDeviceContext(std::unique_ptr<QPrinter> printer, Hooks hooks)
-    : PrinterDeviceContext(*printer, std::move(hooks)) {
+    : PrinterDeviceContext(*printer, std::move(hooks))
+{
     ownPrinter_ = std::move(printer);
 }
 
 PrinterDeviceContext::PrinterDeviceContext(QPrinter& printer, Hooks hooks)
-    : printer_(&printer),
-      hooks_(std::move(hooks)),
-      font_(DefaultFont(), printer_),
-      metrics_(font_, printer_),
-      glyphs_(QRawFont::fromFont(font_)) {}
+    : printer_(&printer), hooks_(std::move(hooks)), font_(DefaultFont(), printer_), metrics_(font_, printer_),
+      glyphs_(QRawFont::fromFont(font_))
+{}
 
-PrinterDeviceContext::~PrinterDeviceContext() {
+PrinterDeviceContext::~PrinterDeviceContext()
+{
     // A job that was neither ended nor dropped must not come out half done.
     if (painter_.isActive())
         AbortDoc();
@@ -40,13 +41,15 @@ PrinterDeviceContext::~PrinterDeviceContext() {
 // The average width is the advance of an "x", as a printer font reports it:
 // in a fixed-pitch font every glyph then advances exactly one character
 // width, so a field that fills its columns ends on the tab stop, never short of it.
-TextMetrics PrinterDeviceContext::GetTextMetrics() const {
+TextMetrics PrinterDeviceContext::GetTextMetrics() const
+{
     const int x = Width("x");
     return {metrics_.height(), std::max(0, metrics_.leading()),
             x > 0 ? x : static_cast<int>(std::lround(metrics_.averageCharWidth()))};
 }
 
-int PrinterDeviceContext::GetDeviceCaps(DeviceCapability index) const {
+int PrinterDeviceContext::GetDeviceCaps(DeviceCapability index) const
+{
     const QRect printable = printer_->pageLayout().paintRectPixels(printer_->resolution());
     switch (index) {
     case HORZRES: return printable.width();
@@ -55,14 +58,13 @@ int PrinterDeviceContext::GetDeviceCaps(DeviceCapability index) const {
     return 0;
 }
 
-unsigned PrinterDeviceContext::SetTextAlign(unsigned align) {
-    return std::exchange(align_, align);
-}
+unsigned PrinterDeviceContext::SetTextAlign(unsigned align) { return std::exchange(align_, align); }
 
 namespace {
 
 // The glyphs of a text in the font, or nothing when the font lacks one.
-QList<quint32> glyphIndexes(const QRawFont& font, const QString& text) {
+QList<quint32> glyphIndexes(const QRawFont& font, const QString& text)
+{
     if (!font.isValid())
         return {};
     QList<quint32> indexes = font.glyphIndexesForString(text);
@@ -73,7 +75,8 @@ QList<quint32> glyphIndexes(const QRawFont& font, const QString& text) {
 
 }  // namespace
 
-std::vector<int> PrinterDeviceContext::Advances(std::string_view text, QList<quint32>& indexes) const {
+std::vector<int> PrinterDeviceContext::Advances(std::string_view text, QList<quint32>& indexes) const
+{
     indexes = glyphIndexes(glyphs_, fromAnsi(text));
     std::vector<int> advances;
     advances.reserve(static_cast<std::size_t>(indexes.size()));
@@ -85,7 +88,8 @@ std::vector<int> PrinterDeviceContext::Advances(std::string_view text, QList<qui
 // Measured as drawn: the layout of a line and the glyphs on the page must
 // agree to the unit, or a text that fills its columns ends a fraction short
 // of the stop and the next field starts right against it.
-int PrinterDeviceContext::Width(std::string_view text) const {
+int PrinterDeviceContext::Width(std::string_view text) const
+{
     QList<quint32> indexes;
     const std::vector<int> advances = Advances(text, indexes);
     if (indexes.isEmpty())
@@ -100,7 +104,8 @@ int PrinterDeviceContext::GetTextExtent(std::string_view text) const { return Wi
 
 // A whole line as one run of glyphs at the positions laid out, each glyph
 // on its whole-unit advance: Qt neither shapes nor places a piece again.
-bool PrinterDeviceContext::DrawGlyphs(const std::vector<TextRun>& runs, int shift, int y) {
+bool PrinterDeviceContext::DrawGlyphs(const std::vector<TextRun>& runs, int shift, int y)
+{
     QList<quint32> line;
     QList<QPointF> positions;
     for (const TextRun& run : runs) {
@@ -123,7 +128,8 @@ bool PrinterDeviceContext::DrawGlyphs(const std::vector<TextRun>& runs, int shif
     return true;
 }
 
-int PrinterDeviceContext::AlignedX(int x, int width) const {
+int PrinterDeviceContext::AlignedX(int x, int width) const
+{
     switch (align_) {
     case TA_CENTER: return x - width / 2;
     case TA_RIGHT: return x - width;
@@ -131,7 +137,8 @@ int PrinterDeviceContext::AlignedX(int x, int width) const {
     }
 }
 
-bool PrinterDeviceContext::ReadyToDraw() {
+bool PrinterDeviceContext::ReadyToDraw()
+{
     if (!painter_.isActive())
         return false;
     if (pageFinished_) {
@@ -141,11 +148,13 @@ bool PrinterDeviceContext::ReadyToDraw() {
     return true;
 }
 
-void PrinterDeviceContext::DrawRun(int x, int y, std::string_view text) {
+void PrinterDeviceContext::DrawRun(int x, int y, std::string_view text)
+{
     painter_.drawText(QPoint(x, y + metrics_.ascent()), fromAnsi(text));
 }
 
-void PrinterDeviceContext::TextOut(int x, int y, std::string_view text) {
+void PrinterDeviceContext::TextOut(int x, int y, std::string_view text)
+{
     if (!ReadyToDraw() || text.empty())
         return;
     const int left = AlignedX(x, Width(text));
@@ -155,8 +164,9 @@ void PrinterDeviceContext::TextOut(int x, int y, std::string_view text) {
 
 // Qt would scale tab distances by the printer's resolution over the screen's;
 // the stops are device units, so the line is laid out here, piece by piece.
-void PrinterDeviceContext::TabbedTextOut(int x, int y, std::string_view text,
-                                         std::span<const int> tabStops, int tabOrigin) {
+void PrinterDeviceContext::TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops,
+                                         int tabOrigin)
+{
     if (!ReadyToDraw())
         return;
     const TextWidth width = [this](std::string_view piece) { return Width(piece); };
@@ -168,12 +178,14 @@ void PrinterDeviceContext::TabbedTextOut(int x, int y, std::string_view text,
         DrawRun(run.x + shift, y, run.text);
 }
 
-int PrinterDeviceContext::SetAbortProc(AbortProc proc) {
+int PrinterDeviceContext::SetAbortProc(AbortProc proc)
+{
     abortProc_ = std::move(proc);
     return 1;
 }
 
-int PrinterDeviceContext::StartDoc(std::string_view docName) {
+int PrinterDeviceContext::StartDoc(std::string_view docName)
+{
     if (painter_.isActive())
         return SP_ERROR;
     printer_->setDocName(fromAnsi(docName));
@@ -190,7 +202,8 @@ int PrinterDeviceContext::StartDoc(std::string_view docName) {
     return 1;
 }
 
-int PrinterDeviceContext::NewFrame() {
+int PrinterDeviceContext::NewFrame()
+{
     if (!painter_.isActive())
         return SP_ERROR;
     // The driver lets the program look at its messages while it works.
@@ -203,7 +216,8 @@ int PrinterDeviceContext::NewFrame() {
     return 1;
 }
 
-int PrinterDeviceContext::EndDoc() {
+int PrinterDeviceContext::EndDoc()
+{
     if (!painter_.isActive())
         return SP_ERROR;
     if (!painter_.end())
@@ -211,7 +225,8 @@ int PrinterDeviceContext::EndDoc() {
     return hooks_.done ? hooks_.done(*printer_) : 1;
 }
 
-int PrinterDeviceContext::AbortDoc() {
+int PrinterDeviceContext::AbortDoc()
+{
     if (!painter_.isActive())
         return SP_ERROR;
     printer_->abort();

@@ -47,8 +47,7 @@ public:
     int GetTextExtent(std::string_view text) const override;
     unsigned SetTextAlign(unsigned align) override;
     void TextOut(int x, int y, std::string_view text) override;
-    void TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops,
-                       int tabOrigin) override;
+    void TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops, int tabOrigin) override;
     int SetAbortProc(AbortProc proc) override;
     int StartDoc(std::string_view docName) override;
     int NewFrame() override;

@@ -12,7 +12,8 @@
 namespace kmf {
 namespace {
 
-std::string upper(std::string_view text) {
+std::string upper(std::string_view text)
+{
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -23,7 +24,8 @@ std::string fileNameOf(std::string_view driver) { return upper(driver) + ".DRV";
 
 // Made on first use and kept for the program's life, so that each driver
 // keeps its setup between jobs.
-std::map<std::string, std::shared_ptr<PrinterDriver>>& installed() {
+std::map<std::string, std::shared_ptr<PrinterDriver>>& installed()
+{
     static std::map<std::string, std::shared_ptr<PrinterDriver>> drivers = {
         {fileNameOf(kQtPrinterDriver), std::make_shared<QtPrinterDriver>()},
         {fileNameOf(kPdfFileDriver), std::make_shared<PdfFileDriver>()},
@@ -33,30 +35,30 @@ std::map<std::string, std::shared_ptr<PrinterDriver>>& installed() {
 
 }  // namespace
 
-std::shared_ptr<PrinterDriver> LoadPrinterDriver(std::string_view fileName) {
+std::shared_ptr<PrinterDriver> LoadPrinterDriver(std::string_view fileName)
+{
     auto& drivers = installed();
     auto it = drivers.find(upper(fileName));
     return it == drivers.end() ? nullptr : it->second;
 }
 
-std::unique_ptr<QPrinter> PrinterDriver::CreatePrinter(std::string_view, std::string_view) {
-    return nullptr;
-}
+std::unique_ptr<QPrinter> PrinterDriver::CreatePrinter(std::string_view, std::string_view) { return nullptr; }
 
-std::unique_ptr<DeviceContext> CreateDC(std::string_view driver, std::string_view device,
-                                        std::string_view port) {
+std::unique_ptr<DeviceContext> CreateDC(std::string_view driver, std::string_view device, std::string_view port)
+{
     const std::shared_ptr<PrinterDriver> loaded = LoadPrinterDriver(fileNameOf(driver));
     return loaded ? loaded->CreateDC(device, port) : nullptr;
 }
 
-std::unique_ptr<QPrinter> CreatePrinter(std::string_view driver, std::string_view device,
-                                        std::string_view port) {
+std::unique_ptr<QPrinter> CreatePrinter(std::string_view driver, std::string_view device, std::string_view port)
+{
     const std::shared_ptr<PrinterDriver> loaded = LoadPrinterDriver(fileNameOf(driver));
     return loaded ? loaded->CreatePrinter(device, port) : nullptr;
 }
 
 ScopedPrinterDriver::ScopedPrinterDriver(std::string fileName, std::shared_ptr<PrinterDriver> driver)
-    : key_(upper(fileName)) {
+    : key_(upper(fileName))
+{
     auto& drivers = installed();
     auto it = drivers.find(key_);
     hadPrevious_ = it != drivers.end();
@@ -68,7 +70,8 @@ ScopedPrinterDriver::ScopedPrinterDriver(std::string fileName, std::shared_ptr<P
         drivers.erase(key_);
 }
 
-ScopedPrinterDriver::~ScopedPrinterDriver() {
+ScopedPrinterDriver::~ScopedPrinterDriver()
+{
     auto& drivers = installed();
     if (hadPrevious_)
         drivers[key_] = previous_;

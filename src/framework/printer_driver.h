@@ -41,11 +41,9 @@ std::shared_ptr<PrinterDriver> LoadPrinterDriver(std::string_view fileName);
 
 // A device context for the device on the driver named (without ".DRV"); null
 // when there is no such driver or the driver cannot open the device.
-std::unique_ptr<DeviceContext> CreateDC(std::string_view driver, std::string_view device,
-                                        std::string_view port);
+std::unique_ptr<DeviceContext> CreateDC(std::string_view driver, std::string_view device, std::string_view port);
 // The same driver's printer for a preview; null as CreateDC's device context.
-std::unique_ptr<QPrinter> CreatePrinter(std::string_view driver, std::string_view device,
-                                        std::string_view port);
+std::unique_ptr<QPrinter> CreatePrinter(std::string_view driver, std::string_view device, std::string_view port);
 
 // Installs a driver under a file name for its lifetime; a null driver hides
 // the one installed there. Scopes nest.

@@ -14,7 +14,8 @@
 
 namespace kmf {
 
-void QtPrinterDriver::DeviceMode(QWidget* parent, std::string_view device, std::string_view) {
+void QtPrinterDriver::DeviceMode(QWidget* parent, std::string_view device, std::string_view)
+{
     const QPrinterInfo info = QPrinterInfo::printerInfo(fromAnsi(device));
     if (info.isNull())
         return;
@@ -26,7 +27,8 @@ void QtPrinterDriver::DeviceMode(QWidget* parent, std::string_view device, std::
         PageLayoutStore::Save(kQtPrinterDriver, device, printer.pageLayout());
 }
 
-std::unique_ptr<QPrinter> QtPrinterDriver::CreatePrinter(std::string_view device, std::string_view) {
+std::unique_ptr<QPrinter> QtPrinterDriver::CreatePrinter(std::string_view device, std::string_view)
+{
     const QPrinterInfo info = QPrinterInfo::printerInfo(fromAnsi(device));
     if (info.isNull())
         return nullptr;
@@ -38,7 +40,8 @@ std::unique_ptr<QPrinter> QtPrinterDriver::CreatePrinter(std::string_view device
     return printer;
 }
 
-std::unique_ptr<DeviceContext> QtPrinterDriver::CreateDC(std::string_view device, std::string_view port) {
+std::unique_ptr<DeviceContext> QtPrinterDriver::CreateDC(std::string_view device, std::string_view port)
+{
     std::unique_ptr<QPrinter> printer = CreatePrinter(device, port);
     if (!printer)
         return nullptr;
@@ -49,7 +52,8 @@ std::unique_ptr<DeviceContext> QtPrinterDriver::CreateDC(std::string_view device
 // Qt hands a document to the queue when its painter ends, and cannot be told
 // to drop it instead; a cancelled job would come out all the same. So the job
 // goes into a file of its own, and only a finished one is given to the queue.
-PrinterDeviceContext::Hooks QtPrinterDriver::SpoolThroughFile(const QString& queue) {
+PrinterDeviceContext::Hooks QtPrinterDriver::SpoolThroughFile(const QString& queue)
+{
     auto spool = std::make_shared<QTemporaryDir>();
     auto start = [spool](QPrinter& printer, std::string_view) {
         if (!spool->isValid())
@@ -63,11 +67,10 @@ PrinterDeviceContext::Hooks QtPrinterDriver::SpoolThroughFile(const QString& que
         if (lp.isEmpty())
             return static_cast<int>(SP_ERROR);
         QProcess submit;
-        submit.start(lp, {QStringLiteral("-d"), queue, QStringLiteral("-t"), printer.docName(),
-                          QStringLiteral("-o"), QStringLiteral("media=") + printer.pageLayout().pageSize().key(),
-                          printer.outputFileName()});
-        const bool queued = submit.waitForFinished(kSubmitMilliseconds) &&
-                            submit.exitStatus() == QProcess::NormalExit && submit.exitCode() == 0;
+        submit.start(lp, {QStringLiteral("-d"), queue, QStringLiteral("-t"), printer.docName(), QStringLiteral("-o"),
+                          QStringLiteral("media=") + printer.pageLayout().pageSize().key(), printer.outputFileName()});
+        const bool queued = submit.waitForFinished(kSubmitMilliseconds) && submit.exitStatus() == QProcess::NormalExit
+                            && submit.exitCode() == 0;
         QFile::remove(printer.outputFileName());
         return queued ? 1 : static_cast<int>(SP_ERROR);
     };

@@ -14,7 +14,8 @@ namespace {
 const QString kArray = QStringLiteral("recentFiles");
 const QString kPath = QStringLiteral("path");
 
-void Write(QSettings& config, const std::vector<std::string>& paths) {
+void Write(QSettings& config, const std::vector<std::string>& paths)
+{
     config.remove(kArray);
     config.beginWriteArray(kArray, static_cast<int>(paths.size()));
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -27,7 +28,8 @@ void Write(QSettings& config, const std::vector<std::string>& paths) {
 
 }  // namespace
 
-std::vector<std::string> Read(QSettings& config) {
+std::vector<std::string> Read(QSettings& config)
+{
     config.sync();
     std::vector<std::string> paths;
     // The file is the user's to edit: a size of any value, empty or repeated paths.
@@ -43,7 +45,8 @@ std::vector<std::string> Read(QSettings& config) {
     return paths;
 }
 
-void Add(QSettings& config, const std::string& path) {
+void Add(QSettings& config, const std::string& path)
+{
     std::vector<std::string> paths = Read(config);
     std::erase(paths, path);
     paths.insert(paths.begin(), path);
@@ -52,16 +55,17 @@ void Add(QSettings& config, const std::string& path) {
     Write(config, paths);
 }
 
-void Remove(QSettings& config, const std::string& path) {
+void Remove(QSettings& config, const std::string& path)
+{
     std::vector<std::string> paths = Read(config);
     if (std::erase(paths, path) > 0)
         Write(config, paths);
 }
 
-std::string ItemText(std::size_t position, std::string_view systemPath, std::size_t roomInChars) {
-    const std::string shown = elidePath(fileNameToAnsi(systemPath), [roomInChars](std::string_view text) {
-        return text.size() <= roomInChars;
-    });
+std::string ItemText(std::size_t position, std::string_view systemPath, std::size_t roomInChars)
+{
+    const std::string shown = elidePath(fileNameToAnsi(systemPath),
+                                        [roomInChars](std::string_view text) { return text.size() <= roomInChars; });
     std::string text = '&' + std::to_string(position) + ' ';
     for (const char c : shown) {
         // A tab would start the key column of the item.

@@ -5,44 +5,51 @@
 
 namespace kmf {
 
-int Recording::Count(RecordedCall::Kind kind) const {
-    return static_cast<int>(std::count_if(calls.begin(), calls.end(),
-                                          [kind](const RecordedCall& c) { return c.kind == kind; }));
+int Recording::Count(RecordedCall::Kind kind) const
+{
+    return static_cast<int>(
+        std::count_if(calls.begin(), calls.end(), [kind](const RecordedCall& c) { return c.kind == kind; }));
 }
 
-RecordingDeviceContext::RecordingDeviceContext(std::shared_ptr<Recording> recording)
-    : recording_(std::move(recording)) {
+RecordingDeviceContext::RecordingDeviceContext(std::shared_ptr<Recording> recording) : recording_(std::move(recording))
+{
     ++recording_->createdContexts;
 }
 
 TextMetrics RecordingDeviceContext::GetTextMetrics() const { return recording_->metrics; }
 
-int RecordingDeviceContext::GetDeviceCaps(DeviceCapability index) const {
+int RecordingDeviceContext::GetDeviceCaps(DeviceCapability index) const
+{
     return index == HORZRES ? recording_->pageWidth : recording_->pageHeight;
 }
 
-int RecordingDeviceContext::GetTextExtent(std::string_view text) const {
+int RecordingDeviceContext::GetTextExtent(std::string_view text) const
+{
     return static_cast<int>(text.size()) * recording_->metrics.aveCharWidth;
 }
 
 unsigned RecordingDeviceContext::SetTextAlign(unsigned align) { return std::exchange(align_, align); }
 
-void RecordingDeviceContext::TextOut(int x, int y, std::string_view text) {
+void RecordingDeviceContext::TextOut(int x, int y, std::string_view text)
+{
     recording_->calls.push_back({RecordedCall::Kind::Text, x, y, align_, std::string(text)});
 }
 
-void RecordingDeviceContext::TabbedTextOut(int x, int y, std::string_view text,
-                                           std::span<const int> tabStops, int tabOrigin) {
+void RecordingDeviceContext::TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops,
+                                           int tabOrigin)
+{
     recording_->calls.push_back({RecordedCall::Kind::TabbedText, x, y, align_, std::string(text),
                                  std::vector<int>(tabStops.begin(), tabStops.end()), tabOrigin});
 }
 
-int RecordingDeviceContext::SetAbortProc(AbortProc proc) {
+int RecordingDeviceContext::SetAbortProc(AbortProc proc)
+{
     abortProc_ = std::move(proc);
     return 1;
 }
 
-int RecordingDeviceContext::Escape(RecordedCall::Kind kind, std::string_view text) {
+int RecordingDeviceContext::Escape(RecordedCall::Kind kind, std::string_view text)
+{
     const int call = recording_->Count(kind) + 1;
     int result = 1;
     for (const Recording::Failure& failure : recording_->failures)
@@ -61,9 +68,7 @@ int RecordingDeviceContext::Escape(RecordedCall::Kind kind, std::string_view tex
     return result;
 }
 
-int RecordingDeviceContext::StartDoc(std::string_view docName) {
-    return Escape(RecordedCall::Kind::StartDoc, docName);
-}
+int RecordingDeviceContext::StartDoc(std::string_view docName) { return Escape(RecordedCall::Kind::StartDoc, docName); }
 
 int RecordingDeviceContext::NewFrame() { return Escape(RecordedCall::Kind::NewFrame); }
 

@@ -20,7 +20,7 @@ struct RecordedCall {
     std::string text{};  // the line, or the document name of STARTDOC
     std::vector<int> tabStops{};
     int tabOrigin = 0;
-    int result = 0;      // of an escape
+    int result = 0;  // of an escape
 };
 
 // The shape of the recorded page and what the escapes should do. Shared by the
@@ -56,8 +56,7 @@ public:
     int GetTextExtent(std::string_view text) const override;
     unsigned SetTextAlign(unsigned align) override;
     void TextOut(int x, int y, std::string_view text) override;
-    void TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops,
-                       int tabOrigin) override;
+    void TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops, int tabOrigin) override;
     int SetAbortProc(AbortProc proc) override;
     int StartDoc(std::string_view docName) override;
     int NewFrame() override;

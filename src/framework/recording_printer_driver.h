@@ -20,14 +20,17 @@ public:
     };
 
     explicit RecordingPrinterDriver(std::shared_ptr<Recording> recording, bool hasDeviceMode = true)
-        : recording_(std::move(recording)), hasDeviceMode_(hasDeviceMode) {}
+        : recording_(std::move(recording)), hasDeviceMode_(hasDeviceMode)
+    {}
 
     bool HasDeviceMode() const override { return hasDeviceMode_; }
-    void DeviceMode(QWidget* parent, std::string_view device, std::string_view port) override {
+    void DeviceMode(QWidget* parent, std::string_view device, std::string_view port) override
+    {
         setups.push_back({parent, std::string(device), std::string(port)});
     }
     // A device the driver refuses gets no device context.
-    std::unique_ptr<DeviceContext> CreateDC(std::string_view device, std::string_view port) override {
+    std::unique_ptr<DeviceContext> CreateDC(std::string_view device, std::string_view port) override
+    {
         opened.push_back(std::string(device) + "|" + std::string(port));
         if (refuseDevice)
             return nullptr;

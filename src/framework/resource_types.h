@@ -35,11 +35,11 @@ using AcceleratorTable = std::vector<Accelerator>;
 // Style bits of dialog controls that the builder honours. Our own values; only
 // their meaning follows the old templates.
 enum ControlStyle : unsigned {
-    WS_GROUP = 1u << 0,       // starts a new group (radio buttons are exclusive within one)
-    WS_TABSTOP = 1u << 1,     // accepted; edits and buttons of every kind are Tab stops anyway, texts never
-    WS_DISABLED = 1u << 2,    // created disabled
-    ES_AUTOHSCROLL = 1u << 3, // accepted; a QLineEdit always scrolls
-    SS_NOWORDWRAP = 1u << 4,  // a text control that does not wrap
+    WS_GROUP = 1u << 0,        // starts a new group (radio buttons are exclusive within one)
+    WS_TABSTOP = 1u << 1,      // accepted; edits and buttons of every kind are Tab stops anyway, texts never
+    WS_DISABLED = 1u << 2,     // created disabled
+    ES_AUTOHSCROLL = 1u << 3,  // accepted; a QLineEdit always scrolls
+    SS_NOWORDWRAP = 1u << 4,   // a text control that does not wrap
 };
 
 struct ControlTemplate {
@@ -67,11 +67,11 @@ struct ControlTemplate {
 enum DialogFrameStyle : unsigned {
     WS_CAPTION = 1u << 0,
     WS_SYSMENU = 1u << 1,
-    WS_CLOSEBOX = 1u << 2,     // the close box, and Close on the system menu
+    WS_CLOSEBOX = 1u << 2,  // the close box, and Close on the system menu
     WS_MINIMIZEBOX = 1u << 3,
     WS_MAXIMIZEBOX = 1u << 4,
-    DS_MODALFRAME = 1u << 5,   // a dialog frame of fixed size
-    WS_VISIBLE = 1u << 6,      // a modeless dialog shows as soon as it is created
+    DS_MODALFRAME = 1u << 5,  // a dialog frame of fixed size
+    WS_VISIBLE = 1u << 6,     // a modeless dialog shows as soon as it is created
 };
 
 // What a fixed dialog or a message box has: no minimise or maximise box.
@@ -82,8 +82,8 @@ inline constexpr unsigned kDefaultDialogFrame = kFixedDialogFrame | WS_VISIBLE;
 struct DialogTemplate {
     std::string name;
     std::string caption;
-    int x, y, cx, cy;  // dialog units; x, y relative to the parent's client area
-    std::vector<ControlTemplate> controls{};  // creation order = tab order
+    int x, y, cx, cy;                           // dialog units; x, y relative to the parent's client area
+    std::vector<ControlTemplate> controls{};    // creation order = tab order
     unsigned frameStyle = kDefaultDialogFrame;  // DialogFrameStyle bits
 };
 

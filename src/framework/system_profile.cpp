@@ -13,19 +13,22 @@ namespace kmf {
 namespace {
 
 // Names are compared without regard to letter case, as the old profile did.
-std::string entryName(std::string_view section, std::string_view key) {
+std::string entryName(std::string_view section, std::string_view key)
+{
     std::string name = std::string(section) + '\n' + std::string(key);
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
 }
 
-std::map<std::string, std::optional<std::string>>& overrides() {
+std::map<std::string, std::optional<std::string>>& overrides()
+{
     static std::map<std::string, std::optional<std::string>> entries;
     return entries;
 }
 
-std::optional<std::string> desktopValue(const std::string& name) {
+std::optional<std::string> desktopValue(const std::string& name)
+{
     if (name == entryName("windows", "device"))
         return DesktopPrinterEntry();
     return std::nullopt;
@@ -33,15 +36,17 @@ std::optional<std::string> desktopValue(const std::string& name) {
 
 }  // namespace
 
-std::string DesktopPrinterEntry() {
+std::string DesktopPrinterEntry()
+{
     const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
     if (!printer.isNull())
         return toAnsi(printer.printerName()) + "," + kQtPrinterDriver + ",CUPS:";
     return std::string("PDF File,") + kPdfFileDriver + "," + kFilePort;
 }
 
-std::string GetProfileString(std::string_view section, std::string_view key,
-                             std::string_view defaultValue, std::size_t bufferSize) {
+std::string GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                             std::size_t bufferSize)
+{
     if (bufferSize == 0)
         return {};
     const std::string name = entryName(section, key);
@@ -56,16 +61,17 @@ std::string GetProfileString(std::string_view section, std::string_view key,
     return text;
 }
 
-ScopedProfileString::ScopedProfileString(std::string section, std::string key,
-                                         std::optional<std::string> value)
-    : name_(entryName(section, key)) {
+ScopedProfileString::ScopedProfileString(std::string section, std::string key, std::optional<std::string> value)
+    : name_(entryName(section, key))
+{
     auto& entries = overrides();
     if (auto it = entries.find(name_); it != entries.end())
         previous_ = it->second;
     entries[name_] = std::move(value);
 }
 
-ScopedProfileString::~ScopedProfileString() {
+ScopedProfileString::~ScopedProfileString()
+{
     auto& entries = overrides();
     if (previous_)
         entries[name_] = *previous_;

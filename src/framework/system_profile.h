@@ -12,8 +12,8 @@ namespace kmf {
 
 // The value of key in section, or defaultValue when there is none; at most
 // bufferSize - 1 characters of it.
-std::string GetProfileString(std::string_view section, std::string_view key,
-                             std::string_view defaultValue, std::size_t bufferSize);
+std::string GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                             std::size_t bufferSize);
 
 // The default-printer entry the desktop gives: its default print queue
 // through the Qt driver when it has one, else the PDF file driver.

@@ -37,8 +37,7 @@ std::optional<QString> mimeTypeOf(ClipboardFormat format)
 
 QClipboard* desktopClipboard()
 {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard()
-                                                                        : nullptr;
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
 }
 
 // Null while the owner cannot be asked; X11 gives null for some states.

@@ -16,7 +16,8 @@
 namespace kmf {
 namespace {
 
-QString textOf(const QWidget* widget) {
+QString textOf(const QWidget* widget)
+{
     if (auto* edit = qobject_cast<const QLineEdit*>(widget))
         return edit->text();
     if (auto* label = qobject_cast<const QLabel*>(widget))
@@ -28,7 +29,8 @@ QString textOf(const QWidget* widget) {
     return {};
 }
 
-void setTextOf(QWidget* widget, const QString& text) {
+void setTextOf(QWidget* widget, const QString& text)
+{
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->setText(text);
     else if (auto* label = qobject_cast<QLabel*>(widget))
@@ -42,9 +44,9 @@ void setTextOf(QWidget* widget, const QString& text) {
 }  // namespace
 
 TDialog::TDialog(QWidget* parent, const DialogTemplate& dialogTemplate)
-    : QDialog(parent, DialogWindowFlags(dialogTemplate.frameStyle)),
-      position_(dialogTemplate.x, dialogTemplate.y),
-      frameStyle_(dialogTemplate.frameStyle) {
+    : QDialog(parent, DialogWindowFlags(dialogTemplate.frameStyle)), position_(dialogTemplate.x, dialogTemplate.y),
+      frameStyle_(dialogTemplate.frameStyle)
+{
     setObjectName(fromAnsi(dialogTemplate.name));
     setWindowTitle(fromAnsi(dialogTemplate.caption));
     DialogBuilder builder(*this);
@@ -68,7 +70,8 @@ TDialog::TDialog(QWidget* parent, const DialogTemplate& dialogTemplate)
 
 TDialog::~TDialog() = default;
 
-int TDialog::Execute() {
+int TDialog::Execute()
+{
     modeless_ = false;
     leaving_ = false;
     setModal(true);
@@ -77,7 +80,8 @@ int TDialog::Execute() {
     return exec() == IDOK ? IDOK : IDCANCEL;
 }
 
-void TDialog::Create() {
+void TDialog::Create()
+{
     modeless_ = true;
     leaving_ = false;
     setModal(false);
@@ -92,7 +96,8 @@ void TDialog::Create() {
     }
 }
 
-void TDialog::PlaceOnParent() {
+void TDialog::PlaceOnParent()
+{
     // Template positions count from the parent's client area.
     QPoint origin;
     if (QWidget* parent = parentWidget()) {
@@ -103,35 +108,40 @@ void TDialog::PlaceOnParent() {
     move(origin + units_.Point(position_.x(), position_.y()));
 }
 
-QWidget* TDialog::Control(int id) const {
-    auto it = std::find_if(controls_.begin(), controls_.end(),
-                           [id](const BuiltControl& c) { return c.id == id; });
+QWidget* TDialog::Control(int id) const
+{
+    auto it = std::find_if(controls_.begin(), controls_.end(), [id](const BuiltControl& c) { return c.id == id; });
     return it == controls_.end() ? nullptr : it->widget;
 }
 
 void TDialog::SetControlText(int id, std::string_view ansi) { setTextOf(Control(id), fromAnsi(ansi)); }
 
-std::string TDialog::ControlText(int id, std::size_t maxChars) const {
+std::string TDialog::ControlText(int id, std::size_t maxChars) const
+{
     const qsizetype limit = static_cast<qsizetype>(std::min<std::size_t>(maxChars, 0x7FFFFFFF));
     return toAnsi(textOf(Control(id)).left(limit));
 }
 
-void TDialog::EnableControl(int id, bool enable) {
+void TDialog::EnableControl(int id, bool enable)
+{
     if (QWidget* control = Control(id))
         control->setEnabled(enable);
 }
 
-void TDialog::FocusControl(int id) {
+void TDialog::FocusControl(int id)
+{
     if (QWidget* control = Control(id))
         control->setFocus(Qt::OtherFocusReason);
 }
 
-void TDialog::RemoveCloseCommand() {
+void TDialog::RemoveCloseCommand()
+{
     closeRemoved_ = true;
     setWindowFlag(Qt::WindowCloseButtonHint, false);
 }
 
-void TDialog::BindText(int controlId, char* field, std::size_t capacity) {
+void TDialog::BindText(int controlId, char* field, std::size_t capacity)
+{
     if (!field || capacity == 0)
         return;
     bindings_.push_back({controlId, field, capacity, nullptr});
@@ -145,12 +155,14 @@ void TDialog::BindText(int controlId, char* field, std::size_t capacity) {
     }
 }
 
-void TDialog::BindWord(int controlId, std::uint16_t* word) {
+void TDialog::BindWord(int controlId, std::uint16_t* word)
+{
     if (word)
         bindings_.push_back({controlId, nullptr, 0, word});
 }
 
-void TDialog::TransferToControls() {
+void TDialog::TransferToControls()
+{
     for (const Binding& binding : bindings_) {
         QWidget* control = Control(binding.controlId);
         if (binding.text) {
@@ -162,7 +174,8 @@ void TDialog::TransferToControls() {
     }
 }
 
-void TDialog::TransferFromControls() {
+void TDialog::TransferFromControls()
+{
     for (const Binding& binding : bindings_) {
         QWidget* control = Control(binding.controlId);
         if (binding.text) {
@@ -182,14 +195,16 @@ void TDialog::PrepareWindow() { TransferToControls(); }
 
 bool TDialog::QueryClose() { return true; }
 
-void TDialog::RemoveWindow() {
+void TDialog::RemoveWindow()
+{
     hide();
     deleteLater();
 }
 
 void TDialog::ButtonPressed(int) {}
 
-void TDialog::OkPressed() {
+void TDialog::OkPressed()
+{
     if (!QueryClose())
         return;
     TransferFromControls();
@@ -203,7 +218,8 @@ void TDialog::accept() { OkPressed(); }
 // Escape and the close box arrive here.
 void TDialog::reject() { CancelPressed(); }
 
-void TDialog::closeEvent(QCloseEvent* event) {
+void TDialog::closeEvent(QCloseEvent* event)
+{
     if (closeRemoved_) {
         event->ignore();
         return;
@@ -211,7 +227,8 @@ void TDialog::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-void TDialog::OnButton(int id) {
+void TDialog::OnButton(int id)
+{
     switch (id) {
     case IDOK: OkPressed(); break;
     case IDCANCEL: CancelPressed(); break;
@@ -219,7 +236,8 @@ void TDialog::OnButton(int id) {
     }
 }
 
-void TDialog::Leave(int result) {
+void TDialog::Leave(int result)
+{
     if (!modeless_) {
         done(result);
         return;

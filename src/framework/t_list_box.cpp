@@ -35,10 +35,9 @@ private:
 }  // namespace
 
 TListBox::TListBox(QWidget* parent, int controlId)
-    : LineView(parent),
-      controlId_(controlId),
-      lines_(new ListLineModel(this, &ownLines_)),
-      delegate_(new TabbedTextDelegate(this)) {
+    : LineView(parent), controlId_(controlId), lines_(new ListLineModel(this, &ownLines_)),
+      delegate_(new TabbedTextDelegate(this))
+{
     setModel(lines_);
     setItemDelegate(delegate_);
     setEditTriggers(NoEditTriggers);
@@ -59,7 +58,8 @@ TListBox::~TListBox() = default;
 
 int TListBox::AddLine(std::string_view ansi) { return InsertLine(ansi, -1); }
 
-int TListBox::InsertLine(std::string_view ansi, int index) {
+int TListBox::InsertLine(std::string_view ansi, int index)
+{
     if (index == -1)
         index = LineCount();
     if (!OwnsLines() || index < 0 || index > LineCount())
@@ -69,7 +69,8 @@ int TListBox::InsertLine(std::string_view ansi, int index) {
     return index;
 }
 
-int TListBox::RemoveLine(int index) {
+int TListBox::RemoveLine(int index)
+{
     if (index < 0 || index >= LineCount())
         return -1;
     QuietScope quiet(quiet_);
@@ -88,16 +89,19 @@ int TListBox::RemoveLine(int index) {
     return LineCount();
 }
 
-void TListBox::Reselect(int index) {
+void TListBox::Reselect(int index)
+{
     selectionModel()->setCurrentIndex(lines_->index(index), QItemSelectionModel::ClearAndSelect);
 }
 
-void TListBox::ClearLines() {
+void TListBox::ClearLines()
+{
     QuietScope quiet(quiet_);
     lines_->Reset(lines_->Source(), 0, [this] { ownLines_.Replace({}); });
 }
 
-void TListBox::SetLines(std::vector<std::string> lines) {
+void TListBox::SetLines(std::vector<std::string> lines)
+{
     if (!OwnsLines())
         return;
     QuietScope quiet(quiet_);
@@ -105,19 +109,22 @@ void TListBox::SetLines(std::vector<std::string> lines) {
     lines_->Reset(&ownLines_, count, [&] { ownLines_.Replace(std::move(lines)); });
 }
 
-void TListBox::SetLineSource(const ListLineSource* source, int count) {
+void TListBox::SetLineSource(const ListLineSource* source, int count)
+{
     QuietScope quiet(quiet_);
     lines_->Reset(source ? source : &ownLines_, source ? count : 0, [this] { ownLines_.Replace({}); });
 }
 
-void TListBox::LinesInserted(int index, int count) {
+void TListBox::LinesInserted(int index, int count)
+{
     if (OwnsLines() || count <= 0 || index < 0 || index > LineCount())
         return;
     QuietScope quiet(quiet_);
     lines_->Insert(index, count, [] {});
 }
 
-void TListBox::LinesChanged(int first, int last) {
+void TListBox::LinesChanged(int first, int last)
+{
     first = std::max(first, 0);
     last = std::min(last, LineCount() - 1);
     if (OwnsLines() || first > last)
@@ -125,7 +132,8 @@ void TListBox::LinesChanged(int first, int last) {
     lines_->Changed(first, last);
 }
 
-void TListBox::LinesReset(int count) {
+void TListBox::LinesReset(int count)
+{
     if (OwnsLines())
         return;
     QuietScope quiet(quiet_);
@@ -136,12 +144,14 @@ bool TListBox::OwnsLines() const { return lines_->Source() == &ownLines_; }
 
 int TListBox::LineCount() const { return lines_->Count(); }
 
-int TListBox::SelectedIndex() const {
+int TListBox::SelectedIndex() const
+{
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.constFirst().row();
 }
 
-void TListBox::SelectIndex(int index) {
+void TListBox::SelectIndex(int index)
+{
     QuietScope quiet(quiet_);
     if (index < 0 || index >= LineCount()) {
         selectionModel()->clear();
@@ -153,27 +163,31 @@ void TListBox::SelectIndex(int index) {
 
 int TListBox::SelectedCount() const { return SelectedIndex() == -1 ? 0 : 1; }
 
-std::string TListBox::LineText(int index) const {
+std::string TListBox::LineText(int index) const
+{
     if (index < 0 || index >= LineCount())
         return {};
     return lines_->Line(index);
 }
 
-void TListBox::SetTabStopPixels(int pixels) {
+void TListBox::SetTabStopPixels(int pixels)
+{
     delegate_->SetTabStopPixels(pixels);
     viewport()->update();
 }
 
 int TListBox::TabStopPixels() const { return delegate_->TabStopPixels(); }
 
-void TListBox::SetHorizontalExtent(int pixels) {
+void TListBox::SetHorizontalExtent(int pixels)
+{
     delegate_->SetHorizontalExtent(pixels);
     Relayout();
 }
 
 int TListBox::HorizontalExtent() const { return delegate_->HorizontalExtent(); }
 
-void TListBox::Relayout() {
+void TListBox::Relayout()
+{
     // Every line has the size of the first; tell the view that it changed.
     if (LineCount() > 0)
         emit delegate_->sizeHintChanged(lines_->index(0));
@@ -181,7 +195,8 @@ void TListBox::Relayout() {
         scheduleDelayedItemsLayout();
 }
 
-QFont TListBox::FixedFont() {
+QFont TListBox::FixedFont()
+{
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     // Chosen by name: the platform's idea of a fixed font varies between machines.
     const QString preferred = QStringLiteral("DejaVu Sans Mono");
@@ -195,19 +210,22 @@ QFont TListBox::FixedFont() {
     return font;
 }
 
-int TListBox::CellWidth() const {
+int TListBox::CellWidth() const
+{
     // The cell, not averageCharWidth(): that one averages over other glyphs too.
     return QFontMetrics(font()).horizontalAdvance(QLatin1Char('0'));
 }
 
-void TListBox::mousePressEvent(QMouseEvent* event) {
+void TListBox::mousePressEvent(QMouseEvent* event)
+{
     // Qt empties the selection on a press where no line is; the old list box
     // selected the line at that height, or the last line below them all.
     OnALine(event, [this](QMouseEvent* e) { LineView::mousePressEvent(e); });
 }
 
 template <class Handler>
-void TListBox::OnALine(QMouseEvent* event, Handler handler) {
+void TListBox::OnALine(QMouseEvent* event, Handler handler)
+{
     const QPoint pos = event->position().toPoint();
     if (LineCount() == 0 || indexAt(pos).isValid()) {
         handler(event);
@@ -215,20 +233,23 @@ void TListBox::OnALine(QMouseEvent* event, Handler handler) {
     }
     const QRect line = visualRect(LineAtHeight(pos.y()));
     const QPointF onLine(line.left() + 1, line.center().y());
-    QMouseEvent moved(event->type(), onLine, event->globalPosition(), event->button(),
-                      event->buttons(), event->modifiers(), event->pointingDevice());
+    QMouseEvent moved(event->type(), onLine, event->globalPosition(), event->button(), event->buttons(),
+                      event->modifiers(), event->pointingDevice());
     handler(&moved);
 }
 
-void TListBox::mouseMoveEvent(QMouseEvent* event) {
+void TListBox::mouseMoveEvent(QMouseEvent* event)
+{
     OnALine(event, [this](QMouseEvent* e) { LineView::mouseMoveEvent(e); });
 }
 
-void TListBox::mouseReleaseEvent(QMouseEvent* event) {
+void TListBox::mouseReleaseEvent(QMouseEvent* event)
+{
     OnALine(event, [this](QMouseEvent* e) { LineView::mouseReleaseEvent(e); });
 }
 
-void TListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
     LineView::mouseDoubleClickEvent(event);
     // Also below the last line, as the old list did: the window decides what a
     // double-click with no line under it means.
@@ -236,7 +257,8 @@ void TListBox::mouseDoubleClickEvent(QMouseEvent* event) {
         Notify(LBN_DBLCLK);
 }
 
-void TListBox::keyPressEvent(QKeyEvent* event) {
+void TListBox::keyPressEvent(QKeyEvent* event)
+{
     // The old list box had no copy key; leave the clipboard to the program.
     if (event->matches(QKeySequence::Copy)) {
         event->ignore();
@@ -245,8 +267,8 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
     LineView::keyPressEvent(event);
 }
 
-QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,
-                                                               const QEvent* event) const {
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
     QItemSelectionModel::SelectionFlags command = LineView::selectionCommand(index, event);
     // Ctrl+click and Ctrl+Space would take the one selected line away.
     if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
@@ -254,7 +276,8 @@ QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex
     return command;
 }
 
-QModelIndex TListBox::LineAtHeight(int y) const {
+QModelIndex TListBox::LineAtHeight(int y) const
+{
     const QModelIndex last = lines_->index(LineCount() - 1);
     const QRect lastRect = visualRect(last);
     if (y > lastRect.bottom())
@@ -263,7 +286,8 @@ QModelIndex TListBox::LineAtHeight(int y) const {
     return line.isValid() ? line : lines_->index(0);
 }
 
-void TListBox::Notify(int code) {
+void TListBox::Notify(int code)
+{
     emit Notified(controlId_, code);
     for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
         if (auto* window = qobject_cast<TWindow*>(w)) {

@@ -10,12 +10,14 @@
 namespace kmf {
 
 TMenu::TMenu(QMenuBar& bar, const MenuResource& resource, CommandSink onCommand, PopupHook onPopup)
-    : onCommand_(std::move(onCommand)), onPopup_(std::move(onPopup)) {
+    : onCommand_(std::move(onCommand)), onPopup_(std::move(onPopup))
+{
     for (const MenuEntry& entry : resource)
         AddPosition(bar, entry);
 }
 
-void TMenu::AddPosition(QMenuBar& bar, const MenuEntry& entry) {
+void TMenu::AddPosition(QMenuBar& bar, const MenuEntry& entry)
+{
     switch (entry.kind) {
     case MenuEntry::Kind::Popup: {
         QMenu* popup = AddPopup(nullptr, &bar, entry);
@@ -23,9 +25,7 @@ void TMenu::AddPosition(QMenuBar& bar, const MenuEntry& entry) {
         positions_.push_back(popup->menuAction());
         break;
     }
-    case MenuEntry::Kind::Separator:
-        positions_.push_back(bar.addSeparator());
-        break;
+    case MenuEntry::Kind::Separator: positions_.push_back(bar.addSeparator()); break;
     case MenuEntry::Kind::Item: {
         // A plain item on the bar itself: choosing it sends its command.
         QAction* action = bar.addAction(fromAnsi(entry.text));
@@ -36,23 +36,21 @@ void TMenu::AddPosition(QMenuBar& bar, const MenuEntry& entry) {
     }
 }
 
-QMenu* TMenu::AddPopup(QMenu* menu, QMenuBar* bar, const MenuEntry& entry) {
+QMenu* TMenu::AddPopup(QMenu* menu, QMenuBar* bar, const MenuEntry& entry)
+{
     const QString title = fromAnsi(entry.text);
     QMenu* popup = bar ? bar->addMenu(title) : menu->addMenu(title);
     QObject::connect(popup, &QMenu::aboutToShow, popup, [this, popup] { onPopup_(*popup); });
     return popup;
 }
 
-void TMenu::AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries, std::vector<QMenu*> popups) {
+void TMenu::AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries, std::vector<QMenu*> popups)
+{
     popups.push_back(&menu);
     for (const MenuEntry& entry : entries) {
         switch (entry.kind) {
-        case MenuEntry::Kind::Separator:
-            menu.addSeparator();
-            break;
-        case MenuEntry::Kind::Popup:
-            AddEntries(*AddPopup(&menu, nullptr, entry), entry.children, popups);
-            break;
+        case MenuEntry::Kind::Separator: menu.addSeparator(); break;
+        case MenuEntry::Kind::Popup: AddEntries(*AddPopup(&menu, nullptr, entry), entry.children, popups); break;
         case MenuEntry::Kind::Item:
             // The text after the tab is shown as the key; the key itself comes
             // from the accelerator table so that it never fires twice.
@@ -62,29 +60,34 @@ void TMenu::AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries, std::
     }
 }
 
-void TMenu::Register(QAction* action, int id, std::vector<QMenu*> popups) {
+void TMenu::Register(QAction* action, int id, std::vector<QMenu*> popups)
+{
     action->setData(id);
     QObject::connect(action, &QAction::triggered, action, [this, id] { onCommand_(id); });
     items_.emplace(id, Place{action, std::move(popups)});
 }
 
-QAction* TMenu::Position(int position) const {
+QAction* TMenu::Position(int position) const
+{
     if (position < 0 || position >= PositionCount())
         return nullptr;
     return positions_[static_cast<std::size_t>(position)];
 }
 
-QAction* TMenu::Item(int id) const {
+QAction* TMenu::Item(int id) const
+{
     auto it = items_.find(id);
     return it == items_.end() ? nullptr : it->second.action;
 }
 
-std::vector<QMenu*> TMenu::PopupsAbove(int id) const {
+std::vector<QMenu*> TMenu::PopupsAbove(int id) const
+{
     auto it = items_.find(id);
     return it == items_.end() ? std::vector<QMenu*>{} : it->second.popups;
 }
 
-bool TMenu::IsReachable(int id) const {
+bool TMenu::IsReachable(int id) const
+{
     auto it = items_.find(id);
     if (it == items_.end() || !it->second.action->isEnabled())
         return false;
@@ -95,7 +98,8 @@ bool TMenu::IsReachable(int id) const {
     return true;
 }
 
-bool TMenu::PopupHolds(const QMenu& popup, int id) {
+bool TMenu::PopupHolds(const QMenu& popup, int id)
+{
     for (const QAction* action : popup.actions()) {
         if (const QMenu* sub = action->menu()) {
             if (PopupHolds(*sub, id))

@@ -15,13 +15,12 @@
 
 namespace kmf {
 
-TWindow::TWindow(QWidget* parent, std::string_view ansiTitle) : QMainWindow(parent) {
-    SetCaption(ansiTitle);
-}
+TWindow::TWindow(QWidget* parent, std::string_view ansiTitle) : QMainWindow(parent) { SetCaption(ansiTitle); }
 
 TWindow::~TWindow() = default;
 
-void TWindow::Command(int id, int) {
+void TWindow::Command(int id, int)
+{
     if (id == CM_EXIT)
         CloseWindow();
 }
@@ -32,7 +31,8 @@ void TWindow::SetCaption(std::string_view ansi) { setWindowTitle(fromAnsi(ansi))
 
 std::string TWindow::Caption() const { return toAnsi(windowTitle()); }
 
-void TWindow::AttachMenu(const MenuResource& menu) {
+void TWindow::AttachMenu(const MenuResource& menu)
+{
     menu_.reset();
     auto* bar = new QMenuBar(this);
     // Plain items on the bar only work on a menu bar drawn by Qt.
@@ -42,27 +42,32 @@ void TWindow::AttachMenu(const MenuResource& menu) {
         *bar, menu, [this](int id) { Command(id, 0); }, [this](QMenu& popup) { InitMenuPopup(popup); });
 }
 
-void TWindow::EnableMenuPosition(int position, bool enable) {
+void TWindow::EnableMenuPosition(int position, bool enable)
+{
     if (QAction* action = MenuPositionAction(position))
         action->setEnabled(enable);
 }
 
-bool TWindow::IsMenuPositionEnabled(int position) const {
+bool TWindow::IsMenuPositionEnabled(int position) const
+{
     const QAction* action = MenuPositionAction(position);
     return action && action->isEnabled();
 }
 
-void TWindow::EnableMenuItem(int id, bool enable) {
+void TWindow::EnableMenuItem(int id, bool enable)
+{
     if (QAction* action = MenuItemAction(id))
         action->setEnabled(enable);
 }
 
-bool TWindow::IsMenuItemEnabled(int id) const {
+bool TWindow::IsMenuItemEnabled(int id) const
+{
     const QAction* action = MenuItemAction(id);
     return action && action->isEnabled();
 }
 
-void TWindow::SetMenuItemText(int id, std::string_view ansi) {
+void TWindow::SetMenuItemText(int id, std::string_view ansi)
+{
     QAction* action = MenuItemAction(id);
     if (!action)
         return;
@@ -75,11 +80,10 @@ bool TWindow::PopupHolds(const QMenu& popup, int id) { return TMenu::PopupHolds(
 
 QAction* TWindow::MenuItemAction(int id) const { return menu_ ? menu_->Item(id) : nullptr; }
 
-QAction* TWindow::MenuPositionAction(int position) const {
-    return menu_ ? menu_->Position(position) : nullptr;
-}
+QAction* TWindow::MenuPositionAction(int position) const { return menu_ ? menu_->Position(position) : nullptr; }
 
-void TWindow::SetAccelerators(const AcceleratorTable& table) {
+void TWindow::SetAccelerators(const AcceleratorTable& table)
+{
     qDeleteAll(accelerators_);
     accelerators_.clear();
     for (const Accelerator& entry : table) {
@@ -91,14 +95,16 @@ void TWindow::SetAccelerators(const AcceleratorTable& table) {
     }
 }
 
-void TWindow::AddShortcut(const QKeySequence& keys, int command) {
+void TWindow::AddShortcut(const QKeySequence& keys, int command)
+{
     auto* shortcut = new QShortcut(keys, this);
     shortcut->setContext(Qt::WindowShortcut);
     connect(shortcut, &QShortcut::activated, this, [this, command] { Accelerate(command); });
     accelerators_.push_back(shortcut);
 }
 
-void TWindow::Accelerate(int command) {
+void TWindow::Accelerate(int command)
+{
     // As the old platform did: a key whose command is a menu item first asks
     // for the state of the popups holding it, and is dropped while grayed.
     if (menu_ && menu_->Holds(command)) {
@@ -114,13 +120,15 @@ bool TWindow::CloseWindow() { return close(); }
 
 void TWindow::SetClient(QWidget* child) { setCentralWidget(child); }
 
-void TWindow::SetFocusChild(QWidget* child) {
+void TWindow::SetFocusChild(QWidget* child)
+{
     focusChild_ = child;
     if (isActiveWindow())
         PassFocus();
 }
 
-void TWindow::PassFocus() {
+void TWindow::PassFocus()
+{
     if (focusChild_ && focusChild_->isVisible())
         focusChild_->setFocus(Qt::ActiveWindowFocusReason);
 }
@@ -133,7 +141,8 @@ void TWindow::WindowSized(int, QSize) {}
 
 const char* TWindow::WindowClassName() const { return metaObject()->className(); }
 
-void TWindow::closeEvent(QCloseEvent* event) {
+void TWindow::closeEvent(QCloseEvent* event)
+{
     if (!QueryClose()) {
         event->ignore();
         return;
@@ -142,13 +151,15 @@ void TWindow::closeEvent(QCloseEvent* event) {
     emit Closed();
 }
 
-void TWindow::showEvent(QShowEvent* event) {
+void TWindow::showEvent(QShowEvent* event)
+{
     if (objectName().isEmpty())
         setObjectName(QString::fromLatin1(WindowClassName()));
     QMainWindow::showEvent(event);
 }
 
-void TWindow::changeEvent(QEvent* event) {
+void TWindow::changeEvent(QEvent* event)
+{
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         PassFocus();
@@ -156,7 +167,8 @@ void TWindow::changeEvent(QEvent* event) {
         WindowSized(SIZE_MINIMIZED, ClientSize());
 }
 
-void TWindow::resizeEvent(QResizeEvent* event) {
+void TWindow::resizeEvent(QResizeEvent* event)
+{
     QMainWindow::resizeEvent(event);
     // A minimized window keeps its children as they were.
     if (!isMinimized())
@@ -170,13 +182,14 @@ namespace {
 // Waits on a window's surface for its first exposure, then runs its action once.
 class ExposureWatch : public QObject {
 public:
-    ExposureWatch(QWindow* surface, std::function<void()> action)
-        : QObject(surface), action_(std::move(action)) {
+    ExposureWatch(QWindow* surface, std::function<void()> action) : QObject(surface), action_(std::move(action))
+    {
         surface->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, watched, std::move(action_));
@@ -191,7 +204,8 @@ private:
 
 }  // namespace
 
-void TWindow::WhenExposed(std::function<void()> action) {
+void TWindow::WhenExposed(std::function<void()> action)
+{
     QWindow* surface = windowHandle();
     if (surface && surface->isExposed()) {
         QTimer::singleShot(0, this, std::move(action));
@@ -208,7 +222,8 @@ bool TWindow::CanDropFiles(const std::vector<std::string>&) const { return false
 
 void TWindow::DropFiles(const std::vector<std::string>&) {}
 
-std::vector<std::string> TWindow::DraggedFiles(const QMimeData* data) {
+std::vector<std::string> TWindow::DraggedFiles(const QMimeData* data)
+{
     std::vector<std::string> paths;
     if (!data || !data->hasUrls())
         return paths;
@@ -223,7 +238,8 @@ std::vector<std::string> TWindow::DraggedFiles(const QMimeData* data) {
     return paths;
 }
 
-bool TWindow::AnswerDrag(QDropEvent& event) const {
+bool TWindow::AnswerDrag(QDropEvent& event) const
+{
     const std::vector<std::string> paths = DraggedFiles(event.mimeData());
     const bool taken = !paths.empty() && CanDropFiles(paths);
     if (taken)
@@ -237,7 +253,8 @@ void TWindow::dragEnterEvent(QDragEnterEvent* event) { AnswerDrag(*event); }
 
 void TWindow::dragMoveEvent(QDragMoveEvent* event) { AnswerDrag(*event); }
 
-void TWindow::dropEvent(QDropEvent* event) {
+void TWindow::dropEvent(QDropEvent* event)
+{
     if (!AnswerDrag(*event))
         return;
     // The program the files come from waits for the drop to end; a question

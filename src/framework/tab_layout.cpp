@@ -3,7 +3,8 @@
 namespace kmf {
 namespace {
 
-int nextStop(int x, std::span<const int> stops, int origin, int blank) {
+int nextStop(int x, std::span<const int> stops, int origin, int blank)
+{
     const int offset = x - origin;
     if (stops.size() == 1 && stops[0] > 0)
         return origin + (offset / stops[0] + 1) * stops[0];
@@ -15,8 +16,9 @@ int nextStop(int x, std::span<const int> stops, int origin, int blank) {
 
 }  // namespace
 
-std::vector<TextRun> LayOutTabs(int x, std::string_view text, std::span<const int> tabStops,
-                                int origin, const TextWidth& width) {
+std::vector<TextRun> LayOutTabs(int x, std::string_view text, std::span<const int> tabStops, int origin,
+                                const TextWidth& width)
+{
     std::vector<TextRun> runs;
     const int blank = width(" ");
     std::size_t start = 0;
@@ -35,7 +37,8 @@ std::vector<TextRun> LayOutTabs(int x, std::string_view text, std::span<const in
     return runs;
 }
 
-int RunsEnd(const std::vector<TextRun>& runs, const TextWidth& width) {
+int RunsEnd(const std::vector<TextRun>& runs, const TextWidth& width)
+{
     return runs.empty() ? 0 : runs.back().x + width(runs.back().text);
 }
 

@@ -19,8 +19,8 @@ using TextWidth = std::function<int(std::string_view)>;
 // origin, beyond the current position; one stop repeats at its own spacing;
 // past the last of several stops a tab moves on by the width of a blank, so
 // that no text lands on other text.
-std::vector<TextRun> LayOutTabs(int x, std::string_view text, std::span<const int> tabStops,
-                                int origin, const TextWidth& width);
+std::vector<TextRun> LayOutTabs(int x, std::string_view text, std::span<const int> tabStops, int origin,
+                                const TextWidth& width);
 
 // Where the text of the runs ends.
 int RunsEnd(const std::vector<TextRun>& runs, const TextWidth& width);

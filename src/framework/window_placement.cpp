@@ -19,7 +19,8 @@ const QString kMaximized = QStringLiteral("window/maximized");
 // Decorations wider than this are taken for a hand-edited file.
 constexpr int kLargestFrame = 200;
 
-QList<QRect> availableAreas() {
+QList<QRect> availableAreas()
+{
     QList<QRect> areas;
     if (const QScreen* primary = QGuiApplication::primaryScreen())
         areas.append(primary->availableGeometry());
@@ -29,12 +30,14 @@ QList<QRect> availableAreas() {
     return areas;
 }
 
-qint64 coveredArea(const QRect& a, const QRect& b) {
+qint64 coveredArea(const QRect& a, const QRect& b)
+{
     const QRect common = a.intersected(b);
     return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
 }
 
-bool isFrame(const QMargins& margins) {
+bool isFrame(const QMargins& margins)
+{
     for (const int side : {margins.left(), margins.top(), margins.right(), margins.bottom()})
         if (side < 0 || side > kLargestFrame)
             return false;
@@ -43,7 +46,8 @@ bool isFrame(const QMargins& margins) {
 
 }  // namespace
 
-QRect FitOnScreens(const QRect& frame, const QList<QRect>& areas) {
+QRect FitOnScreens(const QRect& frame, const QList<QRect>& areas)
+{
     if (areas.isEmpty())
         return frame;
     const QRect area = *std::max_element(areas.begin(), areas.end(), [&frame](const QRect& a, const QRect& b) {
@@ -55,7 +59,8 @@ QRect FitOnScreens(const QRect& frame, const QList<QRect>& areas) {
     return QRect(QPoint(x, y), size);
 }
 
-void Save(const QWidget& window, QSettings& config) {
+void Save(const QWidget& window, QSettings& config)
+{
     const QRect client = window.isMaximized() || window.isFullScreen() ? window.normalGeometry() : window.geometry();
     const QMargins frame(window.geometry().left() - window.frameGeometry().left(),
                          window.geometry().top() - window.frameGeometry().top(),
@@ -67,7 +72,8 @@ void Save(const QWidget& window, QSettings& config) {
     config.sync();
 }
 
-void Restore(QWidget& window, QSettings& config) {
+void Restore(QWidget& window, QSettings& config)
+{
     const QRect client = config.value(kClient).toRect();
     if (!client.isValid())
         return;

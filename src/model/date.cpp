@@ -16,9 +16,8 @@ Date Date::today()
 
 std::string Date::printed() const
 {
-    static constexpr const char* kMonths[] = {"January", "February", "March",     "April",
-                                              "May",     "June",     "July",      "August",
-                                              "September", "October", "November", "December"};
+    static constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                              "July",    "August",   "September", "October", "November", "December"};
     const char* month = month_ >= 1 && month_ <= 12 ? kMonths[month_ - 1] : "";
     return std::string(month) + " " + std::to_string(day_) + ", " + std::to_string(year_);
 }

@@ -62,8 +62,8 @@ inline std::optional<std::int64_t> passageSeconds(float totalDistance, float ave
     return wholeSeconds(hours);
 }
 
-inline std::optional<std::int64_t> passageSeconds(float totalDistance, float averageSpeed,
-                                                  float speedFactor, float distanceFactor)
+inline std::optional<std::int64_t> passageSeconds(float totalDistance, float averageSpeed, float speedFactor,
+                                                  float distanceFactor)
 {
     return passageSeconds(totalDistance, averageSpeed, hoursFactor(speedFactor, distanceFactor));
 }
@@ -77,8 +77,8 @@ inline std::optional<PassageTime> passageTime(float totalDistance, float average
     return passageTimeOf(*seconds);
 }
 
-inline std::optional<PassageTime> passageTime(float totalDistance, float averageSpeed,
-                                              float speedFactor, float distanceFactor)
+inline std::optional<PassageTime> passageTime(float totalDistance, float averageSpeed, float speedFactor,
+                                              float distanceFactor)
 {
     return passageTime(totalDistance, averageSpeed, hoursFactor(speedFactor, distanceFactor));
 }

@@ -31,10 +31,10 @@ std::size_t writeInteger(double integral, char* first, char* last)
 // Scale of a scanned number's first significant digit, used only to tell an
 // overflow from an underflow.
 struct Scan {
-    std::size_t end = 0;          // characters that belong to the number
+    std::size_t end = 0;  // characters that belong to the number
     std::size_t mantissaBegin = 0;
     std::size_t mantissaEnd = 0;
-    long magnitude = 0;           // power of ten of the leading significant digit, roughly
+    long magnitude = 0;  // power of ten of the leading significant digit, roughly
     bool anyDigit = false;
     bool allZero = true;
 };
@@ -192,8 +192,7 @@ std::optional<NumberChars> plainFieldText(float value, std::size_t maxLength)
     if (NumberChars text = oneDecimalText(value); text.length <= maxLength)
         return text;
     NumberChars whole;
-    whole.length = writeInteger(std::round(static_cast<double>(value)), whole.text,
-                                whole.text + sizeof whole.text);
+    whole.length = writeInteger(std::round(static_cast<double>(value)), whole.text, whole.text + sizeof whole.text);
     if (whole.length > 0 && whole.length <= maxLength)
         return whole;
     return std::nullopt;
@@ -222,9 +221,6 @@ NumberChars fittedNumberText(float value, std::size_t maxLength)
     return out;
 }
 
-bool fitsNumberField(float value, std::size_t maxLength)
-{
-    return plainFieldText(value, maxLength).has_value();
-}
+bool fitsNumberField(float value, std::size_t maxLength) { return plainFieldText(value, maxLength).has_value(); }
 
 }  // namespace keelmark

@@ -27,8 +27,7 @@ inline constexpr std::string_view kNotANumberText = "?";
 // with a number or the number lies beyond the range of a float (a value too
 // small for a float reads as zero); `outOfRange` tells the second case from the
 // first. `consumed` receives the characters used.
-std::optional<float> readNumber(std::string_view text, std::size_t* consumed = nullptr,
-                                bool* outOfRange = nullptr);
+std::optional<float> readNumber(std::string_view text, std::size_t* consumed = nullptr, bool* outOfRange = nullptr);
 
 // How many characters of the text, leading white space included, the number
 // at its start takes, whatever its size; 0 when it does not start with one.

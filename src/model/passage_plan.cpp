@@ -27,10 +27,7 @@ enum Column : std::size_t {
 constexpr std::int64_t kLongestEtaSeconds = std::int64_t{1} << 40;
 
 // A cell is wider than any number: numbers are written straight into it.
-NumberRoom numberRoom(PlanRow& row, std::size_t column)
-{
-    return row.room(column).first<kNumberCapacity>();
-}
+NumberRoom numberRoom(PlanRow& row, std::size_t column) { return row.room(column).first<kNumberCapacity>(); }
 
 template <typename Integer>
 void putWhole(PlanRow& row, std::size_t column, Integer value)
@@ -67,11 +64,9 @@ void putDigits(char* text, std::size_t digits, unsigned value)
 }  // namespace
 
 PassagePlanTable::PassagePlanTable(const TWaypointArray& route, std::optional<Departure> departure)
-    : route_(route),
-      departure_(departure),
+    : route_(route), departure_(departure),
       hoursFactor_(hoursFactor(route.display().speedFactor, route.display().distanceFactor))
-{
-}
+{}
 
 bool PassagePlanTable::next(PlanRow& row)
 {
@@ -138,8 +133,8 @@ void PassagePlanTable::fillRunning(PlanRow& row)
     const RouteTotals sofar = sums_.totals(units);
     row.setLength(kDistanceRun, putOneDecimal(numberRoom(row, kDistanceRun), sofar.distance));
     const bool notUnderWay = sums_.timed() && sums_.hoursRun() == 0.0f;
-    const auto seconds = notUnderWay ? std::optional<std::int64_t>(0)
-                                     : passageSeconds(sofar.distance, sofar.averageSpeed, hoursFactor_);
+    const auto seconds =
+        notUnderWay ? std::optional<std::int64_t>(0) : passageSeconds(sofar.distance, sofar.averageSpeed, hoursFactor_);
     if (!seconds)
         return;
     putHoursAndMinutes(row, kTimeRun, passageTimeOf(*seconds));

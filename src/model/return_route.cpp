@@ -9,8 +9,7 @@ namespace {
 
 constexpr float kHalfCircle = kFullCircle / 2.0f;
 
-void appendReversed(const TWaypointArray& route, TWaypointArray& returnRoute, int next, int index,
-                    bool first)
+void appendReversed(const TWaypointArray& route, TWaypointArray& returnRoute, int next, int index, bool first)
 {
     auto reversed = std::make_unique<TWaypoint>();
     const bool hasLegAfter = static_cast<std::size_t>(next) + 1 < route.count();
@@ -31,8 +30,7 @@ void appendReversed(const TWaypointArray& route, TWaypointArray& returnRoute, in
 
 }  // namespace
 
-void addReturnLeg(const TWaypointArray& route, TWaypointArray& returnRoute, int& next, int index,
-                  bool& first)
+void addReturnLeg(const TWaypointArray& route, TWaypointArray& returnRoute, int& next, int index, bool& first)
 {
     // The waypoints of a zero-distance run are reversed from the front of the
     // run: walk back to it instead of recursing once per leg, since an import

@@ -9,8 +9,7 @@ namespace keelmark {
 // One step of the return route, for the waypoint at `index` and the run of
 // zero-distance legs that ends there. `next` counts down the route's waypoints
 // still to reverse; `first` is true for the first leg appended in a step.
-void addReturnLeg(const TWaypointArray& route, TWaypointArray& returnRoute, int& next, int index,
-                  bool& first);
+void addReturnLeg(const TWaypointArray& route, TWaypointArray& returnRoute, int& next, int index, bool& first);
 
 // The steps of a return route; each takes at least one waypoint off `next`.
 using ReturnStep = std::function<void(int& next, int index, bool& first)>;

@@ -82,7 +82,10 @@ private:
     };
 
     // Not ==: a NaN is not equal to itself, and 0.0 equals -0.0.
-    static bool sameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+    static bool sameBits(float a, float b)
+    {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    }
 
     void changedFrom(std::size_t index) { valid_ = std::min(valid_, index); }
 

@@ -19,7 +19,6 @@ inline constexpr TotalsWording kSummaryWording{"Dist. = ", "   Avg. speed = "};
 // when speeds are shown and there is a time to tell, the passage time and the
 // average speed. The printed report, the main window's status bar and the
 // Route dialog all compose it here, so they never disagree.
-std::string totalsLine(const TWaypointArray& legs, bool showSpeed,
-                       const TotalsWording& wording = kReportWording);
+std::string totalsLine(const TWaypointArray& legs, bool showSpeed, const TotalsWording& wording = kReportWording);
 
 }  // namespace keelmark

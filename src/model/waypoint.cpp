@@ -24,8 +24,7 @@ void printFixed(std::ostream& out, float value, int width)
 
 TWaypoint::TWaypoint(float heading_, float distance_, float speed_, std::string_view name_)
     : heading(heading_), distance(distance_), speed(speed_), name(name_)
-{
-}
+{}
 
 void TWaypoint::printOn(std::ostream& out) const
 {

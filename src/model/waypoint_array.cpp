@@ -188,18 +188,15 @@ void TWaypointArray::setOptions(const TSettings& settings)
     if (settings.East)
         variation = variation * -1.0f;
     display_.variation = settings.Magnetic ? variation : 0.0f;
-    display_.speedFactor = settings.SpeedKph      ? kKilometresPerMile
-                           : settings.SpeedKnots  ? kNauticalMilesPerMile
-                           : settings.SpeedMps    ? kMetresPerSecondPerMph
-                                                  : 1.0f;
+    display_.speedFactor = settings.SpeedKph     ? kKilometresPerMile
+                           : settings.SpeedKnots ? kNauticalMilesPerMile
+                           : settings.SpeedMps   ? kMetresPerSecondPerMph
+                                                 : 1.0f;
     display_.distanceFactor = settings.DistKm         ? kKilometresPerMile
                               : settings.DistNautical ? kNauticalMilesPerMile
                                                       : 1.0f;
     display_.distanceLabel = settings.DistStatute ? "mi" : settings.DistKm ? "km" : "nm";
-    display_.speedLabel = settings.SpeedMph     ? "mph"
-                          : settings.SpeedKph   ? "kph"
-                          : settings.SpeedKnots ? "kts"
-                                                : "mps";
+    display_.speedLabel = settings.SpeedMph ? "mph" : settings.SpeedKph ? "kph" : settings.SpeedKnots ? "kts" : "mps";
     display_.headingLabel = settings.Magnetic ? "M" : "T";
 }
 
@@ -279,10 +276,7 @@ bool TWaypointArray::insertWaypoint(const TWaypointEntry& entry, int index)
     return insertAt(makeWaypoint(entry), index);
 }
 
-bool TWaypointArray::addWaypoint(const TWaypointEntry& entry)
-{
-    return add(makeWaypoint(entry));
-}
+bool TWaypointArray::addWaypoint(const TWaypointEntry& entry) { return add(makeWaypoint(entry)); }
 
 std::unique_ptr<TWaypoint> TWaypointArray::waypointFrom(WaypointClipboard& clipboard)
 {
@@ -311,8 +305,7 @@ float TWaypointArray::averageSpeed() const { return totals().averageSpeed; }
 
 RouteTotals TWaypointArray::totals() const
 {
-    return sums_.through(count_, [this](std::size_t i) -> const TWaypoint& { return *slots_[i]; })
-        .totals(display_);
+    return sums_.through(count_, [this](std::size_t i) -> const TWaypoint& { return *slots_[i]; }).totals(display_);
 }
 
 bool TWaypointArray::loadFields(TObjectReader& reader)

@@ -83,8 +83,7 @@ public:
     std::size_t putHeading(NumberRoom out, const TWaypoint& leg) const;
     std::size_t putDistance(NumberRoom out, const TWaypoint& leg) const;
     std::size_t putSpeed(NumberRoom out, const TWaypoint& leg) const;
-    virtual void formatLine(std::span<char> buffer, const TWaypoint& waypoint, bool showSpeed,
-                            bool isFirst) const;
+    virtual void formatLine(std::span<char> buffer, const TWaypoint& waypoint, bool showSpeed, bool isFirst) const;
     // An index with no waypoint gives an empty line.
     virtual void getLine(std::span<char> buffer, int index, bool showSpeed) const;
     // The line goes with its speed column, whatever the list shows; an index

@@ -110,8 +110,7 @@ NumberChars TWaypointArray::speedText(const TWaypoint& leg) const
     return text;
 }
 
-void TWaypointArray::formatLine(std::span<char> buffer, const TWaypoint& waypoint, bool showSpeed,
-                                bool isFirst) const
+void TWaypointArray::formatLine(std::span<char> buffer, const TWaypoint& waypoint, bool showSpeed, bool isFirst) const
 {
     LineWriter line;
     if (isFirst) {

@@ -44,10 +44,7 @@ void reportUnfreed()
 }
 
 // Before any static object is made, so that the check runs after they are all gone.
-__attribute__((constructor(101))) void checkAtExit()
-{
-    std::atexit(reportUnfreed);
-}
+__attribute__((constructor(101))) void checkAtExit() { std::atexit(reportUnfreed); }
 #endif
 
 struct alignas(TWaypoint) Slot {

@@ -282,8 +282,7 @@ void syncFolder(const std::string& folder)
 
 }  // namespace
 
-FileWriteResult replaceFileAtomically(const std::string& requestedPath, std::string_view bytes,
-                                      TemporaryFile temporary)
+FileWriteResult replaceFileAtomically(const std::string& requestedPath, std::string_view bytes, TemporaryFile temporary)
 {
     refuseWritesPastTheSizeLimit();
     const std::string path = fileBehindLinks(requestedPath);

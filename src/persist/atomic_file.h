@@ -8,10 +8,10 @@ namespace keelmark {
 // Why a replacement did not happen; the old file is untouched in every case.
 enum class FileWriteError {
     None,
-    CannotCreate,   // the file may not be written, or no file can be made (folder missing, not a plain file)
-    WriteFailed,    // a write was refused or came up short (disk full, size limit, I/O error)
-    FlushFailed,    // the data did not reach the disk
-    RenameFailed,   // the new file could not take the old one's place
+    CannotCreate,  // the file may not be written, or no file can be made (folder missing, not a plain file)
+    WriteFailed,   // a write was refused or came up short (disk full, size limit, I/O error)
+    FlushFailed,   // the data did not reach the disk
+    RenameFailed,  // the new file could not take the old one's place
 };
 
 struct FileWriteResult {

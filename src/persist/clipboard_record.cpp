@@ -51,8 +51,7 @@ TWaypoint readWaypointRecord(std::span<const std::byte> block)
     waypoint.speed = getFloat(record, kSpeedOffset);
     const auto name = record.begin() + kNameOffset;
     const auto end = std::find(name, record.end(), std::byte{0});
-    waypoint.name = std::string_view(reinterpret_cast<const char*>(&*name),
-                                     static_cast<std::size_t>(end - name));
+    waypoint.name = std::string_view(reinterpret_cast<const char*>(&*name), static_cast<std::size_t>(end - name));
     return waypoint;
 }
 

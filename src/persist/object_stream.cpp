@@ -30,15 +30,14 @@ std::unique_ptr<TStreamedObject> build()
 
 const TStreamedClass* StreamRegistry::find(std::string_view name) const
 {
-    const auto it = std::find_if(classes_.begin(), classes_.end(),
-                                 [&](const TStreamedClass& c) { return name == c.name; });
+    const auto it =
+        std::find_if(classes_.begin(), classes_.end(), [&](const TStreamedClass& c) { return name == c.name; });
     return it == classes_.end() ? nullptr : &*it;
 }
 
 const StreamRegistry& routeClasses()
 {
-    static const StreamRegistry registry{{"TRoute", &build<TRoute>},
-                                         {"TWaypointArray", &build<TWaypointArray>}};
+    static const StreamRegistry registry{{"TRoute", &build<TRoute>}, {"TWaypointArray", &build<TWaypointArray>}};
     return registry;
 }
 
@@ -216,8 +215,7 @@ TStreamedObject* ObjectStreamReader::getReference()
     if (error_)
         return nullptr;
     switch (tag) {
-    case kNullReference:
-        return nullptr;
+    case kNullReference: return nullptr;
     case kBackReference: {
         const std::uint16_t number = getWord();
         if (error_)
@@ -229,8 +227,7 @@ TStreamedObject* ObjectStreamReader::getReference()
         }
         return numbered_[number - 1];
     }
-    case kNewObject:
-        return readRecord();
+    case kNewObject: return readRecord();
     default:
         at_ = start;
         fail(StreamFault::BadReferenceTag);
@@ -287,8 +284,8 @@ TStreamedObject* ObjectStreamReader::readRecord()
 
 std::unique_ptr<TStreamedObject> ObjectStreamReader::take(const TStreamedObject* object)
 {
-    const auto it = std::find_if(owned_.begin(), owned_.end(),
-                                 [&](const auto& owned) { return owned.get() == object; });
+    const auto it =
+        std::find_if(owned_.begin(), owned_.end(), [&](const auto& owned) { return owned.get() == object; });
     if (!object || it == owned_.end())
         return nullptr;
     std::unique_ptr<TStreamedObject> taken = std::move(*it);

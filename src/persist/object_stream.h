@@ -100,7 +100,8 @@ private:
 class ObjectStreamReader final : public TObjectReader {
 public:
     ObjectStreamReader(std::span<const std::byte> bytes, const StreamRegistry& registry)
-        : bytes_(bytes), registry_(registry) {}
+        : bytes_(bytes), registry_(registry)
+    {}
 
     std::uint8_t getByte() override;
     std::uint16_t getWord() override;

@@ -230,7 +230,7 @@ public:
 private:
     std::string& out_;
     std::size_t first_;  // where this writer's records start
-    std::size_t used_;  // the bytes of out_ that are records; the rest is room
+    std::size_t used_;   // the bytes of out_ that are records; the rest is room
     const FieldSpelling spelling_;
 };
 
@@ -241,14 +241,12 @@ constexpr std::size_t kGenerousRowBytes = 128;
 
 }  // namespace
 
-void appendCsvRecord(std::string& out, std::span<const std::string> fields,
-                     const HighByteSpelling* spelling)
+void appendCsvRecord(std::string& out, std::span<const std::string> fields, const HighByteSpelling* spelling)
 {
     CsvWriter(out, spelling).write(fields);
 }
 
-void appendCsvRecord(std::string& out, std::span<const std::string_view> fields,
-                     const HighByteSpelling* spelling)
+void appendCsvRecord(std::string& out, std::span<const std::string_view> fields, const HighByteSpelling* spelling)
 {
     CsvWriter(out, spelling).write(fields);
 }

@@ -19,8 +19,7 @@ using HighByteSpelling = std::array<std::string, 128>;
 // by CR LF; a field holding a comma, a double quote or a line break goes in
 // double quotes with its quotes doubled. Without a spelling every byte passes
 // as it is.
-void appendCsvRecord(std::string& out, std::span<const std::string> fields,
-                     const HighByteSpelling* spelling = nullptr);
+void appendCsvRecord(std::string& out, std::span<const std::string> fields, const HighByteSpelling* spelling = nullptr);
 void appendCsvRecord(std::string& out, std::span<const std::string_view> fields,
                      const HighByteSpelling* spelling = nullptr);
 

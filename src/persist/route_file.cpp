@@ -61,8 +61,8 @@ RouteFileRead readRouteFile(const std::string& path)
     return result;
 }
 
-FileWriteResult writeRouteFile(const std::string& path, const TRoute& description,
-                               const TWaypointArray& waypoints, FileMark* written)
+FileWriteResult writeRouteFile(const std::string& path, const TRoute& description, const TWaypointArray& waypoints,
+                               FileMark* written)
 {
     const std::string bytes = encodeRouteFile(description, waypoints);
     const FileWriteResult result = replaceFileAtomically(path, bytes);

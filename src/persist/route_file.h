@@ -29,11 +29,11 @@ struct LoadedRoute {
 };
 
 struct RouteFileRead {
-    LoadedRoute route;      // both set, or neither
-    bool opened = false;    // false: the file could not be opened or read
+    LoadedRoute route;    // both set, or neither
+    bool opened = false;  // false: the file could not be opened or read
     int systemError = 0;
-    StreamError damage;     // set when the file opened but is no route file
-    FileMark mark;          // of the bytes read
+    StreamError damage;  // set when the file opened but is no route file
+    FileMark mark;       // of the bytes read
     explicit operator bool() const { return opened && !damage; }
 };
 
@@ -44,7 +44,7 @@ RouteFileRead readRouteFile(const std::string& path);
 
 // Encodes the whole route in memory, then replaces the file in one step;
 // `written` receives the mark of what the file then holds.
-FileWriteResult writeRouteFile(const std::string& path, const TRoute& description,
-                               const TWaypointArray& waypoints, FileMark* written = nullptr);
+FileWriteResult writeRouteFile(const std::string& path, const TRoute& description, const TWaypointArray& waypoints,
+                               FileMark* written = nullptr);
 
 }  // namespace keelmark

@@ -12,10 +12,9 @@ namespace {
 
 // The thirteen words in the order the file holds them; Variation comes last.
 constexpr std::array<std::uint16_t TSettings::*, 13> kStoredWords = {
-    &TSettings::SpeedMph,    &TSettings::SpeedKph,     &TSettings::SpeedKnots,
-    &TSettings::SpeedMps,    &TSettings::DistStatute,  &TSettings::DistKm,
-    &TSettings::DistNautical, &TSettings::West,        &TSettings::East,
-    &TSettings::Magnetic,    &TSettings::TrueNorth,    &TSettings::ShowSpeedNo,
+    &TSettings::SpeedMph,     &TSettings::SpeedKph, &TSettings::SpeedKnots,   &TSettings::SpeedMps,
+    &TSettings::DistStatute,  &TSettings::DistKm,   &TSettings::DistNautical, &TSettings::West,
+    &TSettings::East,         &TSettings::Magnetic, &TSettings::TrueNorth,    &TSettings::ShowSpeedNo,
     &TSettings::ShowSpeedYes,
 };
 
@@ -26,17 +25,16 @@ constexpr std::size_t kMaxSettingsFileBytes = 64 * 1024;
 constexpr std::size_t kKeptCharacters = 16;
 
 struct Item {
-    std::string text;       // at most kKeptCharacters of it
+    std::string text;        // at most kKeptCharacters of it
     std::size_t length = 0;  // the whole item
     bool whole() const { return length == text.size(); }
 };
 
-bool isSeparator(int c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+bool isSeparator(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // The next blank-separated item, or nothing at the end of the text.
-std::optional<Item> nextItem(std::istream& in) {
+std::optional<Item> nextItem(std::istream& in)
+{
     std::istream::int_type c = in.get();
     while (c != std::istream::traits_type::eof() && isSeparator(c))
         c = in.get();
@@ -54,7 +52,8 @@ std::optional<Item> nextItem(std::istream& in) {
 
 // A signed decimal word as the file writes it: an optional sign and digits,
 // the whole item, within the range of a 16-bit signed number.
-std::optional<std::uint16_t> wordOf(const Item& item) {
+std::optional<std::uint16_t> wordOf(const Item& item)
+{
     if (!item.whole())
         return std::nullopt;
     std::string_view text = item.text;
@@ -78,7 +77,8 @@ std::optional<std::uint16_t> wordOf(const Item& item) {
     return static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
 }
 
-TSettings readSettings(std::istream& in) {
+TSettings readSettings(std::istream& in)
+{
     const std::optional<Item> marker = nextItem(in);
     if (!marker || !marker->whole() || marker->text != kSettingsFileName)
         return {};
@@ -102,19 +102,22 @@ TSettings readSettings(std::istream& in) {
 
 }  // namespace
 
-TSettings readSettingsText(std::string_view text) {
+TSettings readSettingsText(std::string_view text)
+{
     std::istringstream in{std::string(text)};
     return readSettings(in);
 }
 
 // Read as the route files are read: a folder or a pipe in the file's place
 // gives the defaults instead of holding up the start.
-TSettings loadSettings(const std::string& path) {
+TSettings loadSettings(const std::string& path)
+{
     const FileBytes file = readFileBytes(path, kMaxSettingsFileBytes);
     return file.read ? readSettingsText(file.bytes) : TSettings{};
 }
 
-std::string settingsText(const TSettings& settings) {
+std::string settingsText(const TSettings& settings)
+{
     std::string text(kSettingsFileName);
     text += "  ";
     for (std::uint16_t TSettings::*field : kStoredWords) {
@@ -125,7 +128,8 @@ std::string settingsText(const TSettings& settings) {
     return text;
 }
 
-FileWriteResult storeSettings(const std::string& path, TSettings& settings) {
+FileWriteResult storeSettings(const std::string& path, TSettings& settings)
+{
     if (settings.Changed != 1)
         return {};
     const FileWriteResult result = replaceFileAtomically(path, settingsText(settings));

@@ -6,11 +6,9 @@
 
 namespace keelmark {
 
-TPrintingDialog::TPrintingDialog(QWidget* parent, const kmf::DialogTemplate& dialogTemplate,
-                                 TPrinter& printer)
+TPrintingDialog::TPrintingDialog(QWidget* parent, const kmf::DialogTemplate& dialogTemplate, TPrinter& printer)
     : kmf::TDialog(parent, dialogTemplate), OwnerPrinter(&printer)
-{
-}
+{}
 
 void TPrintingDialog::PrepareWindow()
 {

@@ -26,10 +26,8 @@ constexpr const char* kUnnamedPdf = "route.pdf";
 
 }  // namespace
 
-TRoutePrintout::TRoutePrintout(kmf::TWindow* parent, ReportSource source)
-    : TPrinter(parent), Source(std::move(source))
-{
-}
+TRoutePrintout::TRoutePrintout(kmf::TWindow* parent, ReportSource source) : TPrinter(parent), Source(std::move(source))
+{}
 
 bool TRoutePrintout::Print()
 {
@@ -49,8 +47,8 @@ bool TRoutePrintout::Preview()
 {
     const RouteReport report = Source();
     const std::string docName = SetUpReport(report);
-    const bool shown = ShowPreview(docName, kmf::ProposedPdfFile(report.fileName, kUnnamedPdf),
-                                   [this] { PrintPasses(); });
+    const bool shown =
+        ShowPreview(docName, kmf::ProposedPdfFile(report.fileName, kUnnamedPdf), [this] { PrintPasses(); });
     Report = nullptr;
     return shown;
 }

@@ -5,16 +5,16 @@
 // The program's resources, as data for the window layer to build from.
 namespace keelmark::resources {
 
-const kmf::MenuResource& commandsMenu();       // "COMMANDS"
-const kmf::AcceleratorTable& accelerators();   // "ORVANE"
+const kmf::MenuResource& commandsMenu();      // "COMMANDS"
+const kmf::AcceleratorTable& accelerators();  // "ORVANE"
 
-const kmf::DialogTemplate& aboutDialog();      // "ABOUT"
-const kmf::DialogTemplate& waypointDialog();   // "WAYPOINT", Create Waypoint
-const kmf::DialogTemplate& wpeditDialog();     // "WPEDIT", Edit Waypoint
-const kmf::DialogTemplate& optionsDialog();    // "OPTIONS"
-const kmf::DialogTemplate& routeDialog();      // "ROUTE", Route Description
-const kmf::DialogTemplate& printingDialog();   // "PRINTING", the cancel dialog of a print job
-const kmf::DialogTemplate& exportPlanDialog(); // the departure of an exported passage plan
+const kmf::DialogTemplate& aboutDialog();       // "ABOUT"
+const kmf::DialogTemplate& waypointDialog();    // "WAYPOINT", Create Waypoint
+const kmf::DialogTemplate& wpeditDialog();      // "WPEDIT", Edit Waypoint
+const kmf::DialogTemplate& optionsDialog();     // "OPTIONS"
+const kmf::DialogTemplate& routeDialog();       // "ROUTE", Route Description
+const kmf::DialogTemplate& printingDialog();    // "PRINTING", the cancel dialog of a print job
+const kmf::DialogTemplate& exportPlanDialog();  // the departure of an exported passage plan
 
 inline constexpr const char* kIconName = "ORVANE";
 inline constexpr const char* kIconResource = ":/keelmark/orvane.xpm";

@@ -15,8 +15,8 @@ using testing::kBuoyLeg;
 using testing::kDockLeg;
 using testing::kHarbourStart;
 // Heading 90, 10 miles, 5 mph.
-const std::string kBuoyRecord = "\xB0\x12\x00\x00\xB4\x42\x00\x00\x20\x41\x00\x00\xA0\x40"s + "Buoy" +
-                                std::string(62, '\0');
+const std::string kBuoyRecord =
+    "\xB0\x12\x00\x00\xB4\x42\x00\x00\x20\x41\x00\x00\xA0\x40"s + "Buoy" + std::string(62, '\0');
 const std::string kHarbourRecord = "\xB0\x12"s + std::string(12, '\0') + "Harbour" + std::string(59, '\0');
 
 class ClipboardCommandsTest : public testing::RouteWindowTest {
@@ -67,8 +67,7 @@ protected:
     {
         QMenu* edit = window->MenuPositionAction(1)->menu();
         edit->popup(window->mapToGlobal(QPoint(0, 0)));
-        std::vector<bool> enabled{window->IsMenuItemEnabled(CM_EDITPASTE),
-                                  window->IsMenuItemEnabled(CM_PASTEATEND)};
+        std::vector<bool> enabled{window->IsMenuItemEnabled(CM_EDITPASTE), window->IsMenuItemEnabled(CM_PASTEATEND)};
         edit->close();
         return enabled;
     }
@@ -176,8 +175,8 @@ TEST_F(ClipboardCommandsTest, TheSameWaypointPastesAgainAndAgain)
     pasteAtEnd();
     EXPECT_EQ(lines(), (Lines{kHarbourStart, kBuoyLeg, kDockLeg, kDockLeg, kDockLeg}));
     EXPECT_EQ(list().SelectedIndex(), 4);
-    EXPECT_EQ(clipboardRecord(), "\xB0\x12\x00\x00\x34\x42\x00\x00\xC0\x40\x00\x00\x80\x40"s + "Dock" +
-                                     std::string(62, '\0'));
+    EXPECT_EQ(clipboardRecord(),
+              "\xB0\x12\x00\x00\x34\x42\x00\x00\xC0\x40\x00\x00\x80\x40"s + "Dock" + std::string(62, '\0'));
     EXPECT_EQ(clipboardText(), QString::fromUtf8("045\u00B0M\t 6.0 mi\t 4 mph\tDock"));
 }
 

@@ -34,16 +34,11 @@ TEST(FileKindTest, TheExtensionDecidesInEitherCase)
         const char* path;
         FileKind kind;
     } cases[] = {
-        {"/plans/falmouth.RTE", FileKind::Route},
-        {"/plans/falmouth.rte", FileKind::Route},
-        {"/plans/falmouth.Rte", FileKind::Route},
-        {"/plans/passage.WPD", FileKind::WaypointData},
-        {"/plans/passage.wpd", FileKind::WaypointData},
-        {"/plans/passage.wPd", FileKind::WaypointData},
-        {"/plans/notes.txt", FileKind::Other},
-        {"/plans/falmouth.RTE.bak", FileKind::Other},
-        {"/plans.wpd/falmouth", FileKind::Other},
-        {"/plans/RTE", FileKind::Other},
+        {"/plans/falmouth.RTE", FileKind::Route},       {"/plans/falmouth.rte", FileKind::Route},
+        {"/plans/falmouth.Rte", FileKind::Route},       {"/plans/passage.WPD", FileKind::WaypointData},
+        {"/plans/passage.wpd", FileKind::WaypointData}, {"/plans/passage.wPd", FileKind::WaypointData},
+        {"/plans/notes.txt", FileKind::Other},          {"/plans/falmouth.RTE.bak", FileKind::Other},
+        {"/plans.wpd/falmouth", FileKind::Other},       {"/plans/RTE", FileKind::Other},
         {"/plans/falmouth.rtex", FileKind::Other},
     };
     for (const auto& c : cases) {
@@ -246,8 +241,8 @@ protected:
         if (box && event->type() == QEvent::Show && window) {
             // Placed once its own show has run.
             QTimer::singleShot(0, box, [this, box] {
-                boxes.push_back({kmf::toAnsi(box->text()), kmf::toAnsi(box->windowTitle()),
-                                 box->frameGeometry(), window->frameGeometry(),
+                boxes.push_back({kmf::toAnsi(box->text()), kmf::toAnsi(box->windowTitle()), box->frameGeometry(),
+                                 window->frameGeometry(),
                                  window->windowHandle() && window->windowHandle()->isExposed()});
                 box->accept();
             });
@@ -323,7 +318,9 @@ TEST(StartTest, TheFileNamedAtStartOpensInTheShownWindow)
         std::string message;  // empty for none
     } cases[] = {
         {"a route file", route, "Keelmark - " + route, 1, ""},
+        // clang-format off
         {"a route file in a folder beyond the code page", farRoute, "Keelmark - " + folder.file("?\xF3" "d?/empty.RTE"),
+         // clang-format on
          1, ""},
         {"a route file whose name is no UTF-8", latin1Route, "Keelmark - " + folder.file("caf?.RTE"), 1, ""},
         {"a missing file", folder.file("missing.RTE"), unnamed, 0,

@@ -51,9 +51,8 @@ TEST_F(DisplaySettingsTest, TheStatusBarNamesTheOptionsBesideTheTotalsAndFollows
              radio(d, ID_SPEEDKNOTS)->click();
          },
          kmf::IDOK, "Magnetic, variation 2\u00B0 W; distances in nm, speeds in kts", "094\u00B0M"},
-        {"cancel changes nothing",
-         [](TOptionsDialog& d) { radio(d, ID_TRUENORTH)->click(); },
-         kmf::IDCANCEL, "Magnetic, variation 2\u00B0 W; distances in nm, speeds in kts", "094\u00B0M"},
+        {"cancel changes nothing", [](TOptionsDialog& d) { radio(d, ID_TRUENORTH)->click(); }, kmf::IDCANCEL,
+         "Magnetic, variation 2\u00B0 W; distances in nm, speeds in kts", "094\u00B0M"},
         {"east, kilometres, metres a second",
          [](TOptionsDialog& d) {
              type(d, ID_VARIATION, "1.5");
@@ -62,9 +61,8 @@ TEST_F(DisplaySettingsTest, TheStatusBarNamesTheOptionsBesideTheTotalsAndFollows
              radio(d, ID_SPEEDMPS)->click();
          },
          kmf::IDOK, "Magnetic, variation 1.5\u00B0 E; distances in km, speeds in mps", "091\u00B0M"},
-        {"true headings",
-         [](TOptionsDialog& d) { radio(d, ID_TRUENORTH)->click(); },
-         kmf::IDOK, "True; distances in km, speeds in mps", "092\u00B0T"},
+        {"true headings", [](TOptionsDialog& d) { radio(d, ID_TRUENORTH)->click(); }, kmf::IDOK,
+         "True; distances in km, speeds in mps", "092\u00B0T"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
@@ -74,8 +72,7 @@ TEST_F(DisplaySettingsTest, TheStatusBarNamesTheOptionsBesideTheTotalsAndFollows
         });
         EXPECT_EQ(window->DisplaySettingsText(), QString::fromUtf8(step.shown));
         // The bar says what the lines show.
-        EXPECT_TRUE(list().LineText(1).starts_with(kmf::toAnsi(QString::fromUtf8(step.leg))))
-            << list().LineText(1);
+        EXPECT_TRUE(list().LineText(1).starts_with(kmf::toAnsi(QString::fromUtf8(step.leg)))) << list().LineText(1);
         EXPECT_TRUE(statusBarTexts().contains(QString::fromUtf8(step.shown)));
     }
 }

@@ -19,8 +19,8 @@ protected:
         QMenu* edit = window->MenuPositionAction(1)->menu();
         edit->popup(window->mapToGlobal(QPoint(0, 0)));
         std::vector<bool> enabled;
-        for (int id : {CM_EDITWAYPOINT, CM_DELETEWAYPOINT, CM_EDITCUT, CM_EDITCOPY, CM_EDITPASTE,
-                       CM_PASTEATEND, CM_CREATEWAYPOINT})
+        for (int id : {CM_EDITWAYPOINT, CM_DELETEWAYPOINT, CM_EDITCUT, CM_EDITCOPY, CM_EDITPASTE, CM_PASTEATEND,
+                       CM_CREATEWAYPOINT})
             enabled.push_back(window->IsMenuItemEnabled(id));
         edit->close();
         return enabled;
@@ -210,8 +210,7 @@ TEST(RouteWindowMembers, TheReturnRouteIsBuiltThroughAddReturnLeg)
     CountingRouteWindow window(nullptr, TRouteWindow::kProductName);
     EXPECT_STREQ(window.WindowClassName(), "Keelmark");
     TWaypointArray& route = window.RouteForTests();
-    for (const auto& [distance, name] : {std::pair{0.0f, "Harbour"}, {10.0f, "Buoy"}, {0.0f, "Beacon"},
-                                         {6.0f, "Dock"}})
+    for (const auto& [distance, name] : {std::pair{0.0f, "Harbour"}, {10.0f, "Buoy"}, {0.0f, "Beacon"}, {6.0f, "Dock"}})
         ASSERT_TRUE(route.add(std::make_unique<TWaypoint>(45.0f, distance, 5.0f, name)));
     window.BuildReturnRoute();
     // Dock, then Buoy with the zero-distance Beacon after it, then Harbour.
@@ -222,8 +221,8 @@ TEST(RouteWindowMembers, TheReturnRouteIsBuiltThroughAddReturnLeg)
 
 TEST_F(RouteWindowTest, PrintBuildsTheReturnRouteFromTheRoute)
 {
-    planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}, {"Beacon", "0", "0", "0"},
-               {"Dock", "45", "6", "4"}});
+    planRoute(
+        {{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}, {"Beacon", "0", "0", "0"}, {"Dock", "45", "6", "4"}});
     window->BuildReturnRoute();
     window->BuildReturnRoute();  // rebuilt, not appended to
     const TWaypointArray& back = window->Return();

@@ -65,8 +65,7 @@ TEST(EditRoundTrip, WhatEditShowsPassesTheCheckAndUpdateKeepsTheLeg)
         ASSERT_TRUE(route.replaceWaypoint(shown, 1));
         const TWaypoint& updated = route.waypointAt(1);
         EXPECT_EQ(updated.name, "Leg");
-        EXPECT_LE(std::fabs(updated.distance - c.distance),
-                  precisionShown(shown.Distance.view(), c.distance));
+        EXPECT_LE(std::fabs(updated.distance - c.distance), precisionShown(shown.Distance.view(), c.distance));
         EXPECT_LE(std::fabs(updated.speed - c.speed), precisionShown(shown.Speed.view(), c.speed));
         // Headings are compared as shown: Update brings an entered one into the circle.
         const float shownHeading = c.heading + variation;

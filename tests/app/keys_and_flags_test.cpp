@@ -131,10 +131,12 @@ TEST_F(RouteWindowTest, TheButtonsOfCreateWaypointAnswerTheirAltKeys)
 
     QPointer<TWaypointDialog> guard(dialog);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    // clang-format off
     EXPECT_TRUE(QTest::qWaitFor([&] {
         kmf::test::FlushDeletes();
         return guard.isNull();
     }, 2000)) << "Alt+D is Done";
+    // clang-format on
     EXPECT_TRUE(window->IsMenuPositionEnabled(0));
     EXPECT_EQ(list().LineCount(), 3);
 }

@@ -22,11 +22,13 @@ using testing::writeWholeFile;
 
 // Falmouth to Fowey on chart BA 32: the starting point Harbour, then 12.5
 // miles at 090 and 6 mph to Buoy.
+// clang-format off
 const std::string kRouteFile =
     "\x02\x5B\x06" "TRoute" "\x08" "Falmouth" "\x05" "Fowey" "\x05" "BA 32" "\x5D"
     "\x02\x5B\x0E" "TWaypointArray" "\x02\x00"
     "\x00\x00\x00\x00" "\x00\x00\x00\x00" "\x00\x00\x00\x00" "\x07" "Harbour"
     "\x00\x00\xB4\x42" "\x00\x00\x48\x41" "\x00\x00\xC0\x40" "\x04" "Buoy" "\x5D"s;
+// clang-format on
 const Lines kRouteLines = {testing::kHarbourStart, "090\xB0M\t12.5 mi\t 6 mph\tBuoy"};
 
 const std::string kWaypointFile =
@@ -51,8 +53,8 @@ protected:
     // with the boxes shown from `firstBox` on, as one readable text.
     std::string state(const TRouteWindow& w, std::size_t firstBox) const
     {
-        std::string text = "caption " + w.Caption() + "\nunnamed " + std::to_string(w.IsUnnamed())
-                           + "\nchanged " + std::to_string(w.IsRouteChanged());
+        std::string text = "caption " + w.Caption() + "\nunnamed " + std::to_string(w.IsUnnamed()) + "\nchanged "
+                           + std::to_string(w.IsRouteChanged());
         if (!w.IsUnnamed())
             text += "\nfile " + w.CurrentFileName();
         text += "\nchart " + std::string(w.RouteDescription().chartUsed.view()) + "\nfrom "
@@ -95,20 +97,30 @@ TEST_F(NamedFilesTest, ANamedFileOpensAsTheFileCommandsOpenIt)
         {"a name beyond the code page", file("\u03A9mega.RTE", kRouteFile), CM_FILEOPEN, "named", kRouteLines, ""},
         {"folders beyond the code page", file("\u0141\u00F3d\u017A/\u017Beglarstwo/falmouth.RTE", kRouteFile),
          CM_FILEOPEN, "named", kRouteLines, ""},
+        // clang-format off
         {"a missing file beyond the code page", file("\u03A9mega/missing.RTE"), CM_FILEOPEN, "unnamed", {},
+         // clang-format on
          "Unable to open file (No such file or directory)\n" + folder.file("?mega/missing.RTE")},
+        // clang-format off
         {"a damaged route file", file("damaged.RTE", damaged), CM_FILEOPEN, "unnamed", {},
+         // clang-format on
          "Not a valid route file (the data ends inside a record at byte " + std::to_string(damaged.size()) + ")\n"
              + folder.file("damaged.RTE")},
+        // clang-format off
         {"a waypoint data file in a route's name", file("passage.RTE", kWaypointFile), CM_FILEOPEN, "unnamed", {},
+         // clang-format on
          "Not a valid route file ("},
+        // clang-format off
         {"a missing route file", file("missing.RTE"), CM_FILEOPEN, "unnamed", {},
+         // clang-format on
          "Unable to open file (No such file or directory)\n" + folder.file("missing.RTE")},
         {"a folder", file(""), CM_FILEOPEN, "unnamed", {}, "Unable to open file (Is a directory)\n" + folder.file("")},
         {"a waypoint data file", file("passage.wpd", kWaypointFile), CM_IMPORT, "unnamed", kWaypointLines, ""},
+        // clang-format off
         {"a waypoint data file in upper case", file("PASSAGE.WPD", kWaypointFile), CM_IMPORT, "unnamed",
          kWaypointLines, ""},
         {"a missing waypoint data file", file("missing.Wpd"), CM_IMPORT, "unnamed", {},
+         // clang-format on
          "Unable to open file (No such file or directory)\n" + folder.file("missing.Wpd")},
         {"a waypoint data file beyond the code page", file("\u03A9mega/passage.WPD", kWaypointFile), CM_IMPORT,
          "unnamed", kWaypointLines, ""},
@@ -160,7 +172,9 @@ TEST_F(NamedFilesTest, ANameBeyondTheCodePageOpensAfterTheQuestionAboutChanges)
     ASSERT_EQ(answers.messageBoxes().size(), 1u) << "the question, and nothing else";
     EXPECT_EQ(answers.messageBoxes()[0].caption, "ORVANE - Data has changed");
     EXPECT_EQ(lines(), kRouteLines);
-    EXPECT_EQ(window->Caption(), "Keelmark - " + folder.file("?\xF3" "d?/?eglarstwo/Passage.RTE"));
+    EXPECT_EQ(window->Caption(), "Keelmark - "
+                                     + folder.file("?\xF3"
+                                                   "d?/?eglarstwo/Passage.RTE"));
     EXPECT_EQ(window->CurrentFileName(), folder.file("\u0141\u00F3d\u017A/\u017Beglarstwo/Passage.RTE"));
     EXPECT_FALSE(window->IsRouteChanged());
     EXPECT_FALSE(window->IsUnnamed());

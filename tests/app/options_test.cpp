@@ -19,9 +19,9 @@ const std::string kDefaultLine = "orvane.ini  1 0 0 0 1 0 0 1 0 1 0 0 1 ";
 // Knots, nautical miles, 3 degrees East, True headings, speeds not shown.
 const std::string kKnotsLine = "orvane.ini  0 0 1 0 0 0 1 0 1 0 1 1 0 3";
 
-const int kRadioIds[] = {ID_SPEEDMPH,    ID_SPEEDKPH, ID_SPEEDKNOTS, ID_SPEEDMPS, ID_DISTSTATUTE,
-                         ID_DISTKM,      ID_DISTNAUTICAL, ID_WEST,   ID_EAST,     ID_TRUENORTH,
-                         ID_MAGNETIC,    ID_SHOWSPEEDYES, ID_SHOWSPEEDNO};
+const int kRadioIds[] = {ID_SPEEDMPH, ID_SPEEDKPH,     ID_SPEEDKNOTS, ID_SPEEDMPS, ID_DISTSTATUTE,
+                         ID_DISTKM,   ID_DISTNAUTICAL, ID_WEST,       ID_EAST,     ID_TRUENORTH,
+                         ID_MAGNETIC, ID_SHOWSPEEDYES, ID_SHOWSPEEDNO};
 
 class OptionsTest : public RouteWindowTest {
 protected:
@@ -56,8 +56,8 @@ protected:
 
     std::size_t filesInSettingsFolder() const
     {
-        return static_cast<std::size_t>(std::distance(
-            std::filesystem::directory_iterator(settingsFolder.path()), std::filesystem::directory_iterator()));
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(settingsFolder.path()),
+                                                      std::filesystem::directory_iterator()));
     }
 };
 
@@ -86,8 +86,7 @@ TEST_F(OptionsTest, OkWithUnchangedOptionsStillWritesTheFile)
         EXPECT_FALSE(dialog.isVisible());
     });
     EXPECT_FALSE(window->IsRouteChanged()) << "the options are not part of the route";
-    EXPECT_EQ(readWholeFile(settingsFile), "orvane.ini\t0 0 1 0\n0 0 1 0 1 0 1 1 0\r\n3\n")
-        << "written only at exit";
+    EXPECT_EQ(readWholeFile(settingsFile), "orvane.ini\t0 0 1 0\n0 0 1 0 1 0 1 1 0\r\n3\n") << "written only at exit";
     quit();
     const std::string bytes = readWholeFile(settingsFile);
     EXPECT_EQ(bytes.size(), kKnotsLine.size());
@@ -141,9 +140,8 @@ TEST_F(OptionsTest, TheDialogShowsTheRecordAndStoresOnlyWhatIsShown)
     restartWith("orvane.ini  1 0 1 0 0 0 1 0 1 0 1 1 0 -3");
     runOptions([](TOptionsDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Options");
-        EXPECT_EQ(checkedButtons(dialog),
-                  (std::vector<int>{ID_SPEEDMPH, ID_SPEEDKNOTS, ID_DISTNAUTICAL, ID_EAST, ID_TRUENORTH,
-                                    ID_SHOWSPEEDNO}));
+        EXPECT_EQ(checkedButtons(dialog), (std::vector<int>{ID_SPEEDMPH, ID_SPEEDKNOTS, ID_DISTNAUTICAL, ID_EAST,
+                                                            ID_TRUENORTH, ID_SHOWSPEEDNO}));
         EXPECT_EQ(edit(dialog, ID_VARIATION)->text(), "-3");
         type(dialog, ID_VARIATION, "12345");
         EXPECT_EQ(edit(dialog, ID_VARIATION)->text(), "1234") << "the field holds four characters";
@@ -168,8 +166,8 @@ TEST_F(OptionsTest, TabStopsOncePerGroupAndTheArrowsPickWithinIt)
             stops.push_back(focusedId());
         }
         // West and East belong to the variation's group: Tab passes them.
-        EXPECT_EQ(stops, (std::vector<int>{ID_DISTNAUTICAL, ID_VARIATION, ID_TRUENORTH, ID_SHOWSPEEDNO,
-                                           kmf::IDOK, kmf::IDCANCEL, ID_SPEEDKNOTS}));
+        EXPECT_EQ(stops, (std::vector<int>{ID_DISTNAUTICAL, ID_VARIATION, ID_TRUENORTH, ID_SHOWSPEEDNO, kmf::IDOK,
+                                           kmf::IDCANCEL, ID_SPEEDKNOTS}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         EXPECT_EQ(focusedId(), kmf::IDCANCEL);
 
@@ -179,14 +177,10 @@ TEST_F(OptionsTest, TabStopsOncePerGroupAndTheArrowsPickWithinIt)
             int to;
         };
         const Step steps[] = {
-            {ID_SPEEDKNOTS, Qt::Key_Down, ID_SPEEDMPS},
-            {ID_SPEEDMPS, Qt::Key_Down, ID_SPEEDMPH},  // round the group
-            {ID_DISTSTATUTE, Qt::Key_Up, ID_DISTNAUTICAL},
-            {ID_EAST, Qt::Key_Left, ID_WEST},
-            {ID_WEST, Qt::Key_Up, ID_VARIATION},
-            {ID_EAST, Qt::Key_Right, ID_VARIATION},
-            {ID_TRUENORTH, Qt::Key_Down, ID_MAGNETIC},
-            {ID_SHOWSPEEDYES, Qt::Key_Right, ID_SHOWSPEEDNO},
+            {ID_SPEEDKNOTS, Qt::Key_Down, ID_SPEEDMPS},    {ID_SPEEDMPS, Qt::Key_Down, ID_SPEEDMPH},  // round the group
+            {ID_DISTSTATUTE, Qt::Key_Up, ID_DISTNAUTICAL}, {ID_EAST, Qt::Key_Left, ID_WEST},
+            {ID_WEST, Qt::Key_Up, ID_VARIATION},           {ID_EAST, Qt::Key_Right, ID_VARIATION},
+            {ID_TRUENORTH, Qt::Key_Down, ID_MAGNETIC},     {ID_SHOWSPEEDYES, Qt::Key_Right, ID_SHOWSPEEDNO},
         };
         for (const Step& step : steps) {
             SCOPED_TRACE(::testing::Message() << step.from << " -> " << step.to);
@@ -208,8 +202,7 @@ TEST_F(OptionsTest, OkRedrawsEveryLineInTheNewUnitsAndKeepsTheStoredRoute)
 {
     planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}, {"Dock", "358", "20", "12"}});
     const Lines before = lines();
-    ASSERT_EQ(before, (Lines{testing::kHarbourStart, testing::kBuoyLeg,
-                             "358\xB0M\t20.0 mi\t12 mph\tDock"}));
+    ASSERT_EQ(before, (Lines{testing::kHarbourStart, testing::kBuoyLeg, "358\xB0M\t20.0 mi\t12 mph\tDock"}));
     const TWaypoint stored = window->Route().waypointAt(2);
 
     struct Case {
@@ -219,11 +212,17 @@ TEST_F(OptionsTest, OkRedrawsEveryLineInTheNewUnitsAndKeepsTheStoredRoute)
         Lines expected;
     };
     const std::vector<Case> cases = {
-        {"knots, nautical miles, True", {ID_SPEEDKNOTS, ID_DISTNAUTICAL, ID_TRUENORTH}, "-3",
+        {"knots, nautical miles, True",
+         {ID_SPEEDKNOTS, ID_DISTNAUTICAL, ID_TRUENORTH},
+         "-3",
          {testing::kHarbourStart, "090\xB0T\t 8.7 nm\t 4 kts\tBuoy", "358\xB0T\t17.4 nm\t10 kts\tDock"}},
-        {"-3 West, Magnetic", {ID_MAGNETIC, ID_WEST}, "-3",
+        {"-3 West, Magnetic",
+         {ID_MAGNETIC, ID_WEST},
+         "-3",
          {testing::kHarbourStart, "087\xB0M\t 8.7 nm\t 4 kts\tBuoy", "355\xB0M\t17.4 nm\t10 kts\tDock"}},
-        {"-3 East, speeds hidden", {ID_EAST, ID_SHOWSPEEDNO}, "-3",
+        {"-3 East, speeds hidden",
+         {ID_EAST, ID_SHOWSPEEDNO},
+         "-3",
          {"Starting at:\tHarbour", "093\xB0M\t 8.7 nm\tBuoy", "001\xB0M\t17.4 nm\tDock"}},
     };
     for (const Case& c : cases) {

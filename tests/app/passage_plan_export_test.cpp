@@ -127,7 +127,9 @@ TEST_F(PassagePlanExportTest, ComesRightAfterPrintPreviewAndIsGrayedExactlyWhenP
         {"a line selected", [&] { list().SelectIndex(1); }},
         {"no line selected", [&] { list().SelectIndex(-1); }},
         {"Create Waypoint open", [&] { ASSERT_NE(openCreateDialog(), nullptr); }},
+        // clang-format off
         {"Create Waypoint closed", [&] { createDialog()->close(); kmf::test::FlushDeletes(); }},
+        // clang-format on
         {"an empty route", [&] { window->Command(CM_FILENEW); }},
     };
     std::vector<bool> printStates;
@@ -152,7 +154,8 @@ TEST_F(PassagePlanExportTest, WritesUtf8CsvThatACsvReaderTakesApart)
     EXPECT_TRUE(asked.departureAsked);
     EXPECT_TRUE(answers.messageBoxes().empty());
 
-    const std::string expected = std::string(kUtf8Header)
+    const std::string expected =
+        std::string(kUtf8Header)
         + "0,Caf\xC3\xA9 \xE2\x82\xAC quay,,,,,0.0,0:00,\r\n"
           "1,\"Fowey, \"\"Bell\"\" buoy\",090\xC2\xB0M,10.0,4,2:30,10.0,2:30,\r\n"
           "2,\xE2\x80\x9ENa\xC3\xAFve\xE2\x80\x9C \xE2\x80\x93 reef,180\xC2\xB0M,2.5,5,0:30,12.5,3:00,\r\n"
@@ -178,7 +181,8 @@ TEST_F(PassagePlanExportTest, WritesUtf8CsvThatACsvReaderTakesApart)
     EXPECT_EQ(rows[1].toArray()[1].toString(), QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC quay"));
     EXPECT_EQ(rows[2].toArray()[1].toString(), QStringLiteral("Fowey, \"Bell\" buoy"));
     EXPECT_EQ(rows[2].toArray()[2].toString(), QString::fromUtf8("090\xC2\xB0M"));
-    EXPECT_EQ(rows[3].toArray()[1].toString(), QString::fromUtf8("\xE2\x80\x9ENa\xC3\xAFve\xE2\x80\x9C \xE2\x80\x93 reef"));
+    EXPECT_EQ(rows[3].toArray()[1].toString(),
+              QString::fromUtf8("\xE2\x80\x9ENa\xC3\xAFve\xE2\x80\x9C \xE2\x80\x93 reef"));
     EXPECT_EQ(rows[4].toArray()[0].toString(), QStringLiteral("Total"));
 }
 
@@ -201,11 +205,10 @@ TEST_F(PassagePlanExportTest, ArrivalsAcrossDaylightSavingChangesRunInElapsedTim
         const std::string path = file("dst.csv");
         const Asked asked = exportPlan(c.departure, path);
         EXPECT_EQ(asked.zoneShown, "Local time, zone Europe/London.");
-        EXPECT_EQ(testing::readWholeFile(path),
-                  std::string(kUtf8Header) + "0,Start,,,,,0.0,0:00," + c.etas[0] + "\r\n"
-                      + "1,One,090\xC2\xB0M,5.0,5,1:00,5.0,1:00," + c.etas[1] + "\r\n"
-                      + "2,Two,090\xC2\xB0M,5.0,5,1:00,10.0,2:00," + c.etas[2] + "\r\n"
-                      + "Total,,,10.0,5.0,2:00,,,\r\n");
+        EXPECT_EQ(testing::readWholeFile(path), std::string(kUtf8Header) + "0,Start,,,,,0.0,0:00," + c.etas[0] + "\r\n"
+                                                    + "1,One,090\xC2\xB0M,5.0,5,1:00,5.0,1:00," + c.etas[1] + "\r\n"
+                                                    + "2,Two,090\xC2\xB0M,5.0,5,1:00,10.0,2:00," + c.etas[2] + "\r\n"
+                                                    + "Total,,,10.0,5.0,2:00,,,\r\n");
     }
     EXPECT_TRUE(answers.messageBoxes().empty());
 }
@@ -261,7 +264,7 @@ TEST_F(PassagePlanExportTest, ProposesTheRoutesNameAndAddsTheExtensionToANameWit
         const char* typed;
         const char* written;
     } names[] = {
-        {"plan", "plan.csv"}, {"plan.", "plan.csv"}, {"plan.txt", "plan.txt"},
+        {"plan", "plan.csv"},   {"plan.", "plan.csv"},          {"plan.txt", "plan.txt"},
         {".plan", ".plan.csv"}, {"v1.2/plan", "v1.2/plan.csv"},
     };
     std::filesystem::create_directory(folder.path() / "v1.2");

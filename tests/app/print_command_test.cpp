@@ -48,9 +48,7 @@ TEST_F(PrintCommandTest, PrintFromTheMenuPrintsTheRouteAndItsReturn)
     EXPECT_TRUE(answers.messageBoxes().empty());
     EXPECT_EQ(window->Return().count(), 2u);
     const std::vector<std::string> printed = texts();
-    auto has = [&](const std::string& text) {
-        return std::count(printed.begin(), printed.end(), text);
-    };
+    auto has = [&](const std::string& text) { return std::count(printed.begin(), printed.end(), text); };
     EXPECT_EQ(has("File = "), 2);
     EXPECT_EQ(has("1.\t" + std::string(testing::kHarbourStart)), 1);
     EXPECT_EQ(has("1.\t" + std::string("Starting at:\t\tBuoy")), 1);

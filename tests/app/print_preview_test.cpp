@@ -154,7 +154,8 @@ TEST_F(PrintPreviewTest, ShowsTheRoutesOwnFileAndProposesItsPdfBesideIt)
              window->Command(CM_FILESAVEAS);
          },
          folder + QStringLiteral("/harbour.tides.RTE"), folder + QStringLiteral("/harbour.tides.pdf")},
-        {"File New", [&] { window->Command(CM_FILENEW); }, QString(), QDir::home().filePath(QStringLiteral("route.pdf"))},
+        {"File New", [&] { window->Command(CM_FILENEW); }, QString(),
+         QDir::home().filePath(QStringLiteral("route.pdf"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,7 +246,9 @@ TEST_F(PrintPreviewTest, ComesRightAfterPrintAndIsGrayedExactlyWhenPrintIs)
         {"a line selected", [&] { list().SelectIndex(3); }, true},
         {"no line selected", [&] { list().SelectIndex(-1); }, true},
         {"Create Waypoint open", [&] { ASSERT_NE(openCreateDialog(), nullptr); }, false},
+        // clang-format off
         {"Create Waypoint closed", [&] { createDialog()->close(); kmf::test::FlushDeletes(); }, true},
+        // clang-format on
         {"an empty route", [&] { window->Command(CM_FILENEW); }, true},
     };
     for (const auto& s : states) {

@@ -92,8 +92,8 @@ TEST_F(RecentFilesTest, TheFilesOpenedOrSavedAreListedAboveExitFromOneRunToTheNe
     // Four at most; the oldest goes.
     open(routeFile("d.RTE"));
     open(routeFile("e.RTE"));
-    EXPECT_EQ(shown(), (Items{entry(1, folder.file("e.RTE")), entry(2, folder.file("d.RTE")), entry(3, a),
-                              entry(4, c)}));
+    EXPECT_EQ(shown(),
+              (Items{entry(1, folder.file("e.RTE")), entry(2, folder.file("d.RTE")), entry(3, a), entry(4, c)}));
 }
 
 TEST_F(RecentFilesTest, AFileThatHasGoneSaysSoThenLeavesTheList)

@@ -45,16 +45,20 @@ TEST_F(RouteDialogTest, TheSummaryShowsDistanceTimeAndAverageSpeed)
         std::string summary;
     };
     const std::vector<Case> cases = {
-        {"123 nm at 6 kts", kKnotsShown, {{"A", "0", "0", "0"}, {"B", "10", "123", "6"}},
+        {"123 nm at 6 kts",
+         kKnotsShown,
+         {{"A", "0", "0", "0"}, {"B", "10", "123", "6"}},
          "Dist. = 123.0 nm. in 20h.30m.    Avg. speed = 6.0 kts"},
-        {"speeds hidden", kKnotsHidden, {{"A", "0", "0", "0"}, {"B", "10", "123", "6"}},
-         "Dist. = 123.0 nm."},
+        {"speeds hidden", kKnotsHidden, {{"A", "0", "0", "0"}, {"B", "10", "123", "6"}}, "Dist. = 123.0 nm."},
         {"empty route", kKnotsShown, {}, "Dist. = 0.0 nm."},
-        {"600 hours", kMilesShown, {{"A", "0", "0", "0"}, {"B", "10", "3000", "5"}},
+        {"600 hours",
+         kMilesShown,
+         {{"A", "0", "0", "0"}, {"B", "10", "3000", "5"}},
          "Dist. = 3000.0 mi. in 600h.0m.    Avg. speed = 5.0 mph"},
-        {"a leg without speed", kMilesShown, {{"A", "0", "0", "0"}, {"B", "10", "5", "0"}},
-         "Dist. = 5.0 mi."},
-        {"two legs", kMilesShown, {{"A", "0", "0", "0"}, {"B", "10", "10", "5"}, {"C", "20", "10", "10"}},
+        {"a leg without speed", kMilesShown, {{"A", "0", "0", "0"}, {"B", "10", "5", "0"}}, "Dist. = 5.0 mi."},
+        {"two legs",
+         kMilesShown,
+         {{"A", "0", "0", "0"}, {"B", "10", "10", "5"}, {"C", "20", "10", "10"}},
          "Dist. = 20.0 mi. in 3h.0m.    Avg. speed = 6.7 mph"},
     };
     for (const Case& c : cases) {

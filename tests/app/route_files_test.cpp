@@ -20,8 +20,7 @@ using Lines = std::vector<std::string>;
 using testing::readWholeFile;
 using testing::writeWholeFile;
 
-const std::string kEmptyRoute =
-    "\x02\x5B\x06TRoute\x00\x00\x00\x5D\x02\x5B\x0ETWaypointArray\x00\x00\x5D"s;
+const std::string kEmptyRoute = "\x02\x5B\x06TRoute\x00\x00\x00\x5D\x02\x5B\x0ETWaypointArray\x00\x00\x5D"s;
 
 class RouteFilesTest : public testing::RouteWindowTest {
 protected:
@@ -180,8 +179,9 @@ TEST_F(RouteFilesTest, AnyFolderNameHoldsTheFileAndTheCaptionShowsWhatTheCodePag
         std::string picked;    // the dialog's answer: the file system's bytes
         std::string shown;     // the same path in the code page
     } cases[] = {
-        {"letters beyond the code page", u8"\u0141\u00F3d\u017A/\u017Beglarstwo",
-         "\u0141\u00F3d\u017A/\u017Beglarstwo", "?\xF3" "d?/?eglarstwo"},
+        {"letters beyond the code page", u8"\u0141\u00F3d\u017A/\u017Beglarstwo", "\u0141\u00F3d\u017A/\u017Beglarstwo",
+         "?\xF3"
+         "d?/?eglarstwo"},
         {"a Greek name", u8"\u03A9mega", "\u03A9mega", "?mega"},
         {"a letter of the code page", u8"K\u00FCste", "K\u00FCste", "K\xFCste"},
     };
@@ -255,8 +255,10 @@ TEST_F(RouteFilesTest, AFileThatCannotBeReadChangesNothing)
         {folder.path().string(), "Unable to open file (Is a directory)\n" + folder.path().string(), false},
         {pipe, "Unable to open file (Not a regular file)\n" + pipe, false},
         {unreadable, "Unable to open file (Permission denied)\n" + unreadable, true},
-        {damaged, "Not a valid route file (the data ends inside a record at byte "
-                      + std::to_string(savedBytes.size() - 1) + ")\n" + damaged, false},
+        {damaged,
+         "Not a valid route file (the data ends inside a record at byte " + std::to_string(savedBytes.size() - 1)
+             + ")\n" + damaged,
+         false},
         {foreign, "Not a valid route file (an object of an unknown class at byte 2)\n" + foreign, false},
     };
     for (const auto& c : cases) {
@@ -297,13 +299,15 @@ TEST_F(RouteFilesTest, AFailedSaveKeepsTheOldFileAndTheChanges)
         window->Command(CM_FILESAVE);
     }
     EXPECT_EQ(lastBox().caption, "File Error");
-    EXPECT_EQ(lastBox().text, "Unable to write file (File too large)\n" + path + "\nThe file on disk has not been changed.");
+    EXPECT_EQ(lastBox().text,
+              "Unable to write file (File too large)\n" + path + "\nThe file on disk has not been changed.");
     EXPECT_EQ(readWholeFile(path), kEmptyRoute);
     EXPECT_TRUE(window->IsRouteChanged());
 
     // A folder that is not there: nothing is created and the name stays.
     command(CM_FILESAVEAS, folder.file("no such folder/route.RTE"));
-    EXPECT_EQ(lastBox().text, "Unable to open file (No such file or directory)\n" + folder.file("no such folder/route.RTE"));
+    EXPECT_EQ(lastBox().text,
+              "Unable to open file (No such file or directory)\n" + folder.file("no such folder/route.RTE"));
     EXPECT_EQ(lastBox().caption, "File Error");
     EXPECT_EQ(window->CurrentFileName(), path);
     EXPECT_EQ(window->Caption(), caption(path));
@@ -385,8 +389,8 @@ TEST_F(RouteFilesTest, SaveAsksBeforeReplacingAFileWrittenByAnotherProgram)
     command(CM_FILESAVEAS, path);
     const std::string ours = readWholeFile(path);
     const std::string theirs = kEmptyRoute;  // another copy saved an empty route there
-    const std::string question = "The file has been changed by another program since it was opened or saved\n"
-                                 + path + "\nDo you want to replace it?";
+    const std::string question = "The file has been changed by another program since it was opened or saved\n" + path
+                                 + "\nDo you want to replace it?";
 
     // Our own save, and a file rewritten with what it held, ask nothing.
     planRoute({{"Beacon", "45", "6", "4"}});

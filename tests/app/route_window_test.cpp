@@ -312,9 +312,8 @@ TEST_F(FirstWindowTest, TheLineJustAddedOrEditedStaysInView)
 
     list().SelectIndex(0);
     list().scrollToBottom();
-    const auto answering = kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& edit) {
-        QTest::mouseClick(button(edit, kmf::IDOK), Qt::LeftButton);
-    });
+    const auto answering = kmf::test::WhenModal<TWaypointDialog>(
+        [&](TWaypointDialog& edit) { QTest::mouseClick(button(edit, kmf::IDOK), Qt::LeftButton); });
     press(Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(list().SelectedIndex(), 0);

@@ -153,9 +153,11 @@ TEST_F(SecondKeysTest, TheMenusStillShowTheKeysOfOld)
         int command;
         const char* text;
     } items[] = {
+        // clang-format off
         {CM_FILENEW, "&New"},           {CM_FILEOPEN, "&Open..."},        {CM_FILESAVE, "&Save"},
         {CM_FILESAVEAS, "Save &As..."}, {CM_PRINT, "&Print"},             {CM_EXIT, "E&xit"},
         {CM_EDITCUT, "Cu&t\tShift+Del"}, {CM_EDITCOPY, "&Copy\tCtrl+Ins"}, {CM_EDITPASTE, "&Paste\tShift+Ins"},
+        // clang-format on
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.text);

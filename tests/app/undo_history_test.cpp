@@ -50,8 +50,7 @@ protected:
 
     RouteState state() const
     {
-        return {encodeRouteFile(window->RouteDescription(), window->Route()), lines(),
-                list().SelectedIndex()};
+        return {encodeRouteFile(window->RouteDescription(), window->Route()), lines(), list().SelectedIndex()};
     }
 
     std::string itemText(int id) const
@@ -121,13 +120,21 @@ TEST_F(UndoHistoryTest, EveryKindOfStepGoesBackAndForthExactly)
         std::function<void()> step;
         const char* stepName;
     } cases[] = {
+        // clang-format off
         {"Add", 1, [this] { addLeg(ID_ADD, {"Quay", "180", "1", "2"}); }, "Add"},
+        // clang-format on
         {"Add to nothing selected", -1,
+         // clang-format off
          [this] { addLeg(ID_ADD, {"Quay", "180", "1", "2"}); }, "Add"},
+        // clang-format on
         {"Insert before the start", 0,
+         // clang-format off
          [this] { addLeg(ID_INSERT, {"Quay", "180", "1", "2"}); }, "Insert"},
+        // clang-format on
         {"Insert in the middle", 2,
+         // clang-format off
          [this] { addLeg(ID_INSERT, {"Quay", "180", "1.5", "2"}); }, "Insert"},
+        // clang-format on
         {"Edit a leg", 1, [this] { editLine("Beacon", "33.3"); }, "Edit"},
         {"Edit the start", 0, [this] { editLine("Falmouth", ""); }, "Edit"},
         {"Delete the start", 0, [this] { press(Qt::Key_Delete); }, "Delete"},
@@ -287,9 +294,7 @@ TEST_F(UndoHistoryTest, NewOpenAndTheImportStartAFreshHistoryAndOptionsTakeNoSte
 
 TEST_F(UndoHistoryTest, UndoAndRedoAreGrayedWithNothingToDoAndWhileCreating)
 {
-    const auto reachable = [&](int id) {
-        return window->IsMenuPositionEnabled(1) && window->IsMenuItemEnabled(id);
-    };
+    const auto reachable = [&](int id) { return window->IsMenuPositionEnabled(1) && window->IsMenuItemEnabled(id); };
     // Planning the route took three steps; undo them all.
     EXPECT_TRUE(reachable(CM_EDITUNDO));
     EXPECT_FALSE(reachable(CM_EDITREDO));

@@ -57,7 +57,9 @@ TEST(TWaypointList, ShowsTheRoutesOwnLinesByteForByteAsAListOfItsOwnDid)
     const std::string longName(65, 'N');
     const std::vector<std::pair<const char*, std::function<void(TWaypointArray&)>>> routes = {
         {"empty", [](TWaypointArray&) {}},
+        // clang-format off
         {"start only", [](TWaypointArray& r) { addLegs(r, {{12.0f, 3.0f, 4.0f, "Harbour"}}); }},
+        // clang-format on
         {"legs of every form",
          [&longName](TWaypointArray& r) {
              addLegs(r, {{0.0f, 0.0f, 0.0f, "Start"},
@@ -69,37 +71,36 @@ TEST(TWaypointList, ShowsTheRoutesOwnLinesByteForByteAsAListOfItsOwnDid)
                          {180.0f, 5.0f, 6.0f, longName}});
          }},
     };
-    const std::vector<SettingsCase> settings = {
-        {"defaults", [](TSettings&) {}},
-        {"speeds hidden",
-         [](TSettings& s) {
-             s.ShowSpeedYes = 0;
-             s.ShowSpeedNo = 1;
-         }},
-        {"kph, km, true",
-         [](TSettings& s) {
-             s.SpeedMph = 0;
-             s.SpeedKph = 1;
-             s.DistStatute = 0;
-             s.DistKm = 1;
-             s.Magnetic = 0;
-             s.TrueNorth = 1;
-         }},
-        {"knots, nautical, 10 East",
-         [](TSettings& s) {
-             s.SpeedMph = 0;
-             s.SpeedKnots = 1;
-             s.DistStatute = 0;
-             s.DistNautical = 1;
-             s.Variation = "10";
-             s.West = 0;
-             s.East = 1;
-         }},
-        {"mps, 7.5 West", [](TSettings& s) {
-             s.SpeedMph = 0;
-             s.SpeedMps = 1;
-             s.Variation = "7.5";
-         }}};
+    const std::vector<SettingsCase> settings = {{"defaults", [](TSettings&) {}},
+                                                {"speeds hidden",
+                                                 [](TSettings& s) {
+                                                     s.ShowSpeedYes = 0;
+                                                     s.ShowSpeedNo = 1;
+                                                 }},
+                                                {"kph, km, true",
+                                                 [](TSettings& s) {
+                                                     s.SpeedMph = 0;
+                                                     s.SpeedKph = 1;
+                                                     s.DistStatute = 0;
+                                                     s.DistKm = 1;
+                                                     s.Magnetic = 0;
+                                                     s.TrueNorth = 1;
+                                                 }},
+                                                {"knots, nautical, 10 East",
+                                                 [](TSettings& s) {
+                                                     s.SpeedMph = 0;
+                                                     s.SpeedKnots = 1;
+                                                     s.DistStatute = 0;
+                                                     s.DistNautical = 1;
+                                                     s.Variation = "10";
+                                                     s.West = 0;
+                                                     s.East = 1;
+                                                 }},
+                                                {"mps, 7.5 West", [](TSettings& s) {
+                                                     s.SpeedMph = 0;
+                                                     s.SpeedMps = 1;
+                                                     s.Variation = "7.5";
+                                                 }}};
     for (const auto& [routeName, fill] : routes) {
         for (const SettingsCase& settingsCase : settings) {
             SCOPED_TRACE(std::string(routeName) + ", " + settingsCase.name);
@@ -147,30 +148,44 @@ TEST(TWaypointList, EachRuleAnnouncesExactlyTheRowsItChanges)
     };
     const std::vector<Step> steps = {
         {"show the route", [&] { list.ShowRoute(route, options); }, {"reset"}, 0},
+        // clang-format off
         {"append", [&] { route.add(leg("Delta")); list.ShowAppended(route, 3, true); }, {"inserted 3-3"}, 3},
+        // clang-format on
         {"insert inside",
+         // clang-format off
          [&] { route.insertAt(leg("Echo"), 2); list.ShowInserted(route, 2, true); },
+         // clang-format on
          {"inserted 2-2"},
          3},
         {"insert before the start",
+         // clang-format off
          [&] { route.insertAt(leg("Foxtrot"), 0); list.ShowInserted(route, 0, true); },
+         // clang-format on
          {"inserted 0-0", "changed 1-1"},
          1},
         {"replace",
+         // clang-format off
          [&] { route.replaceAt(2, leg("Golf")); list.ShowReplaced(route, 2, true); },
+         // clang-format on
          {"changed 2-2"},
          2},
         {"replace the start",
+         // clang-format off
          [&] { route.replaceAt(0, leg("Hotel")); list.ShowReplaced(route, 0, true); },
+         // clang-format on
          {"changed 0-0"},
          0},
         {"remove inside", [&] { remove(3); }, {"removed 3-3"}, 3},
         {"remove the last", [&] { remove(4); }, {"removed 4-4"}, 3},
         {"remove the start", [&] { remove(0); }, {"removed 0-0", "changed 0-0"}, 0},
+        // clang-format off
         {"remove down to one", [&] { remove(2); remove(1); }, {"removed 2-2", "removed 1-1"}, 0},
+        // clang-format on
         {"remove the only line", [&] { remove(0); }, {"removed 0-0"}, -1},
+        // clang-format off
         {"append to nothing", [&] { route.add(leg("India")); list.ShowAppended(route, 0, true); }, {"inserted 0-0"}, 0},
         {"clear", [&] { route.flush(); list.ClearLines(); }, {"reset"}, -1},
+        // clang-format on
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

@@ -105,10 +105,7 @@ protected:
         return dialog;
     }
 
-    static QLineEdit* edit(kmf::TDialog& dialog, int id)
-    {
-        return qobject_cast<QLineEdit*>(dialog.Control(id));
-    }
+    static QLineEdit* edit(kmf::TDialog& dialog, int id) { return qobject_cast<QLineEdit*>(dialog.Control(id)); }
     // Runs the Options command; handle answers the dialog.
     void runOptions(std::function<void(TOptionsDialog&)> handle)
     {
@@ -121,15 +118,9 @@ protected:
         EXPECT_TRUE(handled) << "the Options dialog did not open";
     }
 
-    static QRadioButton* radio(kmf::TDialog& dialog, int id)
-    {
-        return qobject_cast<QRadioButton*>(dialog.Control(id));
-    }
+    static QRadioButton* radio(kmf::TDialog& dialog, int id) { return qobject_cast<QRadioButton*>(dialog.Control(id)); }
 
-    static QPushButton* button(kmf::TDialog& dialog, int id)
-    {
-        return qobject_cast<QPushButton*>(dialog.Control(id));
-    }
+    static QPushButton* button(kmf::TDialog& dialog, int id) { return qobject_cast<QPushButton*>(dialog.Control(id)); }
 
     static void type(kmf::TDialog& dialog, int id, const char* text)
     {

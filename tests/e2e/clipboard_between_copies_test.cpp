@@ -22,8 +22,8 @@ using Lines = std::vector<std::string>;
 constexpr int kWaitMs = 30000;
 
 // Heading 90, 10 miles, 5 mph.
-const std::string kBuoyRecord = "\xB0\x12\x00\x00\xB4\x42\x00\x00\x20\x41\x00\x00\xA0\x40"s + "Buoy" +
-                                std::string(62, '\0');
+const std::string kBuoyRecord =
+    "\xB0\x12\x00\x00\xB4\x42\x00\x00\x20\x41\x00\x00\xA0\x40"s + "Buoy" + std::string(62, '\0');
 
 std::optional<std::string> readLine(QProcess& process, QDeadlineTimer deadline)
 {
@@ -181,8 +181,8 @@ TEST(ClipboardBetweenCopiesTest, AWaypointCutInOneCopyPastesIntoAnother)
     second.request("select 0");
     second.request("key paste");
     second.request("key end");
-    EXPECT_EQ(second.lines(), (Lines{"Starting at:\t\tBuoy", "045\xB0M\t 6.0 mi\t 4 mph\tDock",
-                                     "090\xB0M\t10.0 mi\t 5 mph\tBuoy"}));
+    EXPECT_EQ(second.lines(),
+              (Lines{"Starting at:\t\tBuoy", "045\xB0M\t 6.0 mi\t 4 mph\tDock", "090\xB0M\t10.0 mi\t 5 mph\tBuoy"}));
 
     EXPECT_EQ(second.quit(), 0);
     EXPECT_EQ(first.quit(), 0);

@@ -67,6 +67,7 @@ TEST(EditSteps, EachStepShowsItselfBothWaysAndRestoresTheRoute)
         Shown shownDone;
         Shown shownUndone;
     } cases[] = {
+        // clang-format off
         {"insert before the start", [](RecordingRoute& r) { return new InsertWaypoint(r, "Insert", leg("N"), 0, 0, 1); },
          "N A B C", {"inserted 0 select 1"}, {"removed 0 select 0"}},
         {"append", [](RecordingRoute& r) { return new InsertWaypoint(r, "Add", leg("N"), 3, -1, 3); },
@@ -77,6 +78,7 @@ TEST(EditSteps, EachStepShowsItselfBothWaysAndRestoresTheRoute)
          "A B", {"removed 2 select 1"}, {"inserted 2 select 2"}},
         {"replace", [](RecordingRoute& r) { return new ReplaceWaypoint(r, "Edit", leg("N"), 1); },
          "A N C", {"replaced 1 select 1"}, {"replaced 1 select 1"}},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -17,20 +17,22 @@ namespace {
 
 constexpr unsigned char kUndefined[] = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
 
-bool isUndefined(unsigned byte) {
+bool isUndefined(unsigned byte)
+{
     for (unsigned char u : kUndefined)
         if (u == byte)
             return true;
     return false;
 }
 
-TEST(AnsiText, KnownBytesMapToTheirCharacters) {
+TEST(AnsiText, KnownBytesMapToTheirCharacters)
+{
     struct Case {
         unsigned char byte;
         char16_t unicode;
     };
     const Case cases[] = {
-        {0x41, u'A'},    {0x0A, u'\n'},   {0x80, u'\u20AC'}, {0x82, u'\u201A'}, {0x8A, u'\u0160'},
+        {0x41, u'A'},      {0x0A, u'\n'},     {0x80, u'\u20AC'}, {0x82, u'\u201A'}, {0x8A, u'\u0160'},
         {0x8C, u'\u0152'}, {0x92, u'\u2019'}, {0x96, u'\u2013'}, {0x99, u'\u2122'}, {0x9F, u'\u0178'},
         {0xA0, u'\u00A0'}, {0xB0, u'\u00B0'}, {0xE9, u'\u00E9'}, {0xFF, u'\u00FF'},
     };
@@ -42,7 +44,8 @@ TEST(AnsiText, KnownBytesMapToTheirCharacters) {
     }
 }
 
-TEST(AnsiText, TheDefinedBytesRoundTripThroughDistinctCharacters) {
+TEST(AnsiText, TheDefinedBytesRoundTripThroughDistinctCharacters)
+{
     std::set<char16_t> seen;
     for (unsigned byte = 0; byte < 256; ++byte) {
         if (isUndefined(byte))
@@ -61,7 +64,8 @@ TEST(AnsiText, TheDefinedBytesRoundTripThroughDistinctCharacters) {
     EXPECT_EQ(seen.size(), 251u);
 }
 
-TEST(AnsiText, UndefinedBytesAreKeptAsTheirOwnCodePoints) {
+TEST(AnsiText, UndefinedBytesAreKeptAsTheirOwnCodePoints)
+{
     // A byte the code page leaves undefined still survives a round trip, so a
     // text read from a file is stored back unchanged.
     for (unsigned char byte : kUndefined) {
@@ -71,22 +75,24 @@ TEST(AnsiText, UndefinedBytesAreKeptAsTheirOwnCodePoints) {
     }
 }
 
-TEST(AnsiText, WholeTextsRoundTrip) {
+TEST(AnsiText, WholeTextsRoundTrip)
+{
     const std::string bytes = "12\xB0 Magnetic\tBu\xF6je \x80 5\x85\0end";
     const std::string withNul(bytes.data(), bytes.size());
     EXPECT_EQ(toAnsi(fromAnsi(withNul)), withNul);
     EXPECT_EQ(fromAnsi("12\xB0"), QStringLiteral("12\u00B0"));
 }
 
-TEST(AnsiText, RepresentableCharacters) {
+TEST(AnsiText, RepresentableCharacters)
+{
     struct Case {
         char32_t c;
         bool representable;
     };
     const Case cases[] = {
         {U'A', true},       {U'\u20AC', true},  {U'\u00B0', true},  {U'\u0178', true},
-        {U'\u0142', false}, // l with stroke: another code page's
-        {U'\u0080', false}, // the code page puts the euro sign there
+        {U'\u0142', false},  // l with stroke: another code page's
+        {U'\u0080', false},  // the code page puts the euro sign there
         {U'\u0091', false}, {U'\u03A9', false}, {U'\u4E2D', false}, {U'\U0001F600', false},
     };
     for (const Case& c : cases) {
@@ -95,12 +101,14 @@ TEST(AnsiText, RepresentableCharacters) {
     }
 }
 
-TEST(AnsiText, UnrepresentableCharactersBecomeOneQuestionMarkEach) {
+TEST(AnsiText, UnrepresentableCharactersBecomeOneQuestionMarkEach)
+{
     EXPECT_EQ(toAnsi(QStringLiteral("a\u0142b")), "a?b");
     EXPECT_EQ(toAnsi(QString::fromUcs4(U"x\U0001F600y")), "x?y");
 }
 
-TEST(AnsiText, FileNamesAreShownInTheCodePage) {
+TEST(AnsiText, FileNamesAreShownInTheCodePage)
+{
     struct Case {
         const char* name;
         std::string systemName;  // UTF-8, as this system names files
@@ -110,7 +118,8 @@ TEST(AnsiText, FileNamesAreShownInTheCodePage) {
         {"ASCII", "/home/ewa/BAY.RTE", "/home/ewa/BAY.RTE"},
         {"letters of the code page", "/home/ewa/K\u00FCste/\u20AC.RTE", "/home/ewa/K\xFCste/\x80.RTE"},
         {"letters beyond it", "/home/ewa/\u0141\u00F3d\u017A/\u017Beglarstwo/x.RTE",
-         "/home/ewa/?\xF3" "d?/?eglarstwo/x.RTE"},
+         "/home/ewa/?\xF3"
+         "d?/?eglarstwo/x.RTE"},
         {"outside the basic plane", "/tmp/\U0001F600.RTE", "/tmp/?.RTE"},
         {"a byte that is not UTF-8", "/tmp/K\xFCste.RTE", "/tmp/K?ste.RTE"},
         {"nothing", "", ""},
@@ -121,7 +130,8 @@ TEST(AnsiText, FileNamesAreShownInTheCodePage) {
     }
 }
 
-TEST(AnsiFieldValidator, DropsWhatTheCodePageLacksAndRefusesTooMuch) {
+TEST(AnsiFieldValidator, DropsWhatTheCodePageLacksAndRefusesTooMuch)
+{
     struct Case {
         QString text;
         int pos;
@@ -132,7 +142,8 @@ TEST(AnsiFieldValidator, DropsWhatTheCodePageLacksAndRefusesTooMuch) {
         int beeps;
     };
     const Case cases[] = {
-        {QStringLiteral("K\u00FCste 12\u00B0"), 3, 20, QValidator::Acceptable, QStringLiteral("K\u00FCste 12\u00B0"), 3, 0},
+        {QStringLiteral("K\u00FCste 12\u00B0"), 3, 20, QValidator::Acceptable, QStringLiteral("K\u00FCste 12\u00B0"), 3,
+         0},
         {QStringLiteral("\u20ACuro"), 4, 20, QValidator::Acceptable, QStringLiteral("\u20ACuro"), 4, 0},
         {QStringLiteral("\u0141\u00F3d\u017A x"), 6, 20, QValidator::Acceptable, QStringLiteral("\u00F3d x"), 4, 1},
         {QStringLiteral("a\u0142b"), 2, 20, QValidator::Acceptable, QStringLiteral("ab"), 1, 1},
@@ -155,7 +166,8 @@ TEST(AnsiFieldValidator, DropsWhatTheCodePageLacksAndRefusesTooMuch) {
     }
 }
 
-TEST(AnsiFieldValidator, TypingAndPastingDropTheSameCharactersWithOneBeepEach) {
+TEST(AnsiFieldValidator, TypingAndPastingDropTheSameCharactersWithOneBeepEach)
+{
     QLineEdit edit;
     edit.setValidator(new AnsiFieldValidator(12, &edit));
     edit.show();

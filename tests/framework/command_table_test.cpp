@@ -15,7 +15,8 @@ struct Target {
     void Entry(int word) { calls.push_back("entry " + std::to_string(word)); }
 };
 
-TEST(CommandTable, DispatchesEachIdToItsHandler) {
+TEST(CommandTable, DispatchesEachIdToItsHandler)
+{
     // Out of order on purpose: the table sorts itself.
     const CommandTable<Target> table{
         {24330, &Target::Open},

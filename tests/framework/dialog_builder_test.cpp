@@ -24,7 +24,8 @@ namespace {
 
 using Kind = ControlTemplate::Kind;
 
-QWidget* find(const std::vector<BuiltControl>& controls, int id) {
+QWidget* find(const std::vector<BuiltControl>& controls, int id)
+{
     for (const BuiltControl& c : controls)
         if (c.id == id)
             return c.widget;
@@ -33,12 +34,14 @@ QWidget* find(const std::vector<BuiltControl>& controls, int id) {
 
 // The test program's font, DejaVu Sans 9 pt at 96 dpi: 12 pixels, whose 52
 // letters average 7.4 pixels and whose height is 14.
-void expectKnownFont(const QWidget& widget) {
+void expectKnownFont(const QWidget& widget)
+{
     ASSERT_EQ(QFontInfo(widget.font()).family(), QStringLiteral("DejaVu Sans"));
     ASSERT_EQ(QFontInfo(widget.font()).pixelSize(), 12);
 }
 
-TEST(DialogUnits, AreAQuarterOfTheAverageLetterAndAnEighthOfTheHeight) {
+TEST(DialogUnits, AreAQuarterOfTheAverageLetterAndAnEighthOfTheHeight)
+{
     QDialog dialog;
     expectKnownFont(dialog);
     const DialogUnits units = DialogUnits::ForFont(dialog.font());
@@ -52,6 +55,7 @@ TEST(DialogUnits, AreAQuarterOfTheAverageLetterAndAnEighthOfTheHeight) {
     EXPECT_EQ(DialogUnits::ForFont(mono).baseY, QFontMetrics(mono).height());
 }
 
+// clang-format off
 TEST(DialogBuilder, PlacesControlsAtTheirTemplateRectanglesInPixels) {
     const DialogTemplate tmpl{"SAMPLE", "Sample", 18, 22, 251, 68, {
         {Kind::Edit, 40, "", 67, 3, 174, 12, ES_AUTOHSCROLL},
@@ -59,6 +63,7 @@ TEST(DialogBuilder, PlacesControlsAtTheirTemplateRectanglesInPixels) {
         {Kind::DefPushButton, 110, "&Add", 171, 18, 54, 14},
         {Kind::Icon, 7, "sample", 15, 13, 16, 16},
     }};
+    // clang-format on
     QDialog dialog;
     expectKnownFont(dialog);
     DialogBuilder builder(dialog);
@@ -75,9 +80,11 @@ TEST(DialogBuilder, PlacesControlsAtTheirTemplateRectanglesInPixels) {
         EXPECT_EQ(c.widget->parentWidget(), &dialog);
 }
 
-TEST(DialogBuilder, OneLineTextTooWideForItsBoxGrowsInsteadOfWrapping) {
+TEST(DialogBuilder, OneLineTextTooWideForItsBoxGrowsInsteadOfWrapping)
+{
     // 52 by 8 units is 91 by 14 pixels in the known font; the texts need more.
     const char* const wide = "Next Waypoint: and more";
+    // clang-format off
     const DialogTemplate tmpl{"FIT", "Fit", 0, 0, 300, 100, {
         {Kind::LeftText, 1, wide, 100, 5, 52, 8},
         {Kind::RightText, 2, wide, 100, 20, 52, 8},
@@ -85,6 +92,7 @@ TEST(DialogBuilder, OneLineTextTooWideForItsBoxGrowsInsteadOfWrapping) {
         {Kind::LeftText, 4, "Fits", 100, 50, 52, 8},
         {Kind::LeftText, 5, wide, 100, 65, 52, 24},
     }};
+    // clang-format on
     QDialog dialog;
     expectKnownFont(dialog);
     DialogBuilder builder(dialog);
@@ -114,10 +122,12 @@ TEST(DialogBuilder, OneLineTextTooWideForItsBoxGrowsInsteadOfWrapping) {
     }
 }
 
-TEST(DialogBuilder, EachKindBecomesItsWidget) {
+TEST(DialogBuilder, EachKindBecomesItsWidget)
+{
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::red);
     IconRegistry::Register("SampleIcon", QIcon(pixmap));
+    // clang-format off
     const DialogTemplate tmpl{"KINDS", "Kinds", 0, 0, 200, 200, {
         {Kind::Edit, 1, "", 0, 0, 10, 10},
         {Kind::LeftText, 2, "left \xB0", 0, 0, 10, 40},
@@ -132,6 +142,7 @@ TEST(DialogBuilder, EachKindBecomesItsWidget) {
         {Kind::LeftText, 11, "not wrapped", 0, 0, 10, 10, SS_NOWORDWRAP},
         {Kind::Edit, 12, "", 0, 0, 10, 10, WS_DISABLED},
     }};
+    // clang-format on
     QDialog dialog;
     DialogBuilder builder(dialog);
     const auto controls = builder.Build(tmpl);
@@ -175,6 +186,7 @@ TEST(DialogBuilder, EachKindBecomesItsWidget) {
     EXPECT_TRUE(find(controls, 1)->isEnabled());
 }
 
+// clang-format off
 TEST(DialogBuilder, TheTabOrderIsTheTemplateOrder) {
     const DialogTemplate tmpl{"ORDER", "Order", 0, 0, 200, 100, {
         {Kind::Edit, 50, "", 60, 20, 40, 12},
@@ -184,6 +196,7 @@ TEST(DialogBuilder, TheTabOrderIsTheTemplateOrder) {
         {Kind::DefPushButton, 1, "OK", 120, 20, 40, 14},
         {Kind::CheckBox, 30, "Check", 5, 40, 50, 12},
     }};
+    // clang-format on
     QDialog dialog;
     DialogBuilder builder(dialog);
     const auto controls = builder.Build(tmpl);
@@ -198,6 +211,7 @@ TEST(DialogBuilder, TheTabOrderIsTheTemplateOrder) {
 }
 
 // Three groups as an options dialog has them: the third begins with an edit.
+// clang-format off
 DialogTemplate radioTemplate() {
     return {"RADIO", "Radio", 0, 0, 200, 120, {
         {Kind::RadioButton, 1, "One", 5, 5, 60, 12, WS_GROUP},
@@ -212,17 +226,20 @@ DialogTemplate radioTemplate() {
         // Drawn after the buttons it frames.
         {Kind::GroupBox, -1, "Framed", 2, 0, 70, 44},
     }};
+    // clang-format on
 }
 
 struct RadioDialog {
     QDialog dialog;
     std::vector<BuiltControl> controls;
-    RadioDialog() {
+    RadioDialog()
+    {
         DialogBuilder builder(dialog);
         controls = builder.Build(radioTemplate());
     }
     QRadioButton* radio(int id) const { return qobject_cast<QRadioButton*>(find(controls, id)); }
-    std::map<int, bool> checked() const {
+    std::map<int, bool> checked() const
+    {
         std::map<int, bool> state;
         for (int id : {1, 2, 3, 4, 5, 7, 8})
             state[id] = radio(id)->isChecked();
@@ -230,34 +247,39 @@ struct RadioDialog {
     }
 };
 
-TEST(DialogBuilderRadio, AClickClearsOnlyItsOwnGroup) {
+TEST(DialogBuilderRadio, AClickClearsOnlyItsOwnGroup)
+{
     RadioDialog d;
     ASSERT_TRUE(test::ShowActive(d.dialog));
     // Both words of a group set: both show set until the user picks one.
     for (int id : {1, 2, 4, 7, 8})
         d.radio(id)->setChecked(true);
-    EXPECT_EQ(d.checked(), (std::map<int, bool>{{1, true}, {2, true}, {3, false}, {4, true}, {5, false}, {7, true}, {8, true}}));
+    EXPECT_EQ(d.checked(),
+              (std::map<int, bool>{{1, true}, {2, true}, {3, false}, {4, true}, {5, false}, {7, true}, {8, true}}));
 
     // Clicked with the mouse, inside a group box that was made after the buttons.
     // Through the window, so that whatever lies on top at that point gets the click.
     const QPoint onThree = d.radio(3)->mapTo(&d.dialog, QPoint(8, d.radio(3)->height() / 2));
     QTest::mouseClick(d.dialog.windowHandle(), Qt::LeftButton, {}, onThree);
-    EXPECT_EQ(d.checked(), (std::map<int, bool>{{1, false}, {2, false}, {3, true}, {4, true}, {5, false}, {7, true}, {8, true}}));
+    EXPECT_EQ(d.checked(),
+              (std::map<int, bool>{{1, false}, {2, false}, {3, true}, {4, true}, {5, false}, {7, true}, {8, true}}));
     d.radio(8)->click();
-    EXPECT_EQ(d.checked(), (std::map<int, bool>{{1, false}, {2, false}, {3, true}, {4, true}, {5, false}, {7, false}, {8, true}}));
+    EXPECT_EQ(d.checked(),
+              (std::map<int, bool>{{1, false}, {2, false}, {3, true}, {4, true}, {5, false}, {7, false}, {8, true}}));
     // A click on the checked button keeps it checked.
     d.radio(8)->click();
     EXPECT_TRUE(d.radio(8)->isChecked());
 }
 
-TEST(DialogBuilderRadio, ArrowsMoveRoundTheGroupAndPick) {
+TEST(DialogBuilderRadio, ArrowsMoveRoundTheGroupAndPick)
+{
     struct Case {
         int from;
         Qt::Key key;
         int to;
     };
     const Case cases[] = {
-        {1, Qt::Key_Down, 2}, {3, Qt::Key_Down, 1}, {1, Qt::Key_Up, 3},
+        {1, Qt::Key_Down, 2}, {3, Qt::Key_Down, 1},  {1, Qt::Key_Up, 3},
         {2, Qt::Key_Left, 1}, {5, Qt::Key_Right, 4}, {7, Qt::Key_Right, 8},
     };
     RadioDialog d;
@@ -273,7 +295,8 @@ TEST(DialogBuilderRadio, ArrowsMoveRoundTheGroupAndPick) {
     }
 }
 
-TEST(DialogBuilderKeyboardGroups, ArrowsReachTheEditThatBeginsTheGroupAndLeaveItsCaretAlone) {
+TEST(DialogBuilderKeyboardGroups, ArrowsReachTheEditThatBeginsTheGroupAndLeaveItsCaretAlone)
+{
     RadioDialog d;
     ASSERT_TRUE(test::ShowActive(d.dialog));
     auto* edit = qobject_cast<QLineEdit*>(find(d.controls, 6));
@@ -299,7 +322,8 @@ TEST(DialogBuilderKeyboardGroups, ArrowsReachTheEditThatBeginsTheGroupAndLeaveIt
     EXPECT_TRUE(edit->hasFocus());
 }
 
-TEST(DialogBuilderKeyboardGroups, TabStopsOncePerGroupAtItsCheckedRadioButtonOrItsFirstControl) {
+TEST(DialogBuilderKeyboardGroups, TabStopsOncePerGroupAtItsCheckedRadioButtonOrItsFirstControl)
+{
     struct Case {
         const char* name;
         std::vector<int> checked;
@@ -337,6 +361,7 @@ TEST(DialogBuilderKeyboardGroups, TabStopsOncePerGroupAtItsCheckedRadioButtonOrI
     }
 }
 
+// clang-format off
 TEST(DialogBuilder, ATextsMnemonicLeadsToTheNextControl) {
     const DialogTemplate tmpl{"MNEMONIC", "Mnemonic", 0, 0, 200, 100, {
         {Kind::LeftText, -1, "&Name:", 5, 5, 40, 8},
@@ -345,6 +370,7 @@ TEST(DialogBuilder, ATextsMnemonicLeadsToTheNextControl) {
         {Kind::Edit, 50, "", 50, 25, 60, 12},
         {Kind::LeftText, -1, "Las&t", 5, 40, 40, 8},
     }};
+    // clang-format on
     QDialog dialog;
     DialogBuilder builder(dialog);
     const auto controls = builder.Build(tmpl);

@@ -13,17 +13,20 @@ std::string page() { return HelpViewer::CurrentPage().toString().toStdString(); 
 
 class HelpViewerTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         HelpViewer::RegisterHelpFile("SAMPLE.HLP", QStringLiteral(":/testhelp/index.html"));
         HelpViewer::RegisterHelpOnHelp(QStringLiteral(":/testhelp/using.html"));
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         HelpViewer::Quit("SAMPLE.HLP");
         test::FlushDeletes();
     }
 };
 
-TEST_F(HelpViewerTest, EscapeClosesTheViewer) {
+TEST_F(HelpViewerTest, EscapeClosesTheViewer)
+{
     ASSERT_TRUE(HelpViewer::ShowIndex(nullptr, "SAMPLE.HLP"));
     QWidget* window = HelpViewer::Window();
     ASSERT_NE(window, nullptr);
@@ -34,7 +37,8 @@ TEST_F(HelpViewerTest, EscapeClosesTheViewer) {
     EXPECT_EQ(HelpViewer::Window(), nullptr);
 }
 
-TEST_F(HelpViewerTest, ShowsTheIndexOfARegisteredFileAndQuitClosesIt) {
+TEST_F(HelpViewerTest, ShowsTheIndexOfARegisteredFileAndQuitClosesIt)
+{
     QWidget owner;
     owner.show();
     // Names are compared as the old file names were: without regard to case.
@@ -59,7 +63,8 @@ TEST_F(HelpViewerTest, ShowsTheIndexOfARegisteredFileAndQuitClosesIt) {
     EXPECT_TRUE(HelpViewer::CurrentPage().isEmpty());
 }
 
-TEST_F(HelpViewerTest, OneViewerServesEveryRequest) {
+TEST_F(HelpViewerTest, OneViewerServesEveryRequest)
+{
     ASSERT_TRUE(HelpViewer::ShowIndex(nullptr, "SAMPLE.HLP"));
     QWidget* first = HelpViewer::Window();
     ASSERT_TRUE(test::ShowActive(*first));
@@ -80,7 +85,8 @@ TEST_F(HelpViewerTest, OneViewerServesEveryRequest) {
     EXPECT_EQ(page(), "qrc:/testhelp/index.html");
 }
 
-TEST_F(HelpViewerTest, AnUnknownFileShowsNothing) {
+TEST_F(HelpViewerTest, AnUnknownFileShowsNothing)
+{
     HelpViewer::RegisterHelpFile("MISSING.HLP", QStringLiteral(":/testhelp/no-such-page.html"));
     EXPECT_FALSE(HelpViewer::ShowIndex(nullptr, "OTHER.HLP"));
     EXPECT_FALSE(HelpViewer::ShowIndex(nullptr, "MISSING.HLP"));
@@ -89,7 +95,8 @@ TEST_F(HelpViewerTest, AnUnknownFileShowsNothing) {
     HelpViewer::Quit("OTHER.HLP");
 }
 
-TEST_F(HelpViewerTest, ClosedByTheUserItOpensAgainOnRequest) {
+TEST_F(HelpViewerTest, ClosedByTheUserItOpensAgainOnRequest)
+{
     ASSERT_TRUE(HelpViewer::ShowIndex(nullptr, "SAMPLE.HLP"));
     QPointer<QWidget> first = HelpViewer::Window();
     first->close();

@@ -21,14 +21,16 @@
 namespace kmf {
 namespace {
 
-bool anyMessageBoxOpen() {
+bool anyMessageBoxOpen()
+{
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<QMessageBox*>(w) && w->isVisible())
             return true;
     return false;
 }
 
-TEST(ModalAnswers, QueuedAnswersAreGivenInOrderAndWhatWasShownIsLogged) {
+TEST(ModalAnswers, QueuedAnswersAreGivenInOrderAndWhatWasShownIsLogged)
+{
     QWidget owner;
     ScopedModalAnswers answers;
     answers.queueMessageBox(IDCANCEL);
@@ -52,7 +54,8 @@ TEST(ModalAnswers, QueuedAnswersAreGivenInOrderAndWhatWasShownIsLogged) {
     EXPECT_FALSE(anyMessageBoxOpen());
 }
 
-TEST(ModalAnswers, WithoutAQueuedAnswerTheFirstButtonAnswers) {
+TEST(ModalAnswers, WithoutAQueuedAnswerTheFirstButtonAnswers)
+{
     struct Case {
         unsigned style;
         int answer;
@@ -72,7 +75,8 @@ TEST(ModalAnswers, WithoutAQueuedAnswerTheFirstButtonAnswers) {
     EXPECT_FALSE(anyMessageBoxOpen());
 }
 
-TEST(ModalAnswers, ScopesNestAndRestoreTheOuterOne) {
+TEST(ModalAnswers, ScopesNestAndRestoreTheOuterOne)
+{
     ScopedModalAnswers outer;
     {
         ScopedModalAnswers inner;
@@ -87,7 +91,8 @@ TEST(ModalAnswers, ScopesNestAndRestoreTheOuterOne) {
     EXPECT_EQ(ModalAnswers::installed(), &outer);
 }
 
-TEST(ModalAnswers, FileDialogPicksComeFromTheQueue) {
+TEST(ModalAnswers, FileDialogPicksComeFromTheQueue)
+{
     QWidget owner;
     ScopedModalAnswers answers;
     answers.queueFileDialog(std::string("/tmp/some where/chart.dat"));
@@ -107,7 +112,8 @@ TEST(ModalAnswers, FileDialogPicksComeFromTheQueue) {
     EXPECT_EQ(answers.fileDialogs()[1].answer, std::nullopt);
 }
 
-TEST(RealMessageBox, ShowsTheButtonsAndIconOfItsStyleAndAnswersThePressedButton) {
+TEST(RealMessageBox, ShowsTheButtonsAndIconOfItsStyleAndAnswersThePressedButton)
+{
     struct Case {
         unsigned style;
         QMessageBox::StandardButtons buttons;
@@ -117,10 +123,10 @@ TEST(RealMessageBox, ShowsTheButtonsAndIconOfItsStyleAndAnswersThePressedButton)
     };
     const Case cases[] = {
         {MB_OK | MB_ICONEXCLAMATION, QMessageBox::Ok, QMessageBox::Warning, QMessageBox::Ok, IDOK},
-        {MB_OKCANCEL | MB_ICONSTOP, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Critical,
-         QMessageBox::Cancel, IDCANCEL},
-        {MB_YESNO | MB_ICONINFORMATION, QMessageBox::Yes | QMessageBox::No, QMessageBox::Information,
-         QMessageBox::Yes, IDYES},
+        {MB_OKCANCEL | MB_ICONSTOP, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Critical, QMessageBox::Cancel,
+         IDCANCEL},
+        {MB_YESNO | MB_ICONINFORMATION, QMessageBox::Yes | QMessageBox::No, QMessageBox::Information, QMessageBox::Yes,
+         IDYES},
         {MB_YESNOCANCEL | MB_ICONQUESTION, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
          QMessageBox::Question, QMessageBox::No, IDNO},
     };
@@ -135,12 +141,12 @@ TEST(RealMessageBox, ShowsTheButtonsAndIconOfItsStyleAndAnswersThePressedButton)
             EXPECT_EQ(box.text(), QStringLiteral("Valid Floating Point\n Number Required \u00B0"));
             box.button(c.press)->click();
         });
-        EXPECT_EQ(MessageBox(&owner, "Valid Floating Point\n Number Required \xB0", "Input Error", c.style),
-                  c.answer);
+        EXPECT_EQ(MessageBox(&owner, "Valid Floating Point\n Number Required \xB0", "Input Error", c.style), c.answer);
     }
 }
 
-TEST(RealMessageBox, TheFirstButtonIsTheDefault) {
+TEST(RealMessageBox, TheFirstButtonIsTheDefault)
+{
     struct Case {
         unsigned style;
         QMessageBox::StandardButton first;
@@ -161,7 +167,8 @@ TEST(RealMessageBox, TheFirstButtonIsTheDefault) {
     }
 }
 
-TEST(RealMessageBox, EscapeAnswersCancelWhereThereIsOne) {
+TEST(RealMessageBox, EscapeAnswersCancelWhereThereIsOne)
+{
     struct Case {
         unsigned style;
         int answer;
@@ -169,12 +176,14 @@ TEST(RealMessageBox, EscapeAnswersCancelWhereThereIsOne) {
     const Case cases[] = {{MB_OK, IDOK}, {MB_OKCANCEL, IDCANCEL}, {MB_YESNOCANCEL, IDCANCEL}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        const auto answering = test::WhenModal<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+        const auto answering =
+            test::WhenModal<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
         EXPECT_EQ(MessageBox(nullptr, "text", "caption", c.style), c.answer);
     }
 }
 
-TEST(RealFileDialog, ReturnsThePickedPathAsTheFileSystemNamesItOrNothingWhenCancelled) {
+TEST(RealFileDialog, ReturnsThePickedPathAsTheFileSystemNamesItOrNothingWhenCancelled)
+{
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // Whatever the code page holds of them: the name is the file system's.
@@ -210,7 +219,8 @@ TEST(RealFileDialog, ReturnsThePickedPathAsTheFileSystemNamesItOrNothingWhenCanc
     EXPECT_EQ(FileDialog(nullptr, "File Save As", ".DAT", true), std::nullopt);
 }
 
-TEST(RealFileDialog, FiltersMatchTheExtensionInEitherLetterCase) {
+TEST(RealFileDialog, FiltersMatchTheExtensionInEitherLetterCase)
+{
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const char* name : {"upper.RTE", "lower.rte", "mixed.Rte", "other.txt", "RTE"}) {
@@ -226,7 +236,8 @@ TEST(RealFileDialog, FiltersMatchTheExtensionInEitherLetterCase) {
         QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog,
                          [&loaded](const QString& path) { loaded << path; });
         dialog.setDirectory(dir.path());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains(dir.path()); }, 5000)) << loaded.join(' ').toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.contains(dir.path()); }, 5000))
+            << loaded.join(' ').toStdString();
         QCoreApplication::processEvents();
         const QModelIndex root = model->index(dir.path());
         for (int row = 0; row < model->rowCount(root); ++row) {

@@ -13,7 +13,8 @@ namespace kmf::test {
 // announced: "inserted 0-0", "removed 3-3", "changed 1-1", "reset".
 class ModelChanges : public QObject {
 public:
-    explicit ModelChanges(const QAbstractItemModel& model) {
+    explicit ModelChanges(const QAbstractItemModel& model)
+    {
         connect(&model, &QAbstractItemModel::rowsInserted, this,
                 [this](const QModelIndex&, int first, int last) { add("inserted", first, last); });
         connect(&model, &QAbstractItemModel::rowsRemoved, this,
@@ -31,7 +32,8 @@ public:
     std::vector<std::string> take() { return std::exchange(seen, {}); }
 
 private:
-    void add(const char* what, int first, int last) {
+    void add(const char* what, int first, int last)
+    {
         seen.push_back(std::string(what) + " " + std::to_string(first) + "-" + std::to_string(last));
     }
 

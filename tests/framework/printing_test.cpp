@@ -23,14 +23,13 @@ namespace kmf {
 namespace {
 
 // Device units of a length in millimetres at the PDF driver's resolution.
-int units(double millimetres) {
-    return static_cast<int>(std::lround(millimetres / 25.4 * PdfFileDriver::kResolution));
-}
+int units(double millimetres) { return static_cast<int>(std::lround(millimetres / 25.4 * PdfFileDriver::kResolution)); }
 
 // Qt keeps page sizes and margins in whole points.
 constexpr int kOnePoint = PdfFileDriver::kResolution / 72 + 1;
 
-TEST(SystemProfile, EntriesSetByTestsAndTheirDefaults) {
+TEST(SystemProfile, EntriesSetByTestsAndTheirDefaults)
+{
     {
         ScopedProfileString entry("windows", "device", "Desk Printer,DESKDRV,LPT1:");
         EXPECT_EQ(GetProfileString("Windows", "Device", ",,,", 80), "Desk Printer,DESKDRV,LPT1:");
@@ -45,12 +44,14 @@ TEST(SystemProfile, EntriesSetByTestsAndTheirDefaults) {
     EXPECT_EQ(GetProfileString("windows", "device", ",,,", 0), "");
 }
 
-TEST(SystemProfile, WithoutAPrintServerTheDefaultPrinterIsAPdfFile) {
+TEST(SystemProfile, WithoutAPrintServerTheDefaultPrinterIsAPdfFile)
+{
     // The test main names a print server that is not there, for the whole run.
     EXPECT_EQ(GetProfileString("windows", "device", ",,,", 80), "PDF File,PDFFILE,FILE:");
 }
 
-TEST(PrinterDrivers, FoundByFileNameAndReplaceableInTests) {
+TEST(PrinterDrivers, FoundByFileNameAndReplaceableInTests)
+{
     EXPECT_NE(LoadPrinterDriver("PDFFILE.DRV"), nullptr);
     EXPECT_EQ(LoadPrinterDriver("pdffile.drv"), LoadPrinterDriver("PDFFILE.DRV"));
     EXPECT_NE(LoadPrinterDriver("QTPRINT.DRV"), nullptr);
@@ -73,15 +74,14 @@ TEST(PrinterDrivers, FoundByFileNameAndReplaceableInTests) {
 
 class PdfDriverTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(dir.isValid());
         saved = driver().Layout();
     }
     void TearDown() override { driver().SetLayout(saved); }
 
-    static PdfFileDriver& driver() {
-        return static_cast<PdfFileDriver&>(*LoadPrinterDriver("PDFFILE.DRV"));
-    }
+    static PdfFileDriver& driver() { return static_cast<PdfFileDriver&>(*LoadPrinterDriver("PDFFILE.DRV")); }
     std::string path(const char* name) const { return dir.filePath(name).toStdString(); }
 
     QTemporaryDir dir;
@@ -89,7 +89,8 @@ protected:
     ScopedModalAnswers answers;
 };
 
-TEST_F(PdfDriverTest, MeasuresAFixedPitchTenPointFontOnTheDevice) {
+TEST_F(PdfDriverTest, MeasuresAFixedPitchTenPointFontOnTheDevice)
+{
     auto dc = CreateDC("PDFFILE", "PDF File", "FILE:");
     ASSERT_NE(dc, nullptr);
     const TextMetrics metrics = dc->GetTextMetrics();
@@ -105,10 +106,10 @@ TEST_F(PdfDriverTest, MeasuresAFixedPitchTenPointFontOnTheDevice) {
     EXPECT_NEAR(dc->GetDeviceCaps(VERTRES), units(297 - 20), kOnePoint);
 }
 
-TEST_F(PdfDriverTest, TheLargestPageIsMeasuredWithoutOverflow) {
+TEST_F(PdfDriverTest, TheLargestPageIsMeasuredWithoutOverflow)
+{
     const QPageSize largest = PdfFileDriver::LargestPageSize();
-    driver().SetLayout(QPageLayout(largest, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                   QPageLayout::Millimeter));
+    driver().SetLayout(QPageLayout(largest, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
     auto dc = CreateDC("PDFFILE", "PDF File", "FILE:");
     ASSERT_NE(dc, nullptr);
     const QSizeF sheet = largest.size(QPageSize::Millimeter);
@@ -118,7 +119,8 @@ TEST_F(PdfDriverTest, TheLargestPageIsMeasuredWithoutOverflow) {
     EXPECT_GT(dc->GetDeviceCaps(VERTRES), 32767);
 }
 
-TEST_F(PdfDriverTest, AsksForTheFileWhenTheDocumentStarts) {
+TEST_F(PdfDriverTest, AsksForTheFileWhenTheDocumentStarts)
+{
     // The dialog answers in the file system's bytes, whatever the name.
     for (const char* name : {"report.pdf", "\u03A9mega \u0141\u00F3d\u017A.pdf"}) {
         SCOPED_TRACE(name);
@@ -139,7 +141,8 @@ TEST_F(PdfDriverTest, AsksForTheFileWhenTheDocumentStarts) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
-TEST_F(PdfDriverTest, ANameTypedWithoutExtensionBecomesAPdfFile) {
+TEST_F(PdfDriverTest, ANameTypedWithoutExtensionBecomesAPdfFile)
+{
     const struct {
         const char* typed;
         const char* written;
@@ -162,7 +165,8 @@ TEST_F(PdfDriverTest, ANameTypedWithoutExtensionBecomesAPdfFile) {
     EXPECT_FALSE(QFile::exists(dir.filePath("report")));
 }
 
-TEST_F(PdfDriverTest, CancellingTheFileQuestionCancelsTheJob) {
+TEST_F(PdfDriverTest, CancellingTheFileQuestionCancelsTheJob)
+{
     answers.queueFileDialog(std::nullopt);
     auto dc = CreateDC("PDFFILE", "PDF File", "FILE:");
     ASSERT_NE(dc, nullptr);
@@ -171,7 +175,8 @@ TEST_F(PdfDriverTest, CancellingTheFileQuestionCancelsTheJob) {
     EXPECT_EQ(dc->EndDoc(), SP_ERROR);
 }
 
-TEST_F(PdfDriverTest, AbortProcedureRunsWhileAPageIsFinished) {
+TEST_F(PdfDriverTest, AbortProcedureRunsWhileAPageIsFinished)
+{
     answers.queueFileDialog(path("dropped.pdf"));
     auto dc = CreateDC("PDFFILE", "PDF File", "FILE:");
     ASSERT_NE(dc, nullptr);
@@ -193,7 +198,8 @@ TEST_F(PdfDriverTest, AbortProcedureRunsWhileAPageIsFinished) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("dropped.pdf"))));
 }
 
-TEST_F(PdfDriverTest, SetupKeepsThePageChosenForTheNextJob) {
+TEST_F(PdfDriverTest, SetupKeepsThePageChosenForTheNextJob)
+{
     const auto answering = test::WhenModal<PageLayoutDialog>([](PageLayoutDialog& dialog) {
         dialog.SizeBox()->setCurrentIndex(dialog.SizeBox()->findText(QPageSize(QPageSize::A5).name()));
         dialog.LandscapeButton()->setChecked(true);
@@ -222,7 +228,8 @@ TEST_F(PdfDriverTest, SetupKeepsThePageChosenForTheNextJob) {
 
 // Qt knows A4 under several ids ("A4 Small" is the same sheet); the setup
 // shows and keeps the sheet's own, and the sizes most used come first.
-TEST_F(PdfDriverTest, SetupShowsAndKeepsEachSheetUnderItsOwnName) {
+TEST_F(PdfDriverTest, SetupShowsAndKeepsEachSheetUnderItsOwnName)
+{
     const std::vector<QPageSize> offered = PdfFileDriver::OfferedPageSizes();
     ASSERT_GE(offered.size(), 5u);
     const std::vector<QPageSize::PageSizeId> common = {QPageSize::A4, QPageSize::Letter, QPageSize::Legal,
@@ -245,7 +252,8 @@ TEST_F(PdfDriverTest, SetupShowsAndKeepsEachSheetUnderItsOwnName) {
     for (const auto& c : cases) {
         const QPageSize kept(c.kept);
         SCOPED_TRACE(kept.name().toStdString());
-        driver().SetLayout(QPageLayout(kept, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+        driver().SetLayout(
+            QPageLayout(kept, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
         QString shown;
         const auto answering = test::WhenModal<PageLayoutDialog>([&shown](PageLayoutDialog& dialog) {
             shown = dialog.SizeBox()->currentText();

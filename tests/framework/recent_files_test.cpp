@@ -35,8 +35,9 @@ TEST_F(RecentFilesTest, NewestFirstOnceEachAndFourAtMost)
 // Names are the file system's bytes, whatever encoding they were made in.
 TEST_F(RecentFilesTest, PathsComeBackByteForByteInAnotherRun)
 {
-    const Paths paths = {"/plans/\xFF\xFE" "bad utf-8.RTE", "/plans/K\xC3\xBCste, \"quoted\" = @ByteArray().RTE",
-                         "/plans/back\\slash\nline.RTE"};
+    const Paths paths = {"/plans/\xFF\xFE"
+                         "bad utf-8.RTE",
+                         "/plans/K\xC3\xBCste, \"quoted\" = @ByteArray().RTE", "/plans/back\\slash\nline.RTE"};
     {
         QSettings store = config();
         for (auto it = paths.rbegin(); it != paths.rend(); ++it)
@@ -72,11 +73,12 @@ TEST(RecentFileItemTest, ShowsTheNumberAndAShortenedPathInTheCodePage)
         const char* text;
     } cases[] = {
         {"short", 1, "/plans/fowey.RTE", "&1 /plans/fowey.RTE"},
-        {"folders dropped from the left", 2, "/home/skipper/plans/cornwall/2024/fowey.RTE",
-         "&2 .../2024/fowey.RTE"},
+        {"folders dropped from the left", 2, "/home/skipper/plans/cornwall/2024/fowey.RTE", "&2 .../2024/fowey.RTE"},
         {"an ampersand shows", 3, "/plans/R&D.RTE", "&3 /plans/R&&D.RTE"},
         {"a tab would start the key column", 4, "/plans/a\tb.RTE", "&4 /plans/a b.RTE"},
+        // clang-format off
         {"beyond the code page", 1, "/plans/\xC5\x81\xC3\xB3" "d\xC5\xBA.RTE", "&1 /plans/?\xF3" "d?.RTE"},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,16 +23,19 @@ public:
     int closeQueries = 0;
     std::vector<std::pair<int, QSize>> sizes;
 
-    void Command(int id, int notifyCode) override {
+    void Command(int id, int notifyCode) override
+    {
         events.push_back("command " + std::to_string(id) + "/" + std::to_string(notifyCode));
         TWindow::Command(id, notifyCode);
     }
 
-    void ChildNotify(int controlId, int code) override {
+    void ChildNotify(int controlId, int code) override
+    {
         events.push_back("notify " + std::to_string(controlId) + "/" + std::to_string(code));
     }
 
-    std::vector<std::string> Commands() const {
+    std::vector<std::string> Commands() const
+    {
         std::vector<std::string> commands;
         for (const std::string& e : events)
             if (e.rfind("command ", 0) == 0)
@@ -41,14 +44,16 @@ public:
     }
 
 protected:
-    void InitMenuPopup(QMenu& popup) override {
+    void InitMenuPopup(QMenu& popup) override
+    {
         events.push_back("popup " + popup.title().toStdString());
         for (const auto& [id, enabled] : itemStates)
             if (PopupHolds(popup, id))
                 EnableMenuItem(id, enabled);
     }
 
-    bool QueryClose() override {
+    bool QueryClose() override
+    {
         ++closeQueries;
         return allowClose;
     }

@@ -8,13 +8,14 @@
 namespace kmf {
 namespace {
 
-TEST(ResourceName, NamesMatchWithoutRegardToCaseAndKeepOtherBytes) {
+TEST(ResourceName, NamesMatchWithoutRegardToCaseAndKeepOtherBytes)
+{
     const struct {
         const char* name;
         const char* key;
     } cases[] = {
-        {"orvane", "ORVANE"}, {"Orvane.Hlp", "ORVANE.HLP"}, {"ABOUT", "ABOUT"},
-        {"caf\xE9", "CAF\xE9"}, {"", ""}, {"a-z_09", "A-Z_09"},
+        {"orvane", "ORVANE"}, {"Orvane.Hlp", "ORVANE.HLP"}, {"ABOUT", "ABOUT"}, {"caf\xE9", "CAF\xE9"}, {"", ""},
+        {"a-z_09", "A-Z_09"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -22,7 +23,8 @@ TEST(ResourceName, NamesMatchWithoutRegardToCaseAndKeepOtherBytes) {
     }
 }
 
-TEST(ResourceName, IconsAreFoundByAnyCaseOfTheirName) {
+TEST(ResourceName, IconsAreFoundByAnyCaseOfTheirName)
+{
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::red);
     IconRegistry::Register("Test_Icon", QIcon(pixmap));

@@ -21,7 +21,8 @@ constexpr int kSafetyStatus = 99;
 class SampleApp : public TApplication {
 public:
     SampleApp(int& argc, char** argv, bool makeWindow = true)
-        : TApplication(argc, argv, "Sample"), makeWindow_(makeWindow) {}
+        : TApplication(argc, argv, "Sample"), makeWindow_(makeWindow)
+    {}
 
     std::function<void(SampleApp&)> onStart;  // runs inside the loop, once started
     std::vector<std::string> stages;
@@ -30,7 +31,8 @@ public:
     std::optional<test::Later> later;  // for onStart
 
 protected:
-    std::unique_ptr<TWindow> MakeMainWindow() override {
+    std::unique_ptr<TWindow> MakeMainWindow() override
+    {
         stages.push_back("make");
         if (!makeWindow_)
             return nullptr;
@@ -39,7 +41,8 @@ protected:
         window = made.get();
         return made;
     }
-    void StartInstance() override {
+    void StartInstance() override
+    {
         stages.push_back("start");
         TApplication::StartInstance();
         shownAtStart = window && window->isVisible();
@@ -61,7 +64,8 @@ int argc = 1;
 char name[] = "framework_tests";
 char* argv[] = {name, nullptr};
 
-TEST(TApplication, RunsUntilTheMainWindowHasClosed) {
+TEST(TApplication, RunsUntilTheMainWindowHasClosed)
+{
     SampleApp app(argc, argv);
     int queriesWhenRefused = 0;
     app.onStart = [&](SampleApp& a) {
@@ -84,13 +88,15 @@ TEST(TApplication, RunsUntilTheMainWindowHasClosed) {
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Sample"));
 }
 
-TEST(TApplication, FailsWithoutAMainWindow) {
+TEST(TApplication, FailsWithoutAMainWindow)
+{
     SampleApp app(argc, argv, false);
     EXPECT_EQ(app.Run(), 1);
     EXPECT_EQ(app.stages, std::vector<std::string>{"make"});
 }
 
-TEST(TApplication, AnotherOpenWindowDoesNotKeepTheProgramRunning) {
+TEST(TApplication, AnotherOpenWindowDoesNotKeepTheProgramRunning)
+{
     SampleApp app(argc, argv);
     QWidget helpLike;
     app.onStart = [&](SampleApp& a) {
@@ -101,7 +107,8 @@ TEST(TApplication, AnotherOpenWindowDoesNotKeepTheProgramRunning) {
     EXPECT_TRUE(helpLike.isVisible());
 }
 
-TEST(TApplication, TheAcceleratorsActOnTheMainWindow) {
+TEST(TApplication, TheAcceleratorsActOnTheMainWindow)
+{
     SampleApp app(argc, argv);
     std::vector<std::string> commands;
     app.onStart = [&](SampleApp& a) {
@@ -114,11 +121,13 @@ TEST(TApplication, TheAcceleratorsActOnTheMainWindow) {
     EXPECT_EQ(commands, std::vector<std::string>{"command 1/0"});
 }
 
+// clang-format off
 TEST(TApplication, RunsDialogsModalAndModeless) {
     const DialogTemplate tmpl{"SMALL", "Small", 10, 10, 100, 50, {
         {ControlTemplate::Kind::DefPushButton, IDOK, "OK", 10, 30, 40, 14},
         {ControlTemplate::Kind::PushButton, IDCANCEL, "Cancel", 55, 30, 40, 14},
     }};
+    // clang-format on
     SampleApp app(argc, argv);
     int modalResult = 0;
     QPointer<TDialog> modeless;

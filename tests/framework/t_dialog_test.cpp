@@ -24,6 +24,7 @@ namespace {
 
 using Kind = ControlTemplate::Kind;
 
+// clang-format off
 DialogTemplate entryTemplate() {
     return {"ENTRY", "Entry", 18, 22, 200, 90, {
         {Kind::Edit, 40, "", 50, 4, 120, 12, ES_AUTOHSCROLL},
@@ -36,6 +37,7 @@ DialogTemplate entryTemplate() {
         {Kind::PushButton, 2, "&Cancel", 80, 70, 40, 14, WS_GROUP},
         {Kind::PushButton, 115, "&Other", 140, 70, 40, 14, WS_GROUP},
     }};
+    // clang-format on
 }
 
 // The transfer record, laid out as the controls were bound.
@@ -47,12 +49,14 @@ struct Record {
     std::uint16_t check;
 };
 
-void copyField(char* field, std::size_t capacity, const char* text) {
+void copyField(char* field, std::size_t capacity, const char* text)
+{
     std::memset(field, 0, capacity);
     std::memcpy(field, text, std::min(std::strlen(text), capacity - 1));
 }
 
-Record makeRecord(const char* name, const char* number, std::uint16_t yes, std::uint16_t no, std::uint16_t check) {
+Record makeRecord(const char* name, const char* number, std::uint16_t yes, std::uint16_t no, std::uint16_t check)
+{
     Record r{};
     copyField(r.name, sizeof r.name, name);
     copyField(r.number, sizeof r.number, number);
@@ -74,7 +78,8 @@ struct DialogLog {
 class EntryDialog : public TDialog {
 public:
     EntryDialog(QWidget* parent, Record& record, DialogLog& log, const DialogTemplate& tmpl = entryTemplate())
-        : TDialog(parent, tmpl), log_(log) {
+        : TDialog(parent, tmpl), log_(log)
+    {
         BindText(40, record.name, sizeof record.name);
         BindText(50, record.number, sizeof record.number);
         BindWord(60, &record.yes);
@@ -86,12 +91,14 @@ public:
     QAbstractButton* button(int id) const { return qobject_cast<QAbstractButton*>(Control(id)); }
 
 protected:
-    void PrepareWindow() override {
+    void PrepareWindow() override
+    {
         ++log_.setups;
         log_.visibleAtSetup = isVisible();
         TDialog::PrepareWindow();
     }
-    bool QueryClose() override {
+    bool QueryClose() override
+    {
         ++log_.canCloseQueries;
         if (log_.canCloseAnswers.empty())
             return true;
@@ -99,7 +106,8 @@ protected:
         log_.canCloseAnswers.pop_front();
         return answer;
     }
-    void RemoveWindow() override {
+    void RemoveWindow() override
+    {
         ++log_.removals;
         TDialog::RemoveWindow();
     }
@@ -109,13 +117,15 @@ private:
     DialogLog& log_;
 };
 
-void replaceText(QLineEdit& edit, const QString& text) {
+void replaceText(QLineEdit& edit, const QString& text)
+{
     edit.setFocus();
     edit.clear();
     test::TypeText(edit, text);
 }
 
-TEST(TDialogTransfer, LoadsTheRecordIntoTheControls) {
+TEST(TDialogTransfer, LoadsTheRecordIntoTheControls)
+{
     Record record = makeRecord("Bu\xF6y \xB0", "12.5", 0, 1, 1);
     DialogLog log;
     EntryDialog dialog(nullptr, record, log);
@@ -134,7 +144,8 @@ TEST(TDialogTransfer, LoadsTheRecordIntoTheControls) {
     EXPECT_EQ(dialog.edit(40)->text(), QStringLiteral("xxxxxxxx"));
 }
 
-TEST(TDialogTransfer, StoresTypedTextCutToTheFieldAndTerminated) {
+TEST(TDialogTransfer, StoresTypedTextCutToTheFieldAndTerminated)
+{
     struct Case {
         QString typed;
         std::string stored;
@@ -167,7 +178,8 @@ TEST(TDialogTransfer, StoresTypedTextCutToTheFieldAndTerminated) {
     }
 }
 
-TEST(TDialogTransfer, ControlTextIsCutToTheAskedLength) {
+TEST(TDialogTransfer, ControlTextIsCutToTheAskedLength)
+{
     Record record = makeRecord("abcdefgh", "1", 0, 0, 0);
     DialogLog log;
     EntryDialog dialog(nullptr, record, log);
@@ -185,7 +197,8 @@ struct ModalCase {
     int result;
 };
 
-TEST(TDialogModal, OkStoresTheRecordAndEveryOtherWayOutLeavesItAlone) {
+TEST(TDialogModal, OkStoresTheRecordAndEveryOtherWayOutLeavesItAlone)
+{
     const ModalCase cases[] = {
         {"OK button", [](EntryDialog& d) { d.button(IDOK)->click(); }, IDOK},
         {"Enter in an edit", [](EntryDialog& d) { QTest::keyClick(d.edit(40), Qt::Key_Return); }, IDOK},
@@ -215,7 +228,8 @@ TEST(TDialogModal, OkStoresTheRecordAndEveryOtherWayOutLeavesItAlone) {
     }
 }
 
-TEST(TDialogModal, ARefusedCloseKeepsTheDialogOpenAndStoresNothing) {
+TEST(TDialogModal, ARefusedCloseKeepsTheDialogOpenAndStoresNothing)
+{
     Record record = makeRecord("old", "1", 1, 0, 0);
     DialogLog log;
     log.canCloseAnswers = {false, false};
@@ -236,7 +250,8 @@ TEST(TDialogModal, ARefusedCloseKeepsTheDialogOpenAndStoresNothing) {
     EXPECT_EQ(log.canCloseQueries, 3);
 }
 
-TEST(TDialogModal, OtherButtonsArriveAtButtonPressedAndCloseNothing) {
+TEST(TDialogModal, OtherButtonsArriveAtButtonPressedAndCloseNothing)
+{
     Record record = makeRecord("old", "1", 1, 0, 0);
     DialogLog log;
     EntryDialog dialog(nullptr, record, log);
@@ -250,7 +265,8 @@ TEST(TDialogModal, OtherButtonsArriveAtButtonPressedAndCloseNothing) {
     EXPECT_EQ(log.buttons, (std::vector<int>{115, 115}));
 }
 
-TEST(TDialogWindow, IsAChildWindowOfItsParentPlacedAsTheTemplateSays) {
+TEST(TDialogWindow, IsAChildWindowOfItsParentPlacedAsTheTemplateSays)
+{
     TWindow window;
     window.setCentralWidget(new QWidget);
     window.move(100, 80);
@@ -281,12 +297,14 @@ struct ModelessCase {
     void (*leave)(EntryDialog&);
 };
 
-TEST(TDialogModeless, EveryWayOutGoesThroughRemoveWindowAndTheDialogDeletesItself) {
+TEST(TDialogModeless, EveryWayOutGoesThroughRemoveWindowAndTheDialogDeletesItself)
+{
     const ModelessCase cases[] = {
         {"Escape", [](EntryDialog& d) { QTest::keyClick(d.edit(40), Qt::Key_Escape); }},
         {"close box", [](EntryDialog& d) { d.close(); }},
         {"button 2", [](EntryDialog& d) { d.button(IDCANCEL)->click(); }},
-        {"asked twice", [](EntryDialog& d) {
+        {"asked twice",
+         [](EntryDialog& d) {
              static_cast<QDialog&>(d).reject();
              static_cast<QDialog&>(d).reject();
          }},
@@ -312,7 +330,8 @@ TEST(TDialogModeless, EveryWayOutGoesThroughRemoveWindowAndTheDialogDeletesItsel
     }
 }
 
-TEST(TDialogModeless, OkStoresAndRemovesAndEnterPressesTheDefaultButton) {
+TEST(TDialogModeless, OkStoresAndRemovesAndEnterPressesTheDefaultButton)
+{
     TWindow window;
     window.show();
     Record record = makeRecord("old", "1", 1, 0, 0);
@@ -341,7 +360,8 @@ TEST(TDialogModeless, OkStoresAndRemovesAndEnterPressesTheDefaultButton) {
     EXPECT_FALSE(dialog);
 }
 
-TEST(TDialogModeless, GoesWithItsParentWithoutBeingRemoved) {
+TEST(TDialogModeless, GoesWithItsParentWithoutBeingRemoved)
+{
     auto window = std::make_unique<TWindow>();
     window->show();
     Record record = makeRecord("old", "1", 1, 0, 0);
@@ -354,7 +374,8 @@ TEST(TDialogModeless, GoesWithItsParentWithoutBeingRemoved) {
     EXPECT_EQ(log.removals, 0);
 }
 
-TEST(TDialogControls, EnableAndFocusByControlId) {
+TEST(TDialogControls, EnableAndFocusByControlId)
+{
     Record record = makeRecord("", "", 0, 0, 0);
     DialogLog log;
     EntryDialog dialog(nullptr, record, log);
@@ -374,12 +395,12 @@ TEST(TDialogControls, EnableAndFocusByControlId) {
 namespace kmf {
 namespace {
 
-TEST(TDialogWindow, TheTemplateFrameStyleDecidesTheBoxesAndTheStart) {
+TEST(TDialogWindow, TheTemplateFrameStyleDecidesTheBoxesAndTheStart)
+{
     TWindow window;
     window.show();
-    constexpr Qt::WindowFlags kBoxes = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                       Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                                       Qt::WindowMaximizeButtonHint;
+    constexpr Qt::WindowFlags kBoxes = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                       | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
     const struct {
         const char* name;
         unsigned frameStyle;
@@ -415,7 +436,8 @@ TEST(TDialogWindow, TheTemplateFrameStyleDecidesTheBoxesAndTheStart) {
     }
 }
 
-TEST(TDialogWindow, MessageBoxesHaveAFixedFrameWithoutMinimiseOrMaximise) {
+TEST(TDialogWindow, MessageBoxesHaveAFixedFrameWithoutMinimiseOrMaximise)
+{
     bool checked = false;
     const auto answering = test::WhenModal<QMessageBox>([&](QMessageBox& box) {
         const Qt::WindowFlags flags = box.windowFlags();

@@ -22,14 +22,16 @@
 namespace kmf {
 namespace {
 
-std::vector<std::string> linesOf(const TListBox& list) {
+std::vector<std::string> linesOf(const TListBox& list)
+{
     std::vector<std::string> lines;
     for (int i = 0; i < list.LineCount(); ++i)
         lines.push_back(list.LineText(i));
     return lines;
 }
 
-TEST(TListBoxLines, OperationsKeepInsertionOrderAndTheSelection) {
+TEST(TListBoxLines, OperationsKeepInsertionOrderAndTheSelection)
+{
     struct Step {
         const char* what;
         std::function<void(TListBox&)> apply;
@@ -38,20 +40,26 @@ TEST(TListBoxLines, OperationsKeepInsertionOrderAndTheSelection) {
     };
     const std::vector<Step> steps = {
         {"empty", [](TListBox&) {}, {}, -1},
+        // clang-format off
         {"add", [](TListBox& l) { l.AddLine("zulu"); l.AddLine("alpha"); }, {"zulu", "alpha"}, -1},
+        // clang-format on
         {"select 1", [](TListBox& l) { l.SelectIndex(1); }, {"zulu", "alpha"}, 1},
         // Lines inserted before the selected one push it down with them.
         {"insert at 0", [](TListBox& l) { l.InsertLine("mike", 0); }, {"mike", "zulu", "alpha"}, 2},
         {"insert at end", [](TListBox& l) { l.InsertLine("yankee", 3); }, {"mike", "zulu", "alpha", "yankee"}, 2},
+        // clang-format off
         {"append by -1", [](TListBox& l) { l.InsertLine("bravo", -1); }, {"mike", "zulu", "alpha", "yankee", "bravo"}, 2},
+        // clang-format on
         {"remove before", [](TListBox& l) { l.RemoveLine(0); }, {"zulu", "alpha", "yankee", "bravo"}, 1},
         // Removing the selected line leaves none selected.
         {"remove selected", [](TListBox& l) { l.RemoveLine(1); }, {"zulu", "yankee", "bravo"}, -1},
         {"select last", [](TListBox& l) { l.SelectIndex(2); }, {"zulu", "yankee", "bravo"}, 2},
         {"select none", [](TListBox& l) { l.SelectIndex(-1); }, {"zulu", "yankee", "bravo"}, -1},
+        // clang-format off
         {"select beyond", [](TListBox& l) { l.SelectIndex(0); l.SelectIndex(3); }, {"zulu", "yankee", "bravo"}, -1},
         {"clear", [](TListBox& l) { l.SelectIndex(0); l.ClearLines(); }, {}, -1},
         {"set lines", [](TListBox& l) { l.SetLines({"one", "two"}); }, {"one", "two"}, -1},
+        // clang-format on
     };
     TListBox list(nullptr, 111);
     for (const Step& step : steps) {
@@ -64,7 +72,8 @@ TEST(TListBoxLines, OperationsKeepInsertionOrderAndTheSelection) {
     }
 }
 
-TEST(TListBoxLines, IndexesWithNoLineAreRefused) {
+TEST(TListBoxLines, IndexesWithNoLineAreRefused)
+{
     TListBox list(nullptr, 111);
     list.AddLine("only");
     EXPECT_EQ(list.InsertLine("far", 2), -1);
@@ -78,7 +87,8 @@ TEST(TListBoxLines, IndexesWithNoLineAreRefused) {
     EXPECT_EQ(list.RemoveLine(0), 2);
 }
 
-TEST(TListBoxLines, AnsiLinesAreShownAsTheirCharactersAndReadBackAsBytes) {
+TEST(TListBoxLines, AnsiLinesAreShownAsTheirCharactersAndReadBackAsBytes)
+{
     TListBox list(nullptr, 111);
     const std::string line = "Name\t090\xB0 M\t12.5 km\t\x80";
     list.AddLine(line);
@@ -86,7 +96,8 @@ TEST(TListBoxLines, AnsiLinesAreShownAsTheirCharactersAndReadBackAsBytes) {
     EXPECT_EQ(list.model()->index(0, 0).data().toString(), QStringLiteral("Name\t090\u00B0 M\t12.5 km\t\u20AC"));
 }
 
-TEST(TListBoxLines, SelectingALineScrollsItIntoView) {
+TEST(TListBoxLines, SelectingALineScrollsItIntoView)
+{
     TListBox list(nullptr, 111);
     std::vector<std::string> lines;
     for (int i = 0; i < 1000; ++i)
@@ -103,7 +114,8 @@ TEST(TListBoxLines, SelectingALineScrollsItIntoView) {
     }
 }
 
-TEST(TListBoxLook, UsesAFixedPitchFontAndMeasuresItsCell) {
+TEST(TListBoxLook, UsesAFixedPitchFontAndMeasuresItsCell)
+{
     TListBox list(nullptr, 111);
     EXPECT_EQ(QFontInfo(list.font()).family(), QStringLiteral("DejaVu Sans Mono"));
     EXPECT_TRUE(QFontInfo(list.font()).fixedPitch());
@@ -115,7 +127,8 @@ TEST(TListBoxLook, UsesAFixedPitchFontAndMeasuresItsCell) {
 }
 
 // The pixels of one line as painted, from the left edge of the list.
-QImage paintedLine(TListBox& list, int index) {
+QImage paintedLine(TListBox& list, int index)
+{
     const QRect rect = list.visualRect(list.model()->index(index, 0));
     return list.viewport()->grab(rect).toImage();
 }
@@ -126,7 +139,8 @@ struct TabCase {
     int tabStop;         // 0: the default
 };
 
-TEST(TListBoxLook, TabsExpandAtStopsOfTheFont) {
+TEST(TListBoxLook, TabsExpandAtStopsOfTheFont)
+{
     TListBox list(nullptr, 111);
     list.resize(900, 200);
     list.SetHorizontalExtent(900);
@@ -153,7 +167,8 @@ TEST(TListBoxLook, TabsExpandAtStopsOfTheFont) {
     }
 }
 
-TEST(TListBoxLook, TheHorizontalScrollBarScrollsOverTheExtent) {
+TEST(TListBoxLook, TheHorizontalScrollBarScrollsOverTheExtent)
+{
     TListBox list(nullptr, 111);
     list.SetLines({"short", "a line that is very much longer than the list is wide, and then some more"});
     list.resize(300, 200);
@@ -176,13 +191,15 @@ class CountingDelegate : public TabbedTextDelegate {
 public:
     using TabbedTextDelegate::TabbedTextDelegate;
     mutable int sizeHints = 0;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
         ++sizeHints;
         return TabbedTextDelegate::sizeHint(option, index);
     }
 };
 
-TEST(TListBoxLook, ALongListIsLaidOutWithoutMeasuringEveryLine) {
+TEST(TListBoxLook, ALongListIsLaidOutWithoutMeasuringEveryLine)
+{
     TListBox list(nullptr, 111);
     CountingDelegate counting;
     list.setItemDelegate(&counting);
@@ -201,7 +218,8 @@ TEST(TListBoxLook, ALongListIsLaidOutWithoutMeasuringEveryLine) {
 // Lines an owner makes on request; it counts the requests.
 class OwnerLines : public ListLineSource {
 public:
-    std::string MakeLine(int row) const override {
+    std::string MakeLine(int row) const override
+    {
         ++made;
         return lines.at(static_cast<std::size_t>(row));
     }
@@ -209,14 +227,16 @@ public:
     mutable int made = 0;
 };
 
-std::vector<QString> shownTexts(const TListBox& list) {
+std::vector<QString> shownTexts(const TListBox& list)
+{
     std::vector<QString> texts;
     for (int i = 0; i < list.model()->rowCount(); ++i)
         texts.push_back(list.model()->index(i, 0).data().toString());
     return texts;
 }
 
-TEST(TListBoxSource, ShowsTheOwnersLinesAsTheyAreNowAndKeepsNoneOfItsOwn) {
+TEST(TListBoxSource, ShowsTheOwnersLinesAsTheyAreNowAndKeepsNoneOfItsOwn)
+{
     OwnerLines owner;
     owner.lines = {"zero", "one\t\xB0", "two"};
     TListBox list(nullptr, 111);
@@ -243,7 +263,8 @@ TEST(TListBoxSource, ShowsTheOwnersLinesAsTheyAreNowAndKeepsNoneOfItsOwn) {
     EXPECT_EQ(linesOf(list), std::vector<std::string>{"own again"});
 }
 
-TEST(TListBoxSource, AnnouncesExactlyTheRowsTheOwnerNamesAndKeepsTheSelectionRules) {
+TEST(TListBoxSource, AnnouncesExactlyTheRowsTheOwnerNamesAndKeepsTheSelectionRules)
+{
     struct Step {
         const char* what;
         std::function<void(TListBox&, OwnerLines&)> apply;
@@ -305,7 +326,9 @@ TEST(TListBoxSource, AnnouncesExactlyTheRowsTheOwnerNamesAndKeepsTheSelectionRul
          },
          {"reset"},
          -1},
+        // clang-format off
         {"clear", [](TListBox& l, OwnerLines& o) { l.SelectIndex(0); l.ClearLines(); o.lines.clear(); }, {"reset"}, -1},
+        // clang-format on
     };
     OwnerLines owner;
     owner.lines = {"zero", "one", "two"};
@@ -326,7 +349,8 @@ TEST(TListBoxSource, AnnouncesExactlyTheRowsTheOwnerNamesAndKeepsTheSelectionRul
 // Collects the areas of a list the paints covered.
 class PaintedArea : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
         if (event->type() == QEvent::Paint)
             area += static_cast<QPaintEvent*>(event)->region();
         return false;
@@ -334,7 +358,8 @@ public:
     QRegion area;
 };
 
-TEST(TListBoxSource, AChangedLineIsRepaintedAloneAndTheListIsNotLaidOutAgain) {
+TEST(TListBoxSource, AChangedLineIsRepaintedAloneAndTheListIsNotLaidOutAgain)
+{
     OwnerLines owner;
     owner.lines.assign(65535, "Line text\t090\t12.5\t6.0");
     TListBox list(nullptr, 111);
@@ -369,7 +394,8 @@ TEST(TListBoxSource, AChangedLineIsRepaintedAloneAndTheListIsNotLaidOutAgain) {
     list.setItemDelegate(nullptr);
 }
 
-TEST(TListBoxNotifications, ADoubleClickReachesTheWindowAndOnlyUserMovesAreReported) {
+TEST(TListBoxNotifications, ADoubleClickReachesTheWindowAndOnlyUserMovesAreReported)
+{
     test::RecordingWindow window;
     auto* list = new TListBox(&window, 111);
     window.SetClient(list);
@@ -408,7 +434,8 @@ TEST(TListBoxNotifications, ADoubleClickReachesTheWindowAndOnlyUserMovesAreRepor
 namespace kmf {
 namespace {
 
-TEST(TListBoxNotifications, ClicksNeverLeaveALineListWithoutASelection) {
+TEST(TListBoxNotifications, ClicksNeverLeaveALineListWithoutASelection)
+{
     test::RecordingWindow window;
     auto* list = new TListBox(&window, 111);
     window.SetClient(list);

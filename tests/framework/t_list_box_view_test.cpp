@@ -20,7 +20,8 @@
 namespace kmf {
 namespace {
 
-std::vector<std::string> numberedLines(int count) {
+std::vector<std::string> numberedLines(int count)
+{
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i)
         lines.push_back("line " + std::to_string(i));
@@ -29,7 +30,8 @@ std::vector<std::string> numberedLines(int count) {
 
 // A shown list of `count` lines, 300 by 200 pixels.
 struct ShownList {
-    explicit ShownList(int count) {
+    explicit ShownList(int count)
+    {
         list.SetLines(numberedLines(count));
         list.resize(300, 200);
         shown = test::ShowActive(list);
@@ -43,7 +45,8 @@ struct ShownList {
     bool shown = false;
 };
 
-TEST(TListBoxKeys, MoveTheSelectionOneLineAPageOrToAnEnd) {
+TEST(TListBoxKeys, MoveTheSelectionOneLineAPageOrToAnEnd)
+{
     ShownList shown(100);
     ASSERT_TRUE(shown.shown);
     const int page = shown.wholeLinesShown();
@@ -73,8 +76,7 @@ TEST(TListBoxKeys, MoveTheSelectionOneLineAPageOrToAnEnd) {
         shown.list.SelectIndex(c.from);
         QTest::keyClick(&shown.list, c.key, c.modifiers);
         EXPECT_EQ(shown.list.SelectedIndex(), c.to);
-        EXPECT_TRUE(shown.list.viewport()->rect().contains(
-            shown.list.visualRect(shown.list.model()->index(c.to, 0))));
+        EXPECT_TRUE(shown.list.viewport()->rect().contains(shown.list.visualRect(shown.list.model()->index(c.to, 0))));
     }
 
     // A page down from the last line shown lands a page further on, and a
@@ -88,7 +90,8 @@ TEST(TListBoxKeys, MoveTheSelectionOneLineAPageOrToAnEnd) {
     EXPECT_EQ(shown.list.SelectedIndex(), firstPage);
 }
 
-TEST(TListBoxScrolling, TheVerticalBarCountsLinesAndTheLastLineEndsTheRange) {
+TEST(TListBoxScrolling, TheVerticalBarCountsLinesAndTheLastLineEndsTheRange)
+{
     ShownList shown(100);
     ASSERT_TRUE(shown.shown);
     QScrollBar& bar = *shown.list.verticalScrollBar();
@@ -119,7 +122,8 @@ TEST(TListBoxScrolling, TheVerticalBarCountsLinesAndTheLastLineEndsTheRange) {
     EXPECT_EQ(bar.value(), bar.maximum());
 }
 
-TEST(TListBoxScrolling, AClickOnAScrolledListSelectsTheLineUnderThePointer) {
+TEST(TListBoxScrolling, AClickOnAScrolledListSelectsTheLineUnderThePointer)
+{
     ShownList shown(100);
     ASSERT_TRUE(shown.shown);
     shown.list.verticalScrollBar()->setValue(20);
@@ -131,7 +135,8 @@ TEST(TListBoxScrolling, AClickOnAScrolledListSelectsTheLineUnderThePointer) {
 
 // The list's pixels as they are on the screen, moved ones included: a grab()
 // would paint the list afresh.
-QImage onScreen(TListBox& list) {
+QImage onScreen(TListBox& list)
+{
     QWindow* window = list.window()->windowHandle();
     const QPoint at = list.viewport()->mapTo(list.window(), QPoint(0, 0));
     return window->screen()
@@ -139,13 +144,15 @@ QImage onScreen(TListBox& list) {
         .toImage();
 }
 
-TEST(TListBoxScrolling, PixelsMovedByAScrollAreWhatAFreshPaintShows) {
+TEST(TListBoxScrolling, PixelsMovedByAScrollAreWhatAFreshPaintShows)
+{
     ShownList shown(100);
     ASSERT_TRUE(shown.shown);
     shown.list.SetHorizontalExtent(900);
     std::vector<std::string> lines;
     for (int i = 0; i < 100; ++i)
-        lines.push_back("line " + std::to_string(i) + "\tcolumn\tand a tail long enough to scroll across " + std::to_string(i));
+        lines.push_back("line " + std::to_string(i) + "\tcolumn\tand a tail long enough to scroll across "
+                        + std::to_string(i));
     shown.list.SetLines(lines);
     shown.list.SelectIndex(12);
     QScrollBar& down = *shown.list.verticalScrollBar();
@@ -159,8 +166,9 @@ TEST(TListBoxScrolling, PixelsMovedByAScrollAreWhatAFreshPaintShows) {
         int down;
         int across;
     } cases[] = {
-        {"a line down", 1, 0}, {"a line up", -1, 0}, {"three lines down", 3, 0},
-        {"a page down", shown.wholeLinesShown(), 0}, {"across", 0, 5 * cell}, {"back", 0, -2 * cell},
+        {"a line down", 1, 0},      {"a line up", -1, 0},
+        {"three lines down", 3, 0}, {"a page down", shown.wholeLinesShown(), 0},
+        {"across", 0, 5 * cell},    {"back", 0, -2 * cell},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,7 +185,8 @@ TEST(TListBoxScrolling, PixelsMovedByAScrollAreWhatAFreshPaintShows) {
 // Collects the areas of a list the paints covered.
 class PaintedArea : public QObject {
 public:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
         if (event->type() == QEvent::Paint)
             area += static_cast<QPaintEvent*>(event)->region();
         return false;
@@ -192,7 +201,8 @@ public:
     std::vector<std::string> lines;
 };
 
-TEST(TListBoxPainting, ChangesRepaintOnlyTheLinesTheyMoveOrTouch) {
+TEST(TListBoxPainting, ChangesRepaintOnlyTheLinesTheyMoveOrTouch)
+{
     OwnerLines owner;
     owner.lines = numberedLines(1000);
     TListBox list(nullptr, 111);
@@ -265,7 +275,8 @@ TEST(TListBoxPainting, ChangesRepaintOnlyTheLinesTheyMoveOrTouch) {
     EXPECT_EQ(painted.area.boundingRect().bottom(), viewport.bottom());
 }
 
-TEST(TListBoxAccessibility, ToldAsAListOfItsLinesWithTheSelectedOneMarked) {
+TEST(TListBoxAccessibility, ToldAsAListOfItsLinesWithTheSelectedOneMarked)
+{
     TListBox list(nullptr, 111);
     list.SetLines({"zero", "one\t090", "two"});
     list.resize(300, 200);

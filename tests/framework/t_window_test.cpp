@@ -23,8 +23,10 @@ using test::RecordingWindow;
 using Kind = MenuEntry::Kind;
 
 // Positions: 0 popup, 1 popup, 2 plain item, 3 plain item, 4 right-aligned popup.
-MenuResource sampleMenu() {
+MenuResource sampleMenu()
+{
     return {
+        // clang-format off
         {Kind::Popup, 0, "&File", false, {
             {Kind::Item, 24329, "&New"},
             {Kind::Separator},
@@ -40,16 +42,20 @@ MenuResource sampleMenu() {
             {Kind::Item, 7, "Paste At E&nd\tShift+End"},
             {Kind::Item, 6, "&Delete\tDel"},
         }},
+        // clang-format on
         {Kind::Item, 8, "&View"},
         {Kind::Item, 9, "&Options"},
+        // clang-format off
         {Kind::Popup, 0, "&Help", true, {
             {Kind::Item, 1, "&Index\tF1"},
             {Kind::Item, 3, "&About..."},
         }},
+        // clang-format on
     };
 }
 
-AcceleratorTable sampleKeys() {
+AcceleratorTable sampleKeys()
+{
     return {
         {Qt::Key_Return, 0, 4},
         {Qt::Key_Delete, 0, 6},
@@ -68,7 +74,8 @@ struct WindowWithList {
     RecordingWindow window;
     TListBox* list;
 
-    WindowWithList() {
+    WindowWithList()
+    {
         window.AttachMenu(sampleMenu());
         window.SetAccelerators(sampleKeys());
         list = new TListBox(&window, 111);
@@ -81,7 +88,8 @@ struct WindowWithList {
     }
 };
 
-TEST(TWindowMenu, IsBuiltFromTheResource) {
+TEST(TWindowMenu, IsBuiltFromTheResource)
+{
     RecordingWindow window;
     window.AttachMenu(sampleMenu());
     const QList<QAction*> positions = window.menuBar()->actions();
@@ -107,7 +115,8 @@ TEST(TWindowMenu, IsBuiltFromTheResource) {
     EXPECT_EQ(window.MenuItemAction(12345), nullptr);
 }
 
-TEST(TWindowMenu, ChoosingAnItemSendsItsCommand) {
+TEST(TWindowMenu, ChoosingAnItemSendsItsCommand)
+{
     RecordingWindow window;
     window.AttachMenu(sampleMenu());
     window.resize(400, 300);
@@ -123,7 +132,8 @@ TEST(TWindowMenu, ChoosingAnItemSendsItsCommand) {
     EXPECT_EQ(window.Commands(), (std::vector<std::string>{"command 24329/0", "command 8/0", "command 9/0"}));
 }
 
-TEST(TWindowMenu, AGrayedPositionSendsNothing) {
+TEST(TWindowMenu, AGrayedPositionSendsNothing)
+{
     RecordingWindow window;
     window.AttachMenu(sampleMenu());
     window.resize(400, 300);
@@ -149,7 +159,8 @@ TEST(TWindowMenu, AGrayedPositionSendsNothing) {
     EXPECT_TRUE(window.IsMenuPositionEnabled(3));
 }
 
-TEST(TWindowMenu, OpeningAPopupAsksForItsState) {
+TEST(TWindowMenu, OpeningAPopupAsksForItsState)
+{
     RecordingWindow window;
     window.AttachMenu(sampleMenu());
     window.itemStates = {{4, false}, {6, false}, {1, false}};
@@ -171,7 +182,8 @@ TEST(TWindowMenu, OpeningAPopupAsksForItsState) {
     EXPECT_FALSE(TWindow::PopupHolds(*edit, 24329));
 }
 
-TEST(TWindowAccelerators, EveryKeyReachesItsCommandOnceWhileTheListHasTheFocus) {
+TEST(TWindowAccelerators, EveryKeyReachesItsCommandOnceWhileTheListHasTheFocus)
+{
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -202,7 +214,8 @@ TEST(TWindowAccelerators, EveryKeyReachesItsCommandOnceWhileTheListHasTheFocus) 
     EXPECT_EQ(w.list->SelectedIndex(), 0);
 }
 
-TEST(TWindowAccelerators, AKeyOfAMenuItemAsksForThePopupStateFirstAndIsDroppedWhileGrayed) {
+TEST(TWindowAccelerators, AKeyOfAMenuItemAsksForThePopupStateFirstAndIsDroppedWhileGrayed)
+{
     WindowWithList w;
     ASSERT_TRUE(test::ShowActive(w.window));
 
@@ -232,7 +245,8 @@ TEST(TWindowAccelerators, AKeyOfAMenuItemAsksForThePopupStateFirstAndIsDroppedWh
     EXPECT_EQ(w.window.events, (std::vector<std::string>{"command 103/0", "popup &Help", "command 1/0"}));
 }
 
-TEST(TWindowAccelerators, AModelessDialogKeepsItsOwnKeys) {
+TEST(TWindowAccelerators, AModelessDialogKeepsItsOwnKeys)
+{
     WindowWithList w;
     ASSERT_TRUE(test::ShowActive(w.window));
     QDialog dialog(&w.window);
@@ -251,7 +265,8 @@ TEST(TWindowAccelerators, AModelessDialogKeepsItsOwnKeys) {
     EXPECT_EQ(w.window.Commands(), std::vector<std::string>{"command 1/0"});
 }
 
-TEST(TWindowAccelerators, ADisabledWindowTakesNoKeys) {
+TEST(TWindowAccelerators, ADisabledWindowTakesNoKeys)
+{
     WindowWithList w;
     ASSERT_TRUE(test::ShowActive(w.window));
     w.window.setEnabled(false);
@@ -263,7 +278,8 @@ TEST(TWindowAccelerators, ADisabledWindowTakesNoKeys) {
     EXPECT_EQ(w.window.Commands(), std::vector<std::string>{"command 1/0"});
 }
 
-TEST(TWindowClose, EveryWayOfClosingAsksTheCloseQuery) {
+TEST(TWindowClose, EveryWayOfClosingAsksTheCloseQuery)
+{
     struct Case {
         const char* name;
         void (*close)(RecordingWindow&);
@@ -288,7 +304,8 @@ TEST(TWindowClose, EveryWayOfClosingAsksTheCloseQuery) {
     }
 }
 
-TEST(TWindowFocus, TheFocusChildGetsTheFocusWheneverTheWindowIsActivated) {
+TEST(TWindowFocus, TheFocusChildGetsTheFocusWheneverTheWindowIsActivated)
+{
     RecordingWindow window;
     auto* client = new QWidget;
     auto* layout = new QVBoxLayout(client);
@@ -309,7 +326,8 @@ TEST(TWindowFocus, TheFocusChildGetsTheFocusWheneverTheWindowIsActivated) {
     EXPECT_TRUE(list->hasFocus());
 }
 
-TEST(TWindowClient, TheChildFillsTheClientAreaAsTheWindowIsSized) {
+TEST(TWindowClient, TheChildFillsTheClientAreaAsTheWindowIsSized)
+{
     RecordingWindow window;
     window.AttachMenu(sampleMenu());
     auto* list = new TListBox(&window, 111);
@@ -329,7 +347,8 @@ TEST(TWindowClient, TheChildFillsTheClientAreaAsTheWindowIsSized) {
     }
 }
 
-TEST(TWindowClient, MinimizingLeavesTheChildAloneAndRestoringFitsItAgain) {
+TEST(TWindowClient, MinimizingLeavesTheChildAloneAndRestoringFitsItAgain)
+{
     RecordingWindow window;
     auto* list = new TListBox(&window, 111);
     window.SetClient(list);
@@ -368,7 +387,8 @@ protected:
     void DropFiles(const std::vector<std::string>& paths) override { dropped.push_back(paths); }
 };
 
-bool sendDrag(TWindow& window, const QMimeData& data) {
+bool sendDrag(TWindow& window, const QMimeData& data)
+{
     const Qt::DropActions actions = Qt::CopyAction | Qt::LinkAction;
     QDragEnterEvent enter(QPoint(5, 5), actions, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &enter);
@@ -377,7 +397,8 @@ bool sendDrag(TWindow& window, const QMimeData& data) {
     return enter.isAccepted() && drop.isAccepted();
 }
 
-TEST(TWindowDrop, LocalFilesArriveAfterTheDropHasEnded) {
+TEST(TWindowDrop, LocalFilesArriveAfterTheDropHasEnded)
+{
     FileTakingWindow window;
     window.DragAcceptFiles(true);
     QMimeData data;
@@ -400,7 +421,8 @@ TEST(TWindowDrop, LocalFilesArriveAfterTheDropHasEnded) {
     EXPECT_EQ(window.dropped.size(), 2u);
 }
 
-TEST(TWindowExposure, AnActionWaitsForTheWindowOnTheScreenAndRunsOnce) {
+TEST(TWindowExposure, AnActionWaitsForTheWindowOnTheScreenAndRunsOnce)
+{
     RecordingWindow window;
     window.resize(400, 300);
     std::vector<bool> runs;  // whether the window was on the screen at each run
@@ -426,7 +448,8 @@ TEST(TWindowExposure, AnActionWaitsForTheWindowOnTheScreenAndRunsOnce) {
     EXPECT_EQ(runs, (std::vector<bool>{true, true}));
 }
 
-TEST(TWindowDrop, AWindowTakesNoFilesUnlessItSaysSo) {
+TEST(TWindowDrop, AWindowTakesNoFilesUnlessItSaysSo)
+{
     RecordingWindow window;
     window.DragAcceptFiles(true);
     QMimeData data;
@@ -448,7 +471,8 @@ public:
     const char* WindowClassName() const override { return "Named"; }
 };
 
-TEST(TWindowClass, TheWindowClassNameNamesTheWindowUnlessItHasAName) {
+TEST(TWindowClass, TheWindowClassNameNamesTheWindowUnlessItHasAName)
+{
     TWindow plain;
     plain.show();
     EXPECT_EQ(plain.objectName(), QStringLiteral("kmf::TWindow"));

@@ -11,14 +11,16 @@ namespace {
 // Every character 10 units wide.
 int width(std::string_view text) { return static_cast<int>(text.size()) * 10; }
 
-std::string show(const std::vector<TextRun>& runs) {
+std::string show(const std::vector<TextRun>& runs)
+{
     std::string out;
     for (const TextRun& run : runs)
         out += std::to_string(run.x) + ":" + std::string(run.text) + " ";
     return out;
 }
 
-TEST(TabLayout, PutsEachPieceAtItsStop) {
+TEST(TabLayout, PutsEachPieceAtItsStop)
+{
     struct Case {
         const char* name;
         int x;

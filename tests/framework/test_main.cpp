@@ -21,7 +21,7 @@ namespace {
 
 // What a test may change of the environment: the per-user folders, and the
 // print server.
-constexpr std::array<const char*, 6> kHomeVariables = {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+constexpr std::array<const char*, 6> kHomeVariables = {"HOME",          "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
                                                        "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "CUPS_SERVER"};
 
 class Home {
@@ -119,7 +119,8 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     testing::InitGoogleTest(&argc, argv);
     // Listing the tests needs no screen.
     if (GTEST_FLAG_GET(list_tests))

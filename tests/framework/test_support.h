@@ -34,8 +34,7 @@ inline void CloseModal(QWidget& widget)
 template <class W>
 class [[nodiscard]] ModalAnswer {
 public:
-    ModalAnswer(std::function<void(W&)> handle, std::source_location where)
-        : handle_(std::move(handle)), where_(where)
+    ModalAnswer(std::function<void(W&)> handle, std::source_location where) : handle_(std::move(handle)), where_(where)
     {
         QObject::connect(&poll_, &QTimer::timeout, [this] { look(); });
         poll_.start(10);
@@ -91,8 +90,7 @@ private:
 };
 
 template <class W>
-ModalAnswer<W> WhenModal(std::function<void(W&)> handle,
-                         std::source_location where = std::source_location::current())
+ModalAnswer<W> WhenModal(std::function<void(W&)> handle, std::source_location where = std::source_location::current())
 {
     return ModalAnswer<W>(std::move(handle), where);
 }
@@ -136,7 +134,8 @@ private:
 // Shows a top-level widget and waits until it is the active window: only then
 // do key clicks reach its shortcuts. (qWaitForWindowActive is not enough: it
 // calls a dialog active as soon as its parent is.)
-inline bool ShowActive(QWidget& window) {
+inline bool ShowActive(QWidget& window)
+{
     window.show();
     window.activateWindow();
     return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
@@ -144,7 +143,8 @@ inline bool ShowActive(QWidget& window) {
 
 // Types text as a user would, one key at a time; unlike QTest::keyClicks it
 // takes characters beyond ASCII.
-inline void TypeText(QWidget& widget, const QString& text) {
+inline void TypeText(QWidget& widget, const QString& text)
+{
     for (QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(&widget, &press);
@@ -154,7 +154,8 @@ inline void TypeText(QWidget& widget, const QString& text) {
 }
 
 // Runs posted deletions, so that a deleteLater() has taken effect.
-inline void FlushDeletes() {
+inline void FlushDeletes()
+{
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }

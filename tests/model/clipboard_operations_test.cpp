@@ -31,8 +31,7 @@ public:
     std::string heldLine;
 };
 
-void expectStored(const TWaypoint& waypoint, float heading, float distance, float speed,
-                  std::string_view name)
+void expectStored(const TWaypoint& waypoint, float heading, float distance, float speed, std::string_view name)
 {
     EXPECT_EQ(waypoint.heading, heading);
     EXPECT_EQ(waypoint.distance, distance);

@@ -15,8 +15,7 @@ class CountedWaypoint : public TWaypoint {
 public:
     CountedWaypoint(std::string_view waypointName, std::vector<std::string>& destroyed)
         : TWaypoint(0, 1, 1, waypointName), destroyed_(destroyed)
-    {
-    }
+    {}
     ~CountedWaypoint() override { destroyed_.push_back(std::string(name.view())); }
 
 private:

@@ -54,11 +54,13 @@ TEST(MakeWaypoint, StoresBaseUnitsAndTrueHeadings)
     } cases[] = {
         {"west variation", settingsWith({"mph", "mi"}, "5"), entry("A", "90", "1", "1"), 85.0f, 1, 1},
         {"east variation", settingsWith({"mph", "mi"}, "5", true), entry("A", "90", "1", "1"), 95.0f, 1, 1},
-        {"true ignores variation", settingsWith({"mph", "mi"}, "5", false, false), entry("A", "90", "1", "1"), 90.0f, 1, 1},
+        {"true ignores variation", settingsWith({"mph", "mi"}, "5", false, false), entry("A", "90", "1", "1"), 90.0f, 1,
+         1},
         {"full circle", TSettings{}, entry("A", "360", "1", "1"), 0.0f, 1, 1},
         {"negative", TSettings{}, entry("A", "-10", "1", "1"), 350.0f, 1, 1},
         {"two turns", TSettings{}, entry("A", "725", "1", "1"), 5.0f, 1, 1},
-        {"kilometres", settingsWith({"kph", "km"}), entry("A", "0", "16.09", "16.09"), 0.0f, 16.09f / 1.609f, 16.09f / 1.609f},
+        {"kilometres", settingsWith({"kph", "km"}), entry("A", "0", "16.09", "16.09"), 0.0f, 16.09f / 1.609f,
+         16.09f / 1.609f},
         {"knots", settingsWith({"kts", "mi"}), entry("A", "0", "1", "10"), 0.0f, 1.0f, 10.0f / 0.8684f},
         {"trailing text", TSettings{}, entry("A", "12abc", "3 mi", "4kts"), 12.0f, 3, 4},
         // One reader: after a text that is no number, later fields are not read.
@@ -84,8 +86,8 @@ TEST(MakeWaypoint, StoresBaseUnitsAndTrueHeadings)
 
 TEST(MakeWaypoint, EveryFiniteHeadingEndsInTheCircle)
 {
-    const float cases[] = {1e30f, -1e30f, 3.4e38f, -3.4e38f, 9e9f, 4294967296.0f, -0.00001f,
-                           359.99999f, 720.0f, -720.0f, 1e-40f};
+    const float cases[] = {1e30f,     -1e30f,     3.4e38f, -3.4e38f, 9e9f,  4294967296.0f,
+                           -0.00001f, 359.99999f, 720.0f,  -720.0f,  1e-40f};
     for (float heading : cases) {
         SCOPED_TRACE(heading);
         const float result = normalizeHeading(heading);
@@ -108,8 +110,7 @@ TEST(MakeWaypoint, WholeTurnsBelowZeroStorePlusZero)
     const struct {
         const char* heading;
         const char* variation;
-    } cases[] = {{"-720", ""}, {"-1080", ""}, {"-360", ""}, {"x", "720"}, {"0", "720"},
-                 {"-0", ""}, {"10", "1090"}};
+    } cases[] = {{"-720", ""}, {"-1080", ""}, {"-360", ""}, {"x", "720"}, {"0", "720"}, {"-0", ""}, {"10", "1090"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.heading) + " with variation " + c.variation);
         TWaypointArray route;

@@ -48,8 +48,7 @@ TEST(DisplaySettingsLineTest, NamesWhatTheLinesAreShownIn)
          "Magnetic, variation 0\xB0; distances in mi, speeds in mph"},
         {"not a number counts as none", options("abc", false, true, 0, 0),
          "Magnetic, variation 0\xB0; distances in mi, speeds in mph"},
-        {"true headings carry no variation", options("7", false, false, 2, 2),
-         "True; distances in nm, speeds in kts"},
+        {"true headings carry no variation", options("7", false, false, 2, 2), "True; distances in nm, speeds in kts"},
     };
     for (const Choice& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,8 +12,7 @@ namespace {
 using testing::addStored;
 using testing::settingsWith;
 
-std::string formatted(const TWaypointArray& route, const TWaypoint& w, bool showSpeed,
-                      bool isFirst = false)
+std::string formatted(const TWaypointArray& route, const TWaypoint& w, bool showSpeed, bool isFirst = false)
 {
     LineBuffer buffer;
     route.formatLine(buffer, w, showSpeed, isFirst);

@@ -26,8 +26,8 @@ struct Units {
     const char* distance;  // "mi", "km", "nm"
 };
 
-inline TSettings settingsWith(Units units, std::string_view variation = "", bool east = false,
-                              bool magnetic = true, bool showSpeed = true)
+inline TSettings settingsWith(Units units, std::string_view variation = "", bool east = false, bool magnetic = true,
+                              bool showSpeed = true)
 {
     TSettings s;
     const std::string_view speed = units.speed;
@@ -49,8 +49,8 @@ inline TSettings settingsWith(Units units, std::string_view variation = "", bool
     return s;
 }
 
-inline TWaypointEntry entry(std::string_view name, std::string_view heading,
-                            std::string_view distance, std::string_view speed)
+inline TWaypointEntry entry(std::string_view name, std::string_view heading, std::string_view distance,
+                            std::string_view speed)
 {
     TWaypointEntry e;
     e.Name = name;
@@ -60,8 +60,7 @@ inline TWaypointEntry entry(std::string_view name, std::string_view heading,
     return e;
 }
 
-inline void addStored(TWaypointArray& route, float heading, float distance, float speed,
-                      std::string_view name)
+inline void addStored(TWaypointArray& route, float heading, float distance, float speed, std::string_view name)
 {
     ASSERT_TRUE(route.add(std::make_unique<TWaypoint>(heading, distance, speed, name)));
 }

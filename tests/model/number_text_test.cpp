@@ -19,12 +19,11 @@ struct FormatCase {
 TEST(NumberText, OneDecimalRoundsHalvesAwayFromZero)
 {
     const FormatCase cases[] = {
-        {2.25f, "2.3"},   {0.75f, "0.8"},    {0.07f, "0.1"},    {0.04f, "0.0"},
-        {-0.25f, "-0.3"}, {-0.04f, "0.0"},   {0.0f, "0.0"},     {-0.0f, "0.0"},
-        {5.0f, "5.0"},    {12.25f, "12.3"},  {123.44f, "123.4"}, {1000.0f, "1000.0"},
-        {-12.5f, "-12.5"}, {0.05f, "0.1"},   {363.0f, "363.0"},
-        {1e30f, "1000000015047466219876688855040.0"},
-        {kInf, "?"},      {-kInf, "?"},      {kNaN, "?"},
+        {2.25f, "2.3"},    {0.75f, "0.8"},   {0.07f, "0.1"},     {0.04f, "0.0"},
+        {-0.25f, "-0.3"},  {-0.04f, "0.0"},  {0.0f, "0.0"},      {-0.0f, "0.0"},
+        {5.0f, "5.0"},     {12.25f, "12.3"}, {123.44f, "123.4"}, {1000.0f, "1000.0"},
+        {-12.5f, "-12.5"}, {0.05f, "0.1"},   {363.0f, "363.0"},  {1e30f, "1000000015047466219876688855040.0"},
+        {kInf, "?"},       {-kInf, "?"},     {kNaN, "?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -38,8 +37,10 @@ TEST(NumberText, WholeNumberAddsHalfAndTruncatesTowardZero)
         double value;
         const char* expected;
     } cases[] = {
+        // clang-format off
         {0.4, "0"},     {0.5, "1"},     {359.6, "360"},   {6.4, "6"},  {-0.4, "0"},
         {-0.9, "0"},    {-1.6, "-1"},   {-2.0, "-1"},     {120.0, "120"},
+        // clang-format on
         {static_cast<double>(1e30f), "1000000015047466219876688855040"},
         {static_cast<double>(-3.4e38f), "-339999995214436424907732413799364296704"},
         {1e300, "?"},  // wider than any float; the text would not fit
@@ -60,6 +61,7 @@ TEST(NumberText, ReadsOnlyPlainDecimalSyntax)
         float value;
         std::size_t consumed;
     } cases[] = {
+        // clang-format off
         {"12", true, 12.0f, 2},        {"  12.5x", true, 12.5f, 6},  {"-3", true, -3.0f, 2},
         {"+4", true, 4.0f, 2},         {".5", true, 0.5f, 2},        {"5.", true, 5.0f, 2},
         {"-.5", true, -0.5f, 3},       {"1e3", true, 1000.0f, 3},    {"1E-2", true, 0.01f, 4},
@@ -70,6 +72,7 @@ TEST(NumberText, ReadsOnlyPlainDecimalSyntax)
         {"inf", false, 0, 0},          {"nan", false, 0, 0},         {"infinity", false, 0, 0},
         {"e5", false, 0, 0},           {"1e99", false, 0, 0},        {"-9e99", false, 0, 0},
         {"1e100000000000", false, 0, 0}, {"- 5", false, 0, 0},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -89,9 +92,8 @@ TEST(NumberText, TellsANumberBeyondTheFloatRangeFromNoNumber)
         const char* text;
         bool outOfRange;
     } cases[] = {
-        {"1e39", true}, {"-1e39", true}, {"9e99x", true}, {"1e100000000000", true},
-        {"abc", false}, {"", false},     {"-", false},    {"1e-99", false},
-        {"12", false},
+        {"1e39", true}, {"-1e39", true},  {"9e99x", true}, {"1e100000000000", true}, {"abc", false}, {"", false},
+        {"-", false},   {"1e-99", false}, {"12", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -120,13 +122,17 @@ TEST(NumberText, FittedFormKeepsTheFieldAndThePlainSyntax)
         const char* expected;
         bool showsValue;
     } cases[] = {
+        // clang-format off
         {123.4f, "123.4", true},   {999.94f, "999.9", true},  {999.95f, "1000", true},
         {-99.94f, "-99.9", true},  {-99.96f, "-100", true},   {99999.4f, "99999", true},
         {-9999.4f, "-9999", true}, {1e-9f, "0.0", true},      {-1e-9f, "0.0", true},
+        // clang-format on
         // No plain form fits: the nearest value the field holds.
+        // clang-format off
         {99999.6f, "99999", false}, {123456.0f, "99999", false}, {1e6f, "99999", false},
         {-9999.6f, "-9999", false}, {-123456.0f, "-9999", false}, {3.4e38f, "99999", false},
         {-3.4e38f, "-9999", false}, {kNaN, "0", false},          {kInf, "0", false},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

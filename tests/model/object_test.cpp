@@ -148,8 +148,8 @@ TEST(Objects, FieldsStoreAndLoadInOrder)
     testing::addStored(route, 1, 2, 3, std::string(65, 'n'));
     ByteWriter writer;
     route.storeFields(writer);
-    const std::vector<std::uint8_t> buoy = {0x00, 0x00, 0xB4, 0x42, 0x00, 0x00, 0x48, 0x41,
-                                            0x00, 0x00, 0xC0, 0x40, 0x04, 'B', 'u', 'o', 'y'};
+    const std::vector<std::uint8_t> buoy = {0x00, 0x00, 0xB4, 0x42, 0x00, 0x00, 0x48, 0x41, 0x00,
+                                            0x00, 0xC0, 0x40, 0x04, 'B',  'u',  'o',  'y'};
     ASSERT_EQ(writer.bytes.size(), 2u + 17u + 13u + 65u);
     EXPECT_EQ(writer.bytes[0], 2);
     EXPECT_EQ(writer.bytes[1], 0);

@@ -58,13 +58,10 @@ TEST(PassagePlan, TimesAreTakenToTheNearestSecondThenCutToTheMinute)
         double hours;
         std::optional<std::int64_t> seconds;
     } cases[] = {
-        {1.999, 7196},           // 7196.4 s
-        {2.9999999, 10800},      // a float sum a hair short of three hours
-        {0.5 / 3600, 1},         // half a second rounds up
-        {0.0, 0},
-        {-0.001, std::nullopt},
-        {std::nan(""), std::nullopt},
-        {1e30, std::nullopt},
+        {1.999, 7196},       // 7196.4 s
+        {2.9999999, 10800},  // a float sum a hair short of three hours
+        {0.5 / 3600, 1},     // half a second rounds up
+        {0.0, 0},           {-0.001, std::nullopt}, {std::nan(""), std::nullopt}, {1e30, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hours);

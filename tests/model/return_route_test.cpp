@@ -55,8 +55,7 @@ TEST(ReturnRoute, RunsTheLegsBackwards)
          "Dock 0/0/0\nBuoy 225/6/4\nBeacon 180/0/0\nHarbour 270/10/5\n"},
         {"empty", routeOf({}), ""},
         {"start only", routeOf({{12, 3, 4, "Alone"}}), "Alone 0/0/0\n"},
-        {"zero-distance leg at the end",
-         routeOf({{0, 0, 0, "A"}, {200, 5, 5, "B"}, {10, 0, 0, "C"}}),
+        {"zero-distance leg at the end", routeOf({{0, 0, 0, "A"}, {200, 5, 5, "B"}, {10, 0, 0, "C"}}),
          "B 0/0/0\nC 190/0/0\nA 20/5/5\n"},
         {"two zero-distance legs in a row",
          routeOf({{0, 0, 0, "A"}, {90, 4, 2, "B"}, {1, 0, 0, "B2"}, {2, 0, 0, "B3"}, {270, 8, 4, "C"}}),
@@ -79,10 +78,12 @@ bool runOnStackOf(std::size_t bytes, const std::function<void()>& work)
     const bool sized = pthread_attr_setstacksize(&attributes, bytes) == 0;
     pthread_t thread;
     const bool started = sized
+                         // clang-format off
         && pthread_create(&thread, &attributes, [](void* job) -> void* {
                (*static_cast<const std::function<void()>*>(job))();
                return nullptr;
            }, const_cast<std::function<void()>*>(&work)) == 0;
+    // clang-format on
     pthread_attr_destroy(&attributes);
     return started && pthread_join(thread, nullptr) == 0;
 }

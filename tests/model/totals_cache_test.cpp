@@ -60,8 +60,8 @@ std::string totalsLineOfACopy(const TWaypointArray& route, const TSettings& sett
 
 ::testing::AssertionResult sameBits(const RouteTotals& got, const RouteTotals& expected)
 {
-    if (std::bit_cast<std::uint32_t>(got.distance) == std::bit_cast<std::uint32_t>(expected.distance) &&
-        std::bit_cast<std::uint32_t>(got.averageSpeed) == std::bit_cast<std::uint32_t>(expected.averageSpeed))
+    if (std::bit_cast<std::uint32_t>(got.distance) == std::bit_cast<std::uint32_t>(expected.distance)
+        && std::bit_cast<std::uint32_t>(got.averageSpeed) == std::bit_cast<std::uint32_t>(expected.averageSpeed))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "distance " << got.distance << " against " << expected.distance
                                          << ", speed " << got.averageSpeed << " against " << expected.averageSpeed;
@@ -71,8 +71,8 @@ std::string totalsLineOfACopy(const TWaypointArray& route, const TSettings& sett
 // legs that stop or skip the time: no distance, no speed, negative ones.
 float pick(std::mt19937& random, bool speed)
 {
-    static const float kOdd[] = {0.0f, -0.0f, -3.5f, 1e-7f, 1e7f, 0.1f, 16777216.0f, 3.4e38f,
-                                 std::numeric_limits<float>::quiet_NaN()};
+    static const float kOdd[] = {
+        0.0f, -0.0f, -3.5f, 1e-7f, 1e7f, 0.1f, 16777216.0f, 3.4e38f, std::numeric_limits<float>::quiet_NaN()};
     std::uniform_int_distribution<int> kind(0, 9);
     const int k = kind(random);
     if (k == 0) {
@@ -91,8 +91,8 @@ std::unique_ptr<TWaypoint> randomLeg(std::mt19937& random)
 struct Walk {
     const char* name;
     unsigned seeds;
-    int startLegs;  // legs of the route before the edits
-    int askPercent; // how often the totals are asked for after an edit
+    int startLegs;   // legs of the route before the edits
+    int askPercent;  // how often the totals are asked for after an edit
 };
 
 TEST(TotalsCache, EveryEditLeavesTheTotalsOfOnePassOverTheLegs)
@@ -192,13 +192,11 @@ TEST(TotalsCache, ASpeedlessLegMendedOrRemovedLetsTheTimeCountAgain)
     route.add(std::make_unique<TWaypoint>(0.0f, 10.0f, 10.0f, "b"));
     EXPECT_EQ(totalsLine(route, true), "Total Distance Run = 30.0 mi.");
     route.replaceAt(2, std::make_unique<TWaypoint>(0.0f, 10.0f, 10.0f, "mended"));
-    EXPECT_EQ(totalsLine(route, true),
-              "Total Distance Run = 30.0 mi. in 4h.0m. at an average speed of 7.5 mph");
+    EXPECT_EQ(totalsLine(route, true), "Total Distance Run = 30.0 mi. in 4h.0m. at an average speed of 7.5 mph");
     route.waypointAt(2).speed = 0.0f;
     EXPECT_EQ(totalsLine(route, true), "Total Distance Run = 30.0 mi.");
     route.removeAt(2);
-    EXPECT_EQ(totalsLine(route, true),
-              "Total Distance Run = 20.0 mi. in 3h.0m. at an average speed of 6.7 mph");
+    EXPECT_EQ(totalsLine(route, true), "Total Distance Run = 20.0 mi. in 3h.0m. at an average speed of 6.7 mph");
 }
 
 }  // namespace

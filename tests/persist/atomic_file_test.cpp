@@ -20,20 +20,22 @@
 namespace keelmark {
 namespace {
 
+using testing::FileSizeLimit;
+using testing::OrdinaryUser;
 using testing::readWholeFile;
 using testing::TempFolder;
 using testing::writeWholeFile;
-using testing::FileSizeLimit;
-using testing::OrdinaryUser;
 
-std::size_t filesIn(const std::filesystem::path& folder) {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
-                                                  std::filesystem::directory_iterator()));
+std::size_t filesIn(const std::filesystem::path& folder)
+{
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
 }
 
 constexpr TemporaryFile kBothWays[] = {TemporaryFile::Unnamed, TemporaryFile::Named};
 
-TEST(AtomicFileTest, CreatesAndReplacesWithExactBytesAndLeavesNothingBeside) {
+TEST(AtomicFileTest, CreatesAndReplacesWithExactBytesAndLeavesNothingBeside)
+{
     for (const TemporaryFile way : kBothWays) {
         SCOPED_TRACE(static_cast<int>(way));
         TempFolder folder;
@@ -48,7 +50,8 @@ TEST(AtomicFileTest, CreatesAndReplacesWithExactBytesAndLeavesNothingBeside) {
     }
 }
 
-TEST(AtomicFileTest, AnyNameThatCanBeOpenedCanBeSaved) {
+TEST(AtomicFileTest, AnyNameThatCanBeOpenedCanBeSaved)
+{
     for (const TemporaryFile way : kBothWays) {
         SCOPED_TRACE(static_cast<int>(way));
         TempFolder folder;
@@ -65,7 +68,8 @@ TEST(AtomicFileTest, AnyNameThatCanBeOpenedCanBeSaved) {
 
 // What the program does when the system stops a write at the file-size
 // limit, in a process of its own, since without care the signal ends it.
-TEST(AtomicFileTest, ASizeLimitFailsTheWriteAndEndsNothing) {
+TEST(AtomicFileTest, ASizeLimitFailsTheWriteAndEndsNothing)
+{
     for (const TemporaryFile way : kBothWays) {
         SCOPED_TRACE(static_cast<int>(way));
         TempFolder folder;
@@ -94,7 +98,8 @@ TEST(AtomicFileTest, ASizeLimitFailsTheWriteAndEndsNothing) {
 // A save that dies half-way, here at a size limit whose signal ends the
 // process as a kill would, leaves the old file and nothing beside it: the
 // new file has no name until it is whole.
-TEST(AtomicFileTest, ASaveThatDiesHalfWayLeavesNoFileBehind) {
+TEST(AtomicFileTest, ASaveThatDiesHalfWayLeavesNoFileBehind)
+{
     TempFolder folder;
     {
         const int probe = ::open(folder.path().c_str(), O_TMPFILE | O_WRONLY, 0600);
@@ -123,7 +128,8 @@ TEST(AtomicFileTest, ASaveThatDiesHalfWayLeavesNoFileBehind) {
     EXPECT_EQ(filesIn(folder.path()), 1u);
 }
 
-TEST(AtomicFileTest, AFileThatMayNotBeWrittenIsNotReplaced) {
+TEST(AtomicFileTest, AFileThatMayNotBeWrittenIsNotReplaced)
+{
     TempFolder folder;
     ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
     const std::string protectedFile = folder.file("protected.RTE");
@@ -151,7 +157,8 @@ TEST(AtomicFileTest, AFileThatMayNotBeWrittenIsNotReplaced) {
     EXPECT_EQ(filesIn(folder.path()), paths.size());
 }
 
-TEST(AtomicFileTest, AReplacedFileKeepsItsOwnerAndGroup) {
+TEST(AtomicFileTest, AReplacedFileKeepsItsOwnerAndGroup)
+{
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can make a file of another user's";
     for (const TemporaryFile way : kBothWays) {
@@ -172,7 +179,8 @@ TEST(AtomicFileTest, AReplacedFileKeepsItsOwnerAndGroup) {
 }
 
 // A shared folder, say: no new file may be made in it, but the file may be written.
-TEST(AtomicFileTest, WhereTheFolderTakesNoNewFileTheFileIsWrittenInPlace) {
+TEST(AtomicFileTest, WhereTheFolderTakesNoNewFileTheFileIsWrittenInPlace)
+{
     for (const TemporaryFile way : kBothWays) {
         SCOPED_TRACE(static_cast<int>(way));
         TempFolder folder;
@@ -201,7 +209,8 @@ TEST(AtomicFileTest, WhereTheFolderTakesNoNewFileTheFileIsWrittenInPlace) {
     }
 }
 
-TEST(AtomicFileTest, ReplacementKeepsThePermissionsOfTheOldFile) {
+TEST(AtomicFileTest, ReplacementKeepsThePermissionsOfTheOldFile)
+{
     TempFolder folder;
     const std::string path = folder.file("shared.RTE");
     writeWholeFile(path, "old");
@@ -212,7 +221,8 @@ TEST(AtomicFileTest, ReplacementKeepsThePermissionsOfTheOldFile) {
     EXPECT_EQ(after.st_mode & 07777, 0640u);
 }
 
-TEST(AtomicFileTest, ALinkedFileIsReplacedWhereTheLinkPoints) {
+TEST(AtomicFileTest, ALinkedFileIsReplacedWhereTheLinkPoints)
+{
     TempFolder folder;
     std::filesystem::create_directory(folder.path() / "charts");
     const std::string target = folder.file("charts/route.RTE");
@@ -226,7 +236,8 @@ TEST(AtomicFileTest, ALinkedFileIsReplacedWhereTheLinkPoints) {
     EXPECT_EQ(filesIn(folder.path() / "charts"), 1u);
 }
 
-TEST(AtomicFileTest, AWriteThatDoesNotFitLeavesTheOldFileWhole) {
+TEST(AtomicFileTest, AWriteThatDoesNotFitLeavesTheOldFileWhole)
+{
     TempFolder folder;
     const std::string path = folder.file("route.RTE");
     writeWholeFile(path, "the saved route");
@@ -241,14 +252,16 @@ TEST(AtomicFileTest, AWriteThatDoesNotFitLeavesTheOldFileWhole) {
     EXPECT_EQ(filesIn(folder.path()), 1u);
 }
 
-TEST(AtomicFileTest, AMissingFolderIsReportedAndCreatesNothing) {
+TEST(AtomicFileTest, AMissingFolderIsReportedAndCreatesNothing)
+{
     TempFolder folder;
     const FileWriteResult result = replaceFileAtomically(folder.file("no such folder/route.RTE"), "x");
     EXPECT_EQ(result.error, FileWriteError::CannotCreate);
     EXPECT_EQ(filesIn(folder.path()), 0u);
 }
 
-TEST(AtomicFileTest, AFolderInThePlaceOfTheFileIsNotReplaced) {
+TEST(AtomicFileTest, AFolderInThePlaceOfTheFileIsNotReplaced)
+{
     TempFolder folder;
     const std::string path = folder.file("route.RTE");
     std::filesystem::create_directory(path);

@@ -37,8 +37,10 @@ TEST(ClipboardRecordTest, WritesEightyBytesFieldByField)
 
     // The longest name still leaves its terminator in the last byte.
     const std::string name(65, 'N');
+    // clang-format off
     const std::string expected = "\xB0\x12"s + "\x00\x00\x80\x3F" "\x00\x00\x00\xC0" "\x00\x00\x00\x00"s +
                                  name + '\0';
+    // clang-format on
     EXPECT_EQ(bytesOf(writeWaypointRecord(TWaypoint(1.0f, -2.0f, 0.0f, name))), expected);
 }
 
@@ -52,12 +54,12 @@ TEST(ClipboardRecordTest, ReadsWhateverBlockItIsGiven)
     } cases[] = {
         {"whole record", kBuoyRecord, 90.0f, 10.0f, 5.0f, "Buoy"},
         {"any tag", "\xFF\xFF"s + kBuoyRecord.substr(2), 90.0f, 10.0f, 5.0f, "Buoy"},
-        {"bytes after the terminator", "\xB0\x12"s + kBuoyNumbers + "Buoy\0junk"s + std::string(57, 'j'),
-         90.0f, 10.0f, 5.0f, "Buoy"},
-        {"code page kept", "\xB0\x12"s + kBuoyNumbers + "Fr\xE9hel" + std::string(60, '\0'), 90.0f,
-         10.0f, 5.0f, "Fr\xE9hel"},
-        {"no terminator in the name", "\xB0\x12"s + kBuoyNumbers + std::string(66, 'x'), 90.0f, 10.0f,
-         5.0f, std::string(65, 'x')},
+        {"bytes after the terminator", "\xB0\x12"s + kBuoyNumbers + "Buoy\0junk"s + std::string(57, 'j'), 90.0f, 10.0f,
+         5.0f, "Buoy"},
+        {"code page kept", "\xB0\x12"s + kBuoyNumbers + "Fr\xE9hel" + std::string(60, '\0'), 90.0f, 10.0f, 5.0f,
+         "Fr\xE9hel"},
+        {"no terminator in the name", "\xB0\x12"s + kBuoyNumbers + std::string(66, 'x'), 90.0f, 10.0f, 5.0f,
+         std::string(65, 'x')},
         {"longer than a record", kBuoyRecord + "more", 90.0f, 10.0f, 5.0f, "Buoy"},
         {"cut inside the name", "\xB0\x12"s + kBuoyNumbers + "Bu", 90.0f, 10.0f, 5.0f, "Bu"},
         {"cut before the name", "\xB0\x12"s + kBuoyNumbers, 90.0f, 10.0f, 5.0f, ""},

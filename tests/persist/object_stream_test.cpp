@@ -74,7 +74,9 @@ TEST(ObjectStream, PrimitivesAreLittleEndianFieldByField)
         {"float -0", [](ObjectStreamWriter& w) { w.putFloat(-0.0f); }, "\x00\x00\x00\x80"s},
         {"empty text", [](ObjectStreamWriter& w) { w.putText(""); }, "\x00"s},
         {"null text", [](ObjectStreamWriter& w) { w.putText(nullptr); }, "\x00"s},
-        {"abc", [](ObjectStreamWriter& w) { w.putText("abc"); }, "\x03" "abc"s},
+        {"abc", [](ObjectStreamWriter& w) { w.putText("abc"); },
+         "\x03"
+         "abc"s},
         {"null reference", [](ObjectStreamWriter& w) { w.putReference(nullptr); }, "\x00"s},
     };
     for (const auto& c : cases) {
@@ -85,7 +87,8 @@ TEST(ObjectStream, PrimitivesAreLittleEndianFieldByField)
         EXPECT_EQ(writer.bytes(), c.bytes);
     }
 
-    const std::string bytes = "\xA5\x34\x12\x00\x00\xB4\x42\x03" "abc\x00"s;
+    const std::string bytes = "\xA5\x34\x12\x00\x00\xB4\x42\x03"
+                              "abc\x00"s;
     ObjectStreamReader reader(bytesOf(bytes), nodeClasses());
     EXPECT_EQ(reader.getByte(), 0xA5);
     EXPECT_EQ(reader.getWord(), 0x1234);
@@ -194,8 +197,7 @@ TEST(ObjectStream, ObjectsAreNumberedAsTheirRecordsBegin)
     writer.putReference(&outer);
     writer.putReference(&last);
     writer.putReference(&outer);
-    EXPECT_EQ(writer.bytes(), nodeRecord(1, nodeRecord(2)) + nodeRecord(3, "\x01\x02\x00"s)
-                                  + "\x01\x01\x00"s);
+    EXPECT_EQ(writer.bytes(), nodeRecord(1, nodeRecord(2)) + nodeRecord(3, "\x01\x02\x00"s) + "\x01\x01\x00"s);
 
     const std::string withTrailingBytes = writer.bytes() + "trailing bytes";
     ObjectStreamReader reader(bytesOf(withTrailingBytes), nodeClasses());
@@ -227,10 +229,8 @@ TEST(ObjectStream, DamagedStreamsAreRefusedAndFreed)
         {"class name too long", "\x02\x5B\x80" + std::string(128, 'N'), StreamFault::TextTooLong, 2},
         {"back-reference to nothing", "\x01\x01\x00"s, StreamFault::UnknownObjectNumber, 0},
         {"back-reference to 0", nodeRecord(1) + "\x01\x00\x00"s, StreamFault::UnknownObjectNumber, 11},
-        {"back-reference to a later number", nodeRecord(1, "\x01\x02\x00"s),
-         StreamFault::UnknownObjectNumber, 9},
-        {"ends inside a nested record", nodeRecord(1, nodeRecord(2)).substr(0, 15),
-         StreamFault::EndOfData, 15},
+        {"back-reference to a later number", nodeRecord(1, "\x01\x02\x00"s), StreamFault::UnknownObjectNumber, 9},
+        {"ends inside a nested record", nodeRecord(1, nodeRecord(2)).substr(0, 15), StreamFault::EndOfData, 15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -18,9 +18,9 @@ using testing::readWholeFile;
 using testing::TempFolder;
 using testing::writeWholeFile;
 
-const std::string kEmptyRoute =
-    "\x02\x5B\x06TRoute\x00\x00\x00\x5D\x02\x5B\x0ETWaypointArray\x00\x00\x5D"s;
-const std::string kBuoy = "\x00\x00\xB4\x42\x00\x00\x48\x41\x00\x00\xC0\x40\x04" "Buoy"s;
+const std::string kEmptyRoute = "\x02\x5B\x06TRoute\x00\x00\x00\x5D\x02\x5B\x0ETWaypointArray\x00\x00\x5D"s;
+const std::string kBuoy = "\x00\x00\xB4\x42\x00\x00\x48\x41\x00\x00\xC0\x40\x04"
+                          "Buoy"s;
 
 // The format spelled out piece by piece, independently of the writer.
 std::string text(const std::string& chars) { return char(chars.size()) + chars; }
@@ -38,15 +38,14 @@ std::string routeRecord(const std::string& start, const std::string& end, const 
 }
 std::string arrayRecord(std::uint16_t count, const std::string& waypoints)
 {
-    return "\x02\x5B" + text("TWaypointArray") + char(count & 0xFF) + char(count >> 8) + waypoints
-           + "\x5D";
+    return "\x02\x5B" + text("TWaypointArray") + char(count & 0xFF) + char(count >> 8) + waypoints + "\x5D";
 }
 
 // One canonical line per object, floats as their bits, for readable diffs.
 std::string listing(const TRoute& route, const TWaypointArray& waypoints)
 {
-    std::string out = std::string(route.startLocation.view()) + "|" + std::string(route.endLocation.view())
-                      + "|" + std::string(route.chartUsed.view()) + "\n";
+    std::string out = std::string(route.startLocation.view()) + "|" + std::string(route.endLocation.view()) + "|"
+                      + std::string(route.chartUsed.view()) + "\n";
     for (std::size_t i = 0; i < waypoints.count(); ++i) {
         const TWaypoint& w = waypoints.waypointAt(static_cast<int>(i));
         char line[64];
@@ -81,8 +80,7 @@ TEST(RouteFile, WaypointsAndLongestTextsAreWrittenByteForByte)
 {
     Route route;
     route.add(90, 12.5f, 6, "Buoy");
-    EXPECT_EQ(encodeRouteFile(route.description, route.waypoints),
-              routeRecord("", "", "") + arrayRecord(1, kBuoy));
+    EXPECT_EQ(encodeRouteFile(route.description, route.waypoints), routeRecord("", "", "") + arrayRecord(1, kBuoy));
 
     Route longest;
     const std::string start(40, 'S'), end(40, 'E'), chart(20, 'C'), name(65, 'n');
@@ -93,9 +91,8 @@ TEST(RouteFile, WaypointsAndLongestTextsAreWrittenByteForByte)
     longest.add(1, 2, 3, "\xB0\x01 high and low bytes");
     const std::string expected =
         routeRecord(start, end, chart)
-        + arrayRecord(2, floatBytes(359.5f) + floatBytes(0.25f) + floatBytes(7.75f) + text(name)
-                             + floatBytes(1) + floatBytes(2) + floatBytes(3)
-                             + text("\xB0\x01 high and low bytes"));
+        + arrayRecord(2, floatBytes(359.5f) + floatBytes(0.25f) + floatBytes(7.75f) + text(name) + floatBytes(1)
+                             + floatBytes(2) + floatBytes(3) + text("\xB0\x01 high and low bytes"));
     const std::string bytes = encodeRouteFile(longest.description, longest.waypoints);
     EXPECT_EQ(bytes.size(), 9u + 41 + 41 + 21 + 1 + 19 + 2 * 13 + 65 + 21 + 1);
     EXPECT_EQ(bytes, expected);
@@ -119,7 +116,8 @@ TEST(RouteFile, EveryFloatReadsBackBitForBit)
 
 TEST(RouteFile, BytesAfterTheSecondRecordAreIgnored)
 {
-    const RouteFileRead read = decodeRouteFile(bytesOf(routeRecord("A", "B", "C") + arrayRecord(1, kBuoy) + "junk\x02"));
+    const RouteFileRead read =
+        decodeRouteFile(bytesOf(routeRecord("A", "B", "C") + arrayRecord(1, kBuoy) + "junk\x02"));
     ASSERT_TRUE(read);
     EXPECT_EQ(listing(read.route), "A|B|C\n42b40000 41480000 40c00000 Buoy\n");
 }
@@ -144,22 +142,16 @@ TEST(RouteFile, DamagedFilesAreRefusedWhole)
         {"description's class name with a NUL inside", "\x02\x5B\x0ATRoute\x00XYZ" + good.substr(9),
          StreamFault::UnknownClass, 2},
         {"array's class name with a NUL inside",
-         routeRecord("", "", "") + "\x02\x5B\x14TWaypointArray\x00junk!\x00\x00\x5D"s, StreamFault::UnknownClass,
-         15},
+         routeRecord("", "", "") + "\x02\x5B\x14TWaypointArray\x00junk!\x00\x00\x5D"s, StreamFault::UnknownClass, 15},
         {"objects in the other order", array + routeRecord("", "", ""), StreamFault::UnexpectedObject, 0},
-        {"description twice", routeRecord("", "", "") + routeRecord("", "", ""),
-         StreamFault::UnexpectedObject, 13},
-        {"back-reference for the array", routeRecord("", "", "") + "\x01\x01\x00"s,
-         StreamFault::UnexpectedObject, 13},
-        {"back-reference to nothing", routeRecord("", "", "") + "\x01\x02\x00"s,
-         StreamFault::UnknownObjectNumber, 13},
-        {"start location of 41", routeRecord(std::string(41, 's'), "", "") + array,
-         StreamFault::TextTooLong, 9},
+        {"description twice", routeRecord("", "", "") + routeRecord("", "", ""), StreamFault::UnexpectedObject, 13},
+        {"back-reference for the array", routeRecord("", "", "") + "\x01\x01\x00"s, StreamFault::UnexpectedObject, 13},
+        {"back-reference to nothing", routeRecord("", "", "") + "\x01\x02\x00"s, StreamFault::UnknownObjectNumber, 13},
+        {"start location of 41", routeRecord(std::string(41, 's'), "", "") + array, StreamFault::TextTooLong, 9},
         {"chart of 21", routeRecord("", "", std::string(21, 'c')) + array, StreamFault::TextTooLong, 11},
         {"name of 66", routeRecord("", "", "") + arrayRecord(1, kBuoy.substr(0, 12) + text(std::string(66, 'n'))),
          StreamFault::TextTooLong, 44},
-        {"more waypoints than there are", routeRecord("", "", "") + arrayRecord(2, kBuoy),
-         StreamFault::EndOfData, 50},
+        {"more waypoints than there are", routeRecord("", "", "") + arrayRecord(2, kBuoy), StreamFault::EndOfData, 50},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

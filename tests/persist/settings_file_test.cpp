@@ -19,7 +19,8 @@ using testing::writeWholeFile;
 const std::string kDefaultLine = "orvane.ini  1 0 0 0 1 0 0 1 0 1 0 0 1 ";
 
 // Every word different, so that a field written or read in the wrong place shows.
-TSettings everyFieldChanged() {
+TSettings everyFieldChanged()
+{
     TSettings s;
     s.SpeedMph = 0;
     s.SpeedKph = 2;
@@ -39,7 +40,8 @@ TSettings everyFieldChanged() {
 }
 const std::string kEveryFieldLine = "orvane.ini  0 2 3 4 5 6 7 8 9 10 -1 32767 -32768 12.5";
 
-TEST(SettingsFileTest, TheDefaultsAreWrittenAsTheMarkerAndThirteenNumbers) {
+TEST(SettingsFileTest, TheDefaultsAreWrittenAsTheMarkerAndThirteenNumbers)
+{
     TempFolder folder;
     const std::string path = folder.file("orvane.ini");
     TSettings settings;
@@ -51,7 +53,8 @@ TEST(SettingsFileTest, TheDefaultsAreWrittenAsTheMarkerAndThirteenNumbers) {
     EXPECT_EQ(settings.Changed, 0);
 }
 
-TEST(SettingsFileTest, EveryFieldIsWrittenInFileOrderAndReadBack) {
+TEST(SettingsFileTest, EveryFieldIsWrittenInFileOrderAndReadBack)
+{
     TempFolder folder;
     const std::string path = folder.file("orvane.ini");
     TSettings settings = everyFieldChanged();
@@ -68,7 +71,8 @@ TEST(SettingsFileTest, EveryFieldIsWrittenInFileOrderAndReadBack) {
     EXPECT_EQ(back.Changed, 0);
 }
 
-TEST(SettingsFileTest, NothingIsWrittenUnlessTheOptionsWereConfirmed) {
+TEST(SettingsFileTest, NothingIsWrittenUnlessTheOptionsWereConfirmed)
+{
     TempFolder folder;
     const std::string missing = folder.file("orvane.ini");
     TSettings settings = everyFieldChanged();
@@ -81,7 +85,8 @@ TEST(SettingsFileTest, NothingIsWrittenUnlessTheOptionsWereConfirmed) {
     EXPECT_EQ(readWholeFile(existing), "not a settings file");
 }
 
-TEST(SettingsFileTest, AFileThatCannotBeMadeLeavesTheOptionsAsTheyAre) {
+TEST(SettingsFileTest, AFileThatCannotBeMadeLeavesTheOptionsAsTheyAre)
+{
     TempFolder folder;
     TSettings settings = everyFieldChanged();
     settings.Changed = 1;
@@ -90,7 +95,8 @@ TEST(SettingsFileTest, AFileThatCannotBeMadeLeavesTheOptionsAsTheyAre) {
     EXPECT_EQ(settingsText(settings), kEveryFieldLine);
 }
 
-TEST(SettingsFileTest, AMissingOrUnreadableFileGivesTheDefaults) {
+TEST(SettingsFileTest, AMissingOrUnreadableFileGivesTheDefaults)
+{
     TempFolder folder;
     EXPECT_EQ(settingsText(loadSettings(folder.file("orvane.ini"))), kDefaultLine);
     std::filesystem::create_directory(folder.file("folder.ini"));
@@ -106,21 +112,19 @@ struct ReadCase {
     std::string expected;  // what the options read would be written as
 };
 
-TEST(SettingsFileTest, ReadsTheItemsWhateverWhiteSpaceSeparatesThem) {
+TEST(SettingsFileTest, ReadsTheItemsWhateverWhiteSpaceSeparatesThem)
+{
     const std::vector<ReadCase> cases = {
         {"as written", kEveryFieldLine, kEveryFieldLine},
         {"the defaults", kDefaultLine, kDefaultLine},
         {"tabs, line ends and runs of blanks",
          "\n orvane.ini\t0\r\n2   3\t\t4\n5 6 7 8 9 10 -1 32767 -32768\n\n12.5\r\n", kEveryFieldLine},
-        {"form feed and vertical tab", "orvane.ini\f0 2 3 4 5 6 7 8 9 10 -1 32767 -32768\v12.5",
-         kEveryFieldLine},
-        {"a plus sign and leading zeros", "orvane.ini +0 002 3 4 5 6 7 8 9 10 -1 32767 -32768 12.5",
-         kEveryFieldLine},
+        {"form feed and vertical tab", "orvane.ini\f0 2 3 4 5 6 7 8 9 10 -1 32767 -32768\v12.5", kEveryFieldLine},
+        {"a plus sign and leading zeros", "orvane.ini +0 002 3 4 5 6 7 8 9 10 -1 32767 -32768 12.5", kEveryFieldLine},
         {"no variation", "orvane.ini 0 1 0 0 0 0 1 0 1 0 1 1 0", "orvane.ini  0 1 0 0 0 0 1 0 1 0 1 1 0 "},
         {"items after the variation", "orvane.ini 0 1 0 0 0 0 1 0 1 0 1 1 0 -3 more",
          "orvane.ini  0 1 0 0 0 0 1 0 1 0 1 1 0 -3"},
-        {"a variation that filled its field", "orvane.ini 1 0 0 0 1 0 0 1 0 1 0 0 1 -2.5",
-         kDefaultLine + "-2.5"},
+        {"a variation that filled its field", "orvane.ini 1 0 0 0 1 0 0 1 0 1 0 0 1 -2.5", kDefaultLine + "-2.5"},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,7 +134,8 @@ TEST(SettingsFileTest, ReadsTheItemsWhateverWhiteSpaceSeparatesThem) {
     }
 }
 
-TEST(SettingsFileTest, AFileNotMadeByTheProgramGivesTheDefaults) {
+TEST(SettingsFileTest, AFileNotMadeByTheProgramGivesTheDefaults)
+{
     const std::string good = " 0 1 0 0 0 0 1 0 1 0 1 1 0 5";
     const std::vector<ReadCase> cases = {
         {"empty", "", kDefaultLine},
@@ -147,8 +152,7 @@ TEST(SettingsFileTest, AFileNotMadeByTheProgramGivesTheDefaults) {
         {"a fraction", "orvane.ini 0 1.0 0 0 0 0 1 0 1 0 1 1 0 5", kDefaultLine},
         {"beyond a 16-bit word", "orvane.ini 0 1 0 0 0 0 1 0 1 0 1 32768 0 5", kDefaultLine},
         {"below a 16-bit word", "orvane.ini 0 1 0 0 0 0 1 0 1 0 1 -32769 0 5", kDefaultLine},
-        {"a long run of digits",
-         "orvane.ini 0 1 0 0 0 0 1 0 1 0 1 99999999999999999999999999999999 0 5", kDefaultLine},
+        {"a long run of digits", "orvane.ini 0 1 0 0 0 0 1 0 1 0 1 99999999999999999999999999999999 0 5", kDefaultLine},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,7 +162,8 @@ TEST(SettingsFileTest, AFileNotMadeByTheProgramGivesTheDefaults) {
     }
 }
 
-TEST(SettingsFileTest, AVariationTooLongForItsFieldIsDroppedAndTheRestKept) {
+TEST(SettingsFileTest, AVariationTooLongForItsFieldIsDroppedAndTheRestKept)
+{
     const std::string words = "orvane.ini  0 1 0 0 0 0 1 0 1 0 1 1 0 ";
     for (const std::string& variation : std::vector<std::string>{"12.50", "-12.5", std::string(10000, '9')}) {
         SCOPED_TRACE(variation.substr(0, 10));
@@ -169,7 +174,8 @@ TEST(SettingsFileTest, AVariationTooLongForItsFieldIsDroppedAndTheRestKept) {
     }
 }
 
-TEST(SettingsFileTest, AVariationWithBlanksAroundItComesBackWithout) {
+TEST(SettingsFileTest, AVariationWithBlanksAroundItComesBackWithout)
+{
     TempFolder folder;
     const std::string path = folder.file("orvane.ini");
     TSettings settings;

@@ -11,12 +11,14 @@ namespace keelmark::testing {
 // A folder of the test's own, removed with everything in it afterwards.
 class TempFolder {
 public:
-    TempFolder() {
+    TempFolder()
+    {
         std::string pattern = (std::filesystem::temp_directory_path() / "keelmark-XXXXXX").string();
         if (::mkdtemp(pattern.data()))
             path_ = pattern;
     }
-    ~TempFolder() {
+    ~TempFolder()
+    {
         std::error_code ignored;
         if (!path_.empty())
             std::filesystem::remove_all(path_, ignored);
@@ -31,12 +33,14 @@ private:
     std::filesystem::path path_;
 };
 
-inline std::string readWholeFile(const std::string& path) {
+inline std::string readWholeFile(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-inline void writeWholeFile(const std::string& path, const std::string& bytes) {
+inline void writeWholeFile(const std::string& path, const std::string& bytes)
+{
     std::ofstream(path, std::ios::binary) << bytes;
 }
 

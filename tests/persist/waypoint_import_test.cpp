@@ -16,8 +16,8 @@ using testing::writeWholeFile;
 // "chart|start|end" and then one "heading distance speed [name]" line per waypoint.
 std::string listing(const ImportedRoute& route)
 {
-    std::string out = std::string(route.chartUsed.view()) + "|" + std::string(route.startLocation.view())
-                      + "|" + std::string(route.endLocation.view()) + "\n";
+    std::string out = std::string(route.chartUsed.view()) + "|" + std::string(route.startLocation.view()) + "|"
+                      + std::string(route.endLocation.view()) + "\n";
     for (std::size_t i = 0; i < route.waypoints->count(); ++i) {
         const TWaypoint& w = route.waypoints->waypointAt(static_cast<int>(i));
         char numbers[64];
@@ -28,11 +28,10 @@ std::string listing(const ImportedRoute& route)
     return out;
 }
 
-const std::string kHeader =
-    "1 2 3 anything at all\n"
-    "0 0 0  BA 32\n"
-    "0 0 0  Falmouth\n"
-    "0 0 0  Fowey\n";
+const std::string kHeader = "1 2 3 anything at all\n"
+                            "0 0 0  BA 32\n"
+                            "0 0 0  Falmouth\n"
+                            "0 0 0  Fowey\n";
 const std::string kDescription = "BA 32|Falmouth|Fowey\n";
 
 TEST(WaypointImport, ReadsEveryRuleOfTheFormat)
@@ -47,18 +46,18 @@ TEST(WaypointImport, ReadsEveryRuleOfTheFormat)
         {"one waypoint per line, the last line ended", kHeader + "90 12.5 6  Buoy\n45 3 4  Dock\n",
          kDescription + "90 12.5 6 [Buoy]\n45 3 4 [Dock]\n"},
         {"a last line without its end", kHeader + "90 12.5 6  Buoy", kDescription + "90 12.5 6 [Buoy]\n"},
-        {"zero distance clears heading and speed", kHeader + "270 0 5  Anchor\n",
-         kDescription + "0 0 0 [Anchor]\n"},
+        {"zero distance clears heading and speed", kHeader + "270 0 5  Anchor\n", kDescription + "0 0 0 [Anchor]\n"},
         {"signs, bare points and exponents", kHeader + "+5. .5 1E1  P\n", kDescription + "5 0.5 10 [P]\n"},
         {"values stored as they are", kHeader + "400 1e1 -2.5  Odd\n", kDescription + "400 10 -2.5 [Odd]\n"},
         {"any two characters are skipped", kHeader + "1 1 1 Buoy\n1 1 1\t\tTab\n1 1 1xyName\n",
          kDescription + "1 1 1 [uoy]\n1 1 1 [Tab]\n1 1 1 [Name]\n"},
         {"numbers across line ends and blanks", kHeader + "  10\n\n  20 \t 30  Spread\n",
          kDescription + "10 20 30 [Spread]\n"},
-        {"a line ending after its third number takes its name from the next",
-         kHeader + "1 2 3\nXName\n4 5 6  Next\n", kDescription + "1 2 3 [Name]\n4 5 6 [Next]\n"},
-        {"CR LF line ends", "1 2 3 x\r\n0 0 0  BA 32\r\n0 0 0  Falmouth\r\n0 0 0  Fowey\r\n"
-                            "90 12.5 6  Buoy\r\n1 2 3\r\nXName\r\n",
+        {"a line ending after its third number takes its name from the next", kHeader + "1 2 3\nXName\n4 5 6  Next\n",
+         kDescription + "1 2 3 [Name]\n4 5 6 [Next]\n"},
+        {"CR LF line ends",
+         "1 2 3 x\r\n0 0 0  BA 32\r\n0 0 0  Falmouth\r\n0 0 0  Fowey\r\n"
+         "90 12.5 6  Buoy\r\n1 2 3\r\nXName\r\n",
          kDescription + "90 12.5 6 [Buoy]\n1 2 3 [Name]\n"},
         {"texts cut to their fields, the rest of the line passed over",
          "1 1 1 " + std::string(200, '7') + "\n0 0 0  " + c20 + " 9 9 9\n0 0 0  " + s40 + "41 42 43\n"
@@ -67,8 +66,7 @@ TEST(WaypointImport, ReadsEveryRuleOfTheFormat)
         {"waypoints up to the first line without numbers", kHeader + "1 2 3  A\nnot a number\n4 5 6  B\n",
          kDescription + "1 2 3 [A]\n"},
         {"two numbers only", kHeader + "1 2  A\n", kDescription},
-        {"a number out of range ends the waypoints", kHeader + "1 2 3  A\n1e99 2 3  B\n",
-         kDescription + "1 2 3 [A]\n"},
+        {"a number out of range ends the waypoints", kHeader + "1 2 3  A\n1e99 2 3  B\n", kDescription + "1 2 3 [A]\n"},
         {"a header that breaks off leaves the rest empty", "1 2 3\n0 0 0  Chart\n0 0  Start\n0 0 0  End\n1 2 3  W\n",
          "Chart||\n"},
         {"an empty file", "", "||\n"},

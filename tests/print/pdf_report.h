@@ -20,10 +20,7 @@ namespace keelmark::testing {
 using PageLines = std::vector<std::vector<std::string>>;
 
 // Blanks and tabs of any length as one blank, none at the ends.
-inline std::string squeezed(const QString& text)
-{
-    return text.simplified().toStdString();
-}
+inline std::string squeezed(const QString& text) { return text.simplified().toStdString(); }
 
 // What pdftotext prints of a PDF, page by page, one squeezed line per text line.
 inline PageLines pdfText(const QString& pdf)
@@ -102,8 +99,8 @@ inline std::vector<Word> pdfWords(const QString& pdf, int page)
         return {};
     }
     std::vector<Word> words;
-    static const QRegularExpression word(
-        QStringLiteral(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re"));
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re"));
     const QString html = QString::fromUtf8(tool.readAllStandardOutput());
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto match = it.next();

@@ -40,10 +40,7 @@ struct ReportData {
         route.setOptions(settings);
         returnRoute.setOptions(settings);
     }
-    RouteReport report() const
-    {
-        return {fileName, description, settings, today, route, returnRoute};
-    }
+    RouteReport report() const { return {fileName, description, settings, today, route, returnRoute}; }
 };
 
 // A route report printed on a recording printer that the system profile
@@ -53,8 +50,7 @@ struct RecordingDefaultPrinter {
     static constexpr const char* kEntry = "Desk Printer,DESKDRV,LPT1:";
 
     std::shared_ptr<kmf::Recording> recording = std::make_shared<kmf::Recording>();
-    std::shared_ptr<kmf::RecordingPrinterDriver> driver =
-        std::make_shared<kmf::RecordingPrinterDriver>(recording);
+    std::shared_ptr<kmf::RecordingPrinterDriver> driver = std::make_shared<kmf::RecordingPrinterDriver>(recording);
     kmf::ScopedPrinterDriver installed{"DESKDRV.DRV", driver};
     kmf::ScopedProfileString entry{"windows", "device", kEntry};
 };
@@ -95,11 +91,11 @@ protected:
             switch (call.kind) {
             case Kind::Text:
             case Kind::TabbedText: {
-                const char* align = call.align == kmf::TA_CENTER ? "centre"
+                const char* align = call.align == kmf::TA_CENTER  ? "centre"
                                     : call.align == kmf::TA_RIGHT ? "right"
                                                                   : "left";
-                std::string line = std::to_string(lines(call.y)) + " " + align + " x" +
-                                   std::to_string(call.x) + " " + call.text;
+                std::string line =
+                    std::to_string(lines(call.y)) + " " + align + " x" + std::to_string(call.x) + " " + call.text;
                 if (call.kind == Kind::TabbedText) {
                     line += " |tabs";
                     for (int stop : call.tabStops)

@@ -132,8 +132,8 @@ TEST_F(PrintTest, TheLargestPageKeepsEveryLineOnIt)
 {
     auto& pdf = static_cast<kmf::PdfFileDriver&>(*kmf::LoadPrinterDriver("PDFFILE.DRV"));
     const QPageLayout saved = pdf.Layout();
-    pdf.SetLayout(QPageLayout(kmf::PdfFileDriver::LargestPageSize(), QPageLayout::Portrait,
-                              QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    pdf.SetLayout(QPageLayout(kmf::PdfFileDriver::LargestPageSize(), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                              QPageLayout::Millimeter));
     auto dc = kmf::CreateDC("PDFFILE", "PDF File", "FILE:");
     pdf.SetLayout(saved);
     ASSERT_NE(dc, nullptr);
@@ -199,8 +199,8 @@ TEST_F(PrintTest, FieldsThatFillTheirColumnsNeverTouch)
         const QString file = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
         answers.queueFileDialog(file.toStdString());
         const bool printed = printer->Print();
-        const double charPoints = kmf::CreateDC("PDFFILE", "PDF File", "FILE:")->GetTextMetrics().aveCharWidth
-                                  * 72.0 / kmf::PdfFileDriver::kResolution;
+        const double charPoints = kmf::CreateDC("PDFFILE", "PDF File", "FILE:")->GetTextMetrics().aveCharWidth * 72.0
+                                  / kmf::PdfFileDriver::kResolution;
         pdf.SetLayout(saved);
         ASSERT_TRUE(printed);
         int legLines = 0;

@@ -53,12 +53,13 @@ TEST_F(PrintTest, SetupShowsTheDriversOwnDialog)
 
 TEST_F(PrintTest, SetupWithoutADriverSaysSo)
 {
-    kmf::ScopedPrinterDriver noSetup("NOSETUP.DRV",
-                                     std::make_shared<kmf::RecordingPrinterDriver>(recording, false));
+    kmf::ScopedPrinterDriver noSetup("NOSETUP.DRV", std::make_shared<kmf::RecordingPrinterDriver>(recording, false));
     kmf::ScopedPrinterDriver longName("LONGDRIVER.DRV", driver);
     const std::vector<std::optional<std::string>> entries = {
+        // clang-format off
         std::nullopt, ",,,", "Desk Printer,DESKDRV", "Desk Printer,NODRV,LPT1:",
         "Desk Printer,NOSETUP,LPT1:", "Desk Printer,LONGDRIVER,LPT1:",
+        // clang-format on
     };
     for (const auto& value : entries) {
         SCOPED_TRACE(value.value_or("(missing)"));
@@ -182,12 +183,11 @@ TEST(PrintingTemplate, IsThePrintingBox)
     EXPECT_EQ(std::vector<int>({t.x, t.y, t.cx, t.cy}), std::vector<int>({5, 15, 161, 53}));
     std::vector<std::string> controls;
     for (const kmf::ControlTemplate& c : t.controls)
-        controls.push_back(std::to_string(c.id) + " " + c.text + " " + std::to_string(c.x) + "," +
-                           std::to_string(c.y) + " " + std::to_string(c.cx) + "x" + std::to_string(c.cy));
-    EXPECT_EQ(controls, (std::vector<std::string>{
-                            "-1 Printing: 2,3 31x8", "2 Cancel 63,35 35x14", "-1 On: 2,12 31x8",
-                            "-1 At: 2,21 31x8", "100 Filename 36,3 123x8", "101 Printer 36,12 123x8",
-                            "102 Port 36,21 123x8"}));
+        controls.push_back(std::to_string(c.id) + " " + c.text + " " + std::to_string(c.x) + "," + std::to_string(c.y)
+                           + " " + std::to_string(c.cx) + "x" + std::to_string(c.cy));
+    EXPECT_EQ(controls, (std::vector<std::string>{"-1 Printing: 2,3 31x8", "2 Cancel 63,35 35x14", "-1 On: 2,12 31x8",
+                                                  "-1 At: 2,21 31x8", "100 Filename 36,3 123x8",
+                                                  "101 Printer 36,12 123x8", "102 Port 36,21 123x8"}));
 }
 
 }  // namespace

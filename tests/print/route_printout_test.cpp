@@ -96,12 +96,10 @@ TEST_F(PrintTest, EmptyRoutePrintsHeaderFromLineAndTotals)
     data.description.chartUsed = "Chart 12";
     data.settings.Variation = "3";
     EXPECT_TRUE(printer->Print());
-    const Lines expected = Lines{"STARTDOC C:\\ROUTES\\BAY.RTE 1"} + kHeader +
-                           Lines{"9 left x0 From A to B", "12 left x0 Total Distance Run = 0.0 mi.",
-                                 "NEWFRAME 1"} +
-                           kHeader +
-                           Lines{"9 left x0 From B to A", "12 left x0 Total Distance Run = 0.0 mi.",
-                                 "NEWFRAME 1", "ENDDOC 1"};
+    const Lines expected =
+        Lines{"STARTDOC C:\\ROUTES\\BAY.RTE 1"} + kHeader
+        + Lines{"9 left x0 From A to B", "12 left x0 Total Distance Run = 0.0 mi.", "NEWFRAME 1"} + kHeader
+        + Lines{"9 left x0 From B to A", "12 left x0 Total Distance Run = 0.0 mi.", "NEWFRAME 1", "ENDDOC 1"};
     EXPECT_EQ(dump(), expected);
 }
 
@@ -130,11 +128,12 @@ TEST_F(PrintTest, BreaksThePageKeepingFourLinesFreeAndRepeatsTheHeader)
     EXPECT_EQ(out[firstBreak - 1], "36 left x0 13.\t" + testing::line(data.route, 12) + kTabs);
     const Lines secondPage(out.begin() + static_cast<long>(firstBreak) + 1,
                            out.begin() + static_cast<long>(firstBreak) + 9);
-    const Lines expected = kHeader + Lines{
-        "9 left x0 From Harbour to Dock",
-        "12 left x0 14.\t" + testing::line(data.route, 13) + kTabs,
-        "14 left x0 15.\t" + testing::line(data.route, 14) + kTabs,
-    };
+    const Lines expected = kHeader
+                           + Lines{
+                               "9 left x0 From Harbour to Dock",
+                               "12 left x0 14.\t" + testing::line(data.route, 13) + kTabs,
+                               "14 left x0 15.\t" + testing::line(data.route, 14) + kTabs,
+                           };
     EXPECT_EQ(secondPage, expected);
     // The outbound pass takes two pages, the empty return pass one more.
     EXPECT_EQ(find(out, "NEWFRAME").size(), 3u);
@@ -172,7 +171,9 @@ TEST_F(PrintTest, VariationAndFileName)
         {"empty variation, east", "", true, "A.RTE", "6 left x0 Magnetic Variation = \xB0 East", "A.RTE"},
         {"unsaved route", "12.5", true, "", "6 left x0 Magnetic Variation = 12.5\xB0 East", ""},
         {"folders beyond the code page", "3", false, "/home/ewa/\u0141\u00F3d\u017A/\u017Beglarstwo/A.RTE",
-         "6 left x0 Magnetic Variation = 3\xB0 West", "/home/ewa/?\xF3" "d?/?eglarstwo/A.RTE"},
+         "6 left x0 Magnetic Variation = 3\xB0 West",
+         "/home/ewa/?\xF3"
+         "d?/?eglarstwo/A.RTE"},
         {"a Greek name", "3", false, "/home/ewa/\u03A9mega/A.RTE", "6 left x0 Magnetic Variation = 3\xB0 West",
          "/home/ewa/?mega/A.RTE"},
         {"a letter of the code page", "3", false, "/home/ewa/K\u00FCste/A.RTE",
@@ -198,7 +199,8 @@ TEST_F(PrintTest, LongLinesAreCutToTheirBuffer)
     data.description.startLocation = std::string(40, 'S');
     data.description.endLocation = std::string(40, 'E');
     ASSERT_TRUE(printer->Print());
-    const std::string from = "9 left x0 " + ("From " + std::string(40, 'S') + " to " + std::string(40, 'E')).substr(0, 84);
+    const std::string from =
+        "9 left x0 " + ("From " + std::string(40, 'S') + " to " + std::string(40, 'E')).substr(0, 84);
     EXPECT_EQ(dump().at(6), from);
 }
 
@@ -212,11 +214,10 @@ TEST_F(PrintTest, CancelDuringTheFirstPageStopsTheJob)
         TPrintingDialog* dialog = TPrinter::PrintingDialog;
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog->isVisible());
-        shown = dialog->ControlText(100, 80) + "|" + dialog->ControlText(101, 80) + "|" +
-                dialog->ControlText(102, 80);
+        shown = dialog->ControlText(100, 80) + "|" + dialog->ControlText(101, 80) + "|" + dialog->ControlText(102, 80);
         // The click waits in the queue until the abort procedure looks.
-        QMetaObject::invokeMethod(qobject_cast<QPushButton*>(dialog->Control(kmf::IDCANCEL)),
-                                  "click", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(qobject_cast<QPushButton*>(dialog->Control(kmf::IDCANCEL)), "click",
+                                  Qt::QueuedConnection);
     };
     EXPECT_FALSE(printer->Print());
     EXPECT_TRUE(disabledMeanwhile);
@@ -245,9 +246,11 @@ TEST_F(PrintTest, FailedEscapesEndTheJobWithAnError)
     };
     const std::vector<Case> cases = {
         {"refused STARTDOC", {Kind::StartDoc, 1, kmf::SP_ERROR}, {"STARTDOC C:\\ROUTES\\BAY.RTE -1", "ABORTDOC"}},
+        // clang-format off
         {"failed first NEWFRAME", {Kind::NewFrame, 1, kmf::SP_ERROR}, {"STARTDOC C:\\ROUTES\\BAY.RTE 1", "NEWFRAME -1", "ABORTDOC"}},
         {"failed last NEWFRAME", {Kind::NewFrame, 2, kmf::SP_ERROR}, {"STARTDOC C:\\ROUTES\\BAY.RTE 1", "NEWFRAME 1", "NEWFRAME -1", "ABORTDOC"}},
         {"failed ENDDOC", {Kind::EndDoc, 1, kmf::SP_ERROR}, {"STARTDOC C:\\ROUTES\\BAY.RTE 1", "NEWFRAME 1", "NEWFRAME 1", "ENDDOC -1"}},
+        // clang-format on
     };
     planBay(data);
     for (const Case& c : cases) {
@@ -278,10 +281,8 @@ TEST_F(PrintTest, NoDeviceContextNoJob)
         bool refuseDevice;
     };
     const std::vector<Case> cases = {
-        {"entry missing", std::nullopt, false},
-        {"no printer", ",,,", false},
-        {"no port", "Desk Printer,DESKDRV", false},
-        {"unknown driver", "Desk Printer,NODRV,LPT1:", false},
+        {"entry missing", std::nullopt, false},     {"no printer", ",,,", false},
+        {"no port", "Desk Printer,DESKDRV", false}, {"unknown driver", "Desk Printer,NODRV,LPT1:", false},
         {"device refused", kEntry, true},
     };
     for (const Case& c : cases) {

@@ -26,8 +26,7 @@ using Kind = kmf::ControlTemplate::Kind;
 // The application's style and font for one scope, put back after it.
 class ScopedLook {
 public:
-    ScopedLook(const QString& style, int points)
-        : style_(QApplication::style()->name()), font_(QApplication::font())
+    ScopedLook(const QString& style, int points) : style_(QApplication::style()->name()), font_(QApplication::font())
     {
         QApplication::setStyle(style);
         QFont font = font_;
@@ -78,9 +77,9 @@ TEST(TemplateFit, EveryControlIsAsWideAsItsTextNeeds)
                     // A text drawn over more than one line wraps as it was drawn to.
                     if (label && label->wordWrap())
                         continue;
-                    SCOPED_TRACE(style.toStdString() + " " + std::to_string(points) + " pt, "
-                                 + dialogTemplate->name + " control " + std::to_string(control.id)
-                                 + " \"" + kmf::toAnsi(textOf(*control.widget)) + "\"");
+                    SCOPED_TRACE(style.toStdString() + " " + std::to_string(points) + " pt, " + dialogTemplate->name
+                                 + " control " + std::to_string(control.id) + " \""
+                                 + kmf::toAnsi(textOf(*control.widget)) + "\"");
                     EXPECT_GE(control.widget->width(), control.widget->sizeHint().width());
                 }
             }

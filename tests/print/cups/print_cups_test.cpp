@@ -79,31 +79,31 @@ public:
         socket = root + "/cups.sock";
         outbox = root + "/out";
         ASSERT_TRUE(writeFile(root + "/cupsd.conf",
-                              "Listen " + socket + "\nLogLevel warn\nWebInterface No\nBrowsing No\n"
-                              "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
-                              "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n"));
+                              "Listen " + socket
+                                  + "\nLogLevel warn\nWebInterface No\nBrowsing No\n"
+                                    "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                                    "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n"));
         ASSERT_TRUE(writeFile(root + "/cups-files.conf",
-                              "ServerRoot " + root + "\nRequestRoot " + root + "/spool\nCacheDir " + root +
-                                  "/cache\nStateDir " + root + "/state\nTempDir " + root + "/tmp\nErrorLog " +
-                                  root + "/log/error_log\nAccessLog " + root + "/log/access_log\nPageLog " + root +
-                                  "/log/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"));
-        ASSERT_TRUE(writeFile(root + "/cups-pdf.conf",
-                              "Out " + outbox + "\nAnonDirName " + root + "/anon\nSpool " + root +
-                                  "/pdf-spool\nGSTmp " + root + "/tmp\nLog " + root + "/log\nGrp root\n"
-                                  "DecodeHexStrings 1\n"));
+                              "ServerRoot " + root + "\nRequestRoot " + root + "/spool\nCacheDir " + root
+                                  + "/cache\nStateDir " + root + "/state\nTempDir " + root + "/tmp\nErrorLog " + root
+                                  + "/log/error_log\nAccessLog " + root + "/log/access_log\nPageLog " + root
+                                  + "/log/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"));
+        ASSERT_TRUE(writeFile(root + "/cups-pdf.conf", "Out " + outbox + "\nAnonDirName " + root + "/anon\nSpool "
+                                                           + root + "/pdf-spool\nGSTmp " + root + "/tmp\nLog " + root
+                                                           + "/log\nGrp root\n"
+                                                             "DecodeHexStrings 1\n"));
         // A mount namespace of the server's own, so that the machine's
         // cups-pdf.conf stays as it is for everybody else.
         server = std::make_unique<QProcess>();
-        server->start(unshare, {"--mount", "--propagation", "private", "sh", "-c",
-                               "mount --bind \"$1\" \"$2\" && exec \"$3\" -f -c \"$4\" -s \"$5\"", "cupsd",
-                               root + "/cups-pdf.conf", kCupsPdfConf, cupsd, root + "/cupsd.conf",
-                               root + "/cups-files.conf"});
+        server->start(unshare,
+                      {"--mount", "--propagation", "private", "sh", "-c",
+                       "mount --bind \"$1\" \"$2\" && exec \"$3\" -f -c \"$4\" -s \"$5\"", "cupsd",
+                       root + "/cups-pdf.conf", kCupsPdfConf, cupsd, root + "/cupsd.conf", root + "/cups-files.conf"});
         ASSERT_TRUE(server->waitForStarted(5000));
-        if (!QTest::qWaitFor([this] { return QFile::exists(socket) || server->state() == QProcess::NotRunning; },
-                             10000) ||
-            !QFile::exists(socket)) {
-            missing = "cupsd did not start in a mount namespace of its own: " +
-                      QString::fromLocal8Bit(server->readAllStandardError());
+        if (!QTest::qWaitFor([this] { return QFile::exists(socket) || server->state() == QProcess::NotRunning; }, 10000)
+            || !QFile::exists(socket)) {
+            missing = "cupsd did not start in a mount namespace of its own: "
+                      + QString::fromLocal8Bit(server->readAllStandardError());
             return;
         }
         // Before anything in this process asks a print server; given back at the end.
@@ -142,8 +142,8 @@ public:
         lpadmin = QStandardPaths::findExecutable("lpadmin", {"/usr/sbin", "/usr/bin"});
         lpstat = QStandardPaths::findExecutable("lpstat");
         unshare = QStandardPaths::findExecutable("unshare");
-        if (cupsd.isEmpty() || lpadmin.isEmpty() || lpstat.isEmpty() || !QFile::exists(kPpd) ||
-            !QFile::exists(kCupsPdfConf))
+        if (cupsd.isEmpty() || lpadmin.isEmpty() || lpstat.isEmpty() || !QFile::exists(kPpd)
+            || !QFile::exists(kCupsPdfConf))
             return "cups, cups-client or printer-driver-cups-pdf is not installed";
         if (unshare.isEmpty())
             return "unshare is not installed";
@@ -159,8 +159,7 @@ public:
     std::optional<QByteArray> savedServer;
 };
 
-CupsServer* CupsServer::instance =
-    static_cast<CupsServer*>(::testing::AddGlobalTestEnvironment(new CupsServer));
+CupsServer* CupsServer::instance = static_cast<CupsServer*>(::testing::AddGlobalTestEnvironment(new CupsServer));
 
 class CupsPrintTest : public PrintTest {
 protected:
@@ -193,18 +192,17 @@ protected:
         PrintTest::TearDown();
     }
 
-    QStringList outputs() const
-    {
-        return QDir(cups.outbox).entryList({title + "*.pdf"}, QDir::Files);
-    }
+    QStringList outputs() const { return QDir(cups.outbox).entryList({title + "*.pdf"}, QDir::Files); }
 
     // No job left in the queue: each has been printed or thrown away.
     bool waitForQueue()
     {
-        return QTest::qWaitFor([this] {
-            QString jobs;
-            return run(cups.lpstat, {"-o"}, &jobs) && jobs.trimmed().isEmpty();
-        }, 20000);
+        return QTest::qWaitFor(
+            [this] {
+                QString jobs;
+                return run(cups.lpstat, {"-o"}, &jobs) && jobs.trimmed().isEmpty();
+            },
+            20000);
     }
 
     CupsServer& cups = *CupsServer::instance;
