@@ -5,12 +5,13 @@
 #   sanitize  the same suite under AddressSanitizer and UndefinedBehaviorSanitizer
 #   bench     build optimised and run the benchmarks
 #   fuzz      build the fuzz targets with clang and run each for a while (FUZZ_SECONDS, 60)
+#   format    check that every C++ file is formatted as .clang-format says
 set -euo pipefail
 
 mode=${1:-}
 case "$mode" in
-  run|test|sanitize|bench|fuzz) ;;
-  *) echo "usage: $0 run|test|sanitize|bench|fuzz" >&2; exit 2 ;;
+  run|test|sanitize|bench|fuzz|format) ;;
+  *) echo "usage: $0 run|test|sanitize|bench|fuzz|format" >&2; exit 2 ;;
 esac
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,6 +29,7 @@ case "$mode" in
                             poppler-utils cups cups-client printer-driver-cups-pdf util-linux) ;;
   bench) packages+=(libbenchmark-dev xvfb xauth) ;;
   fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  format) packages=(clang-format git) ;;
 esac
 
 install_missing() {
@@ -77,6 +79,9 @@ case "$mode" in
       "$program" -max_total_time="${FUZZ_SECONDS:-60}" -max_len="${FUZZ_MAX_LEN:-256}" \
         "$work" "${seeds[@]}"
     done
+    ;;
+  format)
+    exec bash "$root/scripts/check_format.sh"
     ;;
   bench)
     build bench
