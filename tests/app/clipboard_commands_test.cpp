@@ -19,21 +19,8 @@ const std::string kBuoyRecord =
     "\xB0\x12\x00\x00\xB4\x42\x00\x00\x20\x41\x00\x00\xA0\x40"s + "Buoy" + std::string(62, '\0');
 const std::string kHarbourRecord = "\xB0\x12"s + std::string(12, '\0') + "Harbour" + std::string(59, '\0');
 
-class ClipboardCommandsTest : public testing::RouteWindowTest {
+class ClipboardCommandsTest : public testing::PlannedRouteTest {
 protected:
-    void SetUp() override
-    {
-        QGuiApplication::clipboard()->clear();
-        RouteWindowTest::SetUp();
-        planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}, {"Dock", "45", "6", "4"}});
-    }
-
-    void TearDown() override
-    {
-        RouteWindowTest::TearDown();
-        QGuiApplication::clipboard()->clear();
-    }
-
     void copy(int index)
     {
         list().SelectIndex(index);

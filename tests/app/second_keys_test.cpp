@@ -167,20 +167,8 @@ TEST_F(SecondKeysTest, TheMenusStillShowTheKeysOfOld)
 }
 
 // The keys as the user presses them on the real window, each doing its item's work.
-class SecondKeysAtWorkTest : public testing::RouteWindowTest {
+class SecondKeysAtWorkTest : public testing::PlannedRouteTest {
 protected:
-    void SetUp() override
-    {
-        QGuiApplication::clipboard()->clear();
-        RouteWindowTest::SetUp();
-        planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}, {"Dock", "45", "6", "4"}});
-    }
-    void TearDown() override
-    {
-        RouteWindowTest::TearDown();
-        QGuiApplication::clipboard()->clear();
-    }
-
     kmf::ScopedModalAnswers answers;
     testing::TempFolder folder;
 };

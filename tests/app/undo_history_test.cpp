@@ -33,21 +33,8 @@ void PrintTo(const RouteState& state, std::ostream* out)
         *out << "\n  " << ::testing::PrintToString(line);
 }
 
-class UndoHistoryTest : public testing::RouteWindowTest {
+class UndoHistoryTest : public testing::PlannedRouteTest {
 protected:
-    void SetUp() override
-    {
-        QGuiApplication::clipboard()->clear();
-        RouteWindowTest::SetUp();
-        planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}, {"Dock", "45", "6", "4"}});
-    }
-
-    void TearDown() override
-    {
-        RouteWindowTest::TearDown();
-        QGuiApplication::clipboard()->clear();
-    }
-
     RouteState state() const
     {
         return {encodeRouteFile(window->RouteDescription(), window->Route()), lines(), list().SelectedIndex()};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -159,6 +160,29 @@ protected:
     TempFolder settingsFolder;
     const std::string settingsFile = settingsFolder.file("orvane.ini");
     std::unique_ptr<TRouteWindow> window;
+};
+
+// The window with that route planned, the clipboard empty before and after,
+// for the tests of the commands that change it.
+class PlannedRouteTest : public RouteWindowTest {
+protected:
+    void SetUp() override
+    {
+        QGuiApplication::clipboard()->clear();
+        RouteWindowTest::SetUp();
+        planPlannedRoute();
+    }
+
+    void TearDown() override
+    {
+        RouteWindowTest::TearDown();
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void planPlannedRoute()
+    {
+        planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}, {"Dock", "45", "6", "4"}});
+    }
 };
 
 }  // namespace keelmark::testing
