@@ -146,6 +146,13 @@ public:
         open(count);
     }
 
+    // As above, a benchmark that cannot show the window reporting so.
+    RouteWindowBench(benchmark::State& state, int count) : RouteWindowBench(count)
+    {
+        if (!shown)
+            state.SkipWithError("the window was never shown");
+    }
+
     // Stands in for File Open, which is not built here: fills the window's
     // route as a file read does, then shows it by the same rule.
     void open(int count)
@@ -223,9 +230,7 @@ public:
 void Append(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0)) - 1;
-    RouteWindowBench bench(count);
-    if (!bench.shown)
-        state.SkipWithError("the window was never shown");
+    RouteWindowBench bench(state, count);
     paintCounter().reset();
     for (auto _ : state) {
         bench.command(CM_WAYPOINTENTRY, ID_ADD);
@@ -243,9 +248,7 @@ void Append(benchmark::State& state)
 void InsertAtFront(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0)) - 1;
-    RouteWindowBench bench(count);
-    if (!bench.shown)
-        state.SkipWithError("the window was never shown");
+    RouteWindowBench bench(state, count);
     paintCounter().reset();
     for (auto _ : state) {
         untimed(state, [&] {
@@ -265,9 +268,7 @@ void InsertAtFront(benchmark::State& state)
 void DeleteAtFront(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    RouteWindowBench bench(count);
-    if (!bench.shown)
-        state.SkipWithError("the window was never shown");
+    RouteWindowBench bench(state, count);
     paintCounter().reset();
     for (auto _ : state) {
         untimed(state, [&] {
@@ -290,9 +291,7 @@ void DeleteAtFront(benchmark::State& state)
 void UndoDeleteAtFront(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    RouteWindowBench bench(count);
-    if (!bench.shown)
-        state.SkipWithError("the window was never shown");
+    RouteWindowBench bench(state, count);
     for (auto _ : state) {
         state.PauseTiming();
         bench.list().SelectIndex(0);
@@ -309,9 +308,7 @@ void UndoDeleteAtFront(benchmark::State& state)
 void RedoDeleteAtFront(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    RouteWindowBench bench(count);
-    if (!bench.shown)
-        state.SkipWithError("the window was never shown");
+    RouteWindowBench bench(state, count);
     bench.list().SelectIndex(0);
     bench.command(CM_DELETEWAYPOINT);
     bench.command(CM_EDITUNDO);
@@ -334,9 +331,7 @@ void RedoDeleteAtFront(benchmark::State& state)
 void HistoryHeapPerDelete(benchmark::State& state)
 {
     constexpr int kSteps = 1000;
-    RouteWindowBench bench(kLargest);
-    if (!bench.shown)
-        state.SkipWithError("the window was never shown");
+    RouteWindowBench bench(state, kLargest);
     for (auto _ : state) {
         state.PauseTiming();
         settle(bench.list());
@@ -378,9 +373,7 @@ void answerEditDialog(int field, const QString& text)
 void editMiddle(benchmark::State& state, int field, const QString& one, const QString& other)
 {
     const int count = static_cast<int>(state.range(0));
-    RouteWindowBench bench(count);
-    if (!bench.shown)
-        state.SkipWithError("the window was never shown");
+    RouteWindowBench bench(state, count);
     const int index = count / 2;
     bench.list().SelectIndex(index);
     settle(bench.list());
@@ -444,9 +437,7 @@ void TypeLegs(benchmark::State& state)
 
 void ShowLargestRoute(benchmark::State& state)
 {
-    RouteWindowBench bench(kLargest);
-    if (!bench.shown)
-        state.SkipWithError("the window was never shown");
+    RouteWindowBench bench(state, kLargest);
     for (auto _ : state) {
         untimed(state, [&] {
             bench.list().ClearLines();
