@@ -346,18 +346,6 @@ TEST(TListBoxSource, AnnouncesExactlyTheRowsTheOwnerNamesAndKeepsTheSelectionRul
     EXPECT_EQ(window.events, std::vector<std::string>{}) << "the program's own changes are not reported";
 }
 
-// Collects the areas of a list the paints covered.
-class PaintedArea : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            area += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-    QRegion area;
-};
-
 TEST(TListBoxSource, AChangedLineIsRepaintedAloneAndTheListIsNotLaidOutAgain)
 {
     OwnerLines owner;
@@ -371,7 +359,7 @@ TEST(TListBoxSource, AChangedLineIsRepaintedAloneAndTheListIsNotLaidOutAgain)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     list.SelectIndex(5);
     QCoreApplication::processEvents();
-    PaintedArea painted;
+    test::PaintedArea painted;
     list.viewport()->installEventFilter(&painted);
     const int measured = counting.sizeHints;
     owner.made = 0;

@@ -182,18 +182,6 @@ TEST(TListBoxScrolling, PixelsMovedByAScrollAreWhatAFreshPaintShows)
     }
 }
 
-// Collects the areas of a list the paints covered.
-class PaintedArea : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            area += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-    QRegion area;
-};
-
 // Lines an owner makes on request.
 class OwnerLines : public ListLineSource {
 public:
@@ -211,7 +199,7 @@ TEST(TListBoxPainting, ChangesRepaintOnlyTheLinesTheyMoveOrTouch)
     ASSERT_TRUE(test::ShowActive(list));
     list.SelectIndex(2);
     QCoreApplication::processEvents();
-    PaintedArea painted;
+    test::PaintedArea painted;
     list.viewport()->installEventFilter(&painted);
     const auto rectOf = [&list](int row) { return list.visualRect(list.model()->index(row, 0)); };
     const QRect viewport = list.viewport()->rect();
