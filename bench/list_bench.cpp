@@ -153,7 +153,7 @@ public:
             state.SkipWithError("the window was never shown");
     }
 
-    // Stands in for File Open, which is not built here: fills the window's
+    // Stands in for File Open without a file or its dialog: fills the window's
     // route as a file read does, then shows it by the same rule.
     void open(int count)
     {

@@ -60,6 +60,15 @@ private:
     Word everyBit_ = 0;
 };
 
+// The whole words of a field, copied and looked at; answers how far they reach.
+std::size_t copyWords(char* to, const char* from, std::size_t size, FieldLook& look)
+{
+    std::size_t i = 0;
+    for (; i + sizeof(Word) <= size; i += sizeof(Word))
+        look.copy<sizeof(Word)>(to + i, from + i);
+    return i;
+}
+
 // Copies the field as it is and tells on the way what it holds, with no
 // branch per byte: most fields need nothing more. The bytes past the last
 // whole word are taken in two pieces that may overlap, as a short field is;
@@ -69,10 +78,7 @@ FieldBytes copyAsItIs(char* to, std::string_view field)
     const char* from = field.data();
     const std::size_t size = field.size();
     FieldLook look;
-    std::size_t i = 0;
-    for (; i + sizeof(Word) <= size; i += sizeof(Word))
-        look.copy<sizeof(Word)>(to + i, from + i);
-    if (i == size)
+    if (copyWords(to, from, size, look) == size)
         return look.seen();
     if (size >= sizeof(Word)) {
         look.copy<sizeof(Word)>(to + size - sizeof(Word), from + size - sizeof(Word));
@@ -160,9 +166,7 @@ FieldBytes copyWholeWords(char* to, std::string_view field)
     const char* from = field.data();
     const std::size_t size = field.size();
     FieldLook look;
-    std::size_t i = 0;
-    for (; i + sizeof(Word) <= size; i += sizeof(Word))
-        look.copy<sizeof(Word)>(to + i, from + i);
+    const std::size_t i = copyWords(to, from, size, look);
     if (i < size)
         look.copyFirst(to + i, from + i, size - i);
     return look.seen();

@@ -10,79 +10,68 @@ constexpr int kStatic = -1;  // a control nobody addresses
 
 }  // namespace
 
-// clang-format off: the templates are laid out as the dialogs are, one control a line.
+// The templates are laid out as the dialogs are, one control a line.
+// clang-format off
 const kmf::DialogTemplate& aboutDialog()
 {
-    static const kmf::DialogTemplate about = {"ABOUT",
-                                              "About Keelmark",
-                                              18,
-                                              18,
-                                              126,
-                                              74,
-                                              {
-                                                  {Kind::CenteredText, kStatic, "Keelmark", 45, 6, 66, 8},
-                                                  {Kind::CenteredText, kStatic, "Version 2.0", 45, 16, 66, 8},
-                                                  {Kind::CenteredText, kStatic, "For Linux", 45, 26, 66, 8},
-                                                  {Kind::Icon, kStatic, kIconName, 15, 13, 16, 16},
-                                                  {Kind::DefPushButton, kmf::IDOK, "OK", 42, 55, 42, 14},
-                                              },
-                                              kmf::kFixedDialogFrame};
+    static const kmf::DialogTemplate about = {
+        "ABOUT", "About Keelmark", 18, 18, 126, 74,
+        {
+            {Kind::CenteredText, kStatic, "Keelmark", 45, 6, 66, 8},
+            {Kind::CenteredText, kStatic, "Version 2.0", 45, 16, 66, 8},
+            {Kind::CenteredText, kStatic, "For Linux", 45, 26, 66, 8},
+            {Kind::Icon, kStatic, kIconName, 15, 13, 16, 16},
+            {Kind::DefPushButton, kmf::IDOK, "OK", 42, 55, 42, 14},
+        },
+        kmf::kFixedDialogFrame};
     return about;
 }
 
 // The unit texts (ids 10, 20, 30) are placeholders, set when the dialog opens.
 const kmf::DialogTemplate& waypointDialog()
 {
-    static const kmf::DialogTemplate waypoint = {"WAYPOINT",
-                                                 "Create Waypoint",
-                                                 18,
-                                                 22,
-                                                 251,
-                                                 68,
-                                                 {
-                                                     {Kind::Edit, ID_NAME, "", 67, 3, 174, 12, kmf::ES_AUTOHSCROLL},
-                                                     {Kind::Edit, ID_HEADING, "", 67, 19, 40, 12},
-                                                     {Kind::Edit, ID_DISTANCE, "", 67, 35, 40, 12},
-                                                     {Kind::Edit, ID_SPEED, "", 67, 51, 40, 12},
-                                                     {Kind::LeftText, kStatic, "Next Waypoint:", 10, 5, 52, 8},
-                                                     {Kind::LeftText, kStatic, "Heading:", 10, 21, 52, 8},
-                                                     {Kind::LeftText, kStatic, "Distance:", 10, 37, 52, 8},
-                                                     {Kind::LeftText, kStatic, "Speed:", 10, 53, 52, 8},
-                                                     {Kind::LeftText, ID_HEADINGLABEL, "\xB0 Magnetic", 111, 21, 40, 8},
-                                                     {Kind::LeftText, ID_DISTANCELABEL, "miles", 111, 37, 40, 8},
-                                                     {Kind::LeftText, ID_SPEEDLABEL, "knots", 112, 53, 40, 8},
-                                                     {Kind::DefPushButton, ID_ADD, "&Add", 171, 18, 54, 14},
-                                                     {Kind::PushButton, kmf::IDCANCEL, "&Done", 171, 50, 54, 14},
-                                                     {Kind::PushButton, ID_INSERT, "&Insert", 171, 34, 54, 14},
-                                                 },
-                                                 kmf::kFixedDialogFrame};  // shown by the dialog once it is set up
+    static const kmf::DialogTemplate waypoint = {
+        "WAYPOINT", "Create Waypoint", 18, 22, 251, 68,
+        {
+            {Kind::Edit, ID_NAME, "", 67, 3, 174, 12, kmf::ES_AUTOHSCROLL},
+            {Kind::Edit, ID_HEADING, "", 67, 19, 40, 12},
+            {Kind::Edit, ID_DISTANCE, "", 67, 35, 40, 12},
+            {Kind::Edit, ID_SPEED, "", 67, 51, 40, 12},
+            {Kind::LeftText, kStatic, "Next Waypoint:", 10, 5, 52, 8},
+            {Kind::LeftText, kStatic, "Heading:", 10, 21, 52, 8},
+            {Kind::LeftText, kStatic, "Distance:", 10, 37, 52, 8},
+            {Kind::LeftText, kStatic, "Speed:", 10, 53, 52, 8},
+            {Kind::LeftText, ID_HEADINGLABEL, "\xB0 Magnetic", 111, 21, 40, 8},
+            {Kind::LeftText, ID_DISTANCELABEL, "miles", 111, 37, 40, 8},
+            {Kind::LeftText, ID_SPEEDLABEL, "knots", 112, 53, 40, 8},
+            {Kind::DefPushButton, ID_ADD, "&Add", 171, 18, 54, 14},
+            {Kind::PushButton, kmf::IDCANCEL, "&Done", 171, 50, 54, 14},
+            {Kind::PushButton, ID_INSERT, "&Insert", 171, 34, 54, 14},
+        },
+        kmf::kFixedDialogFrame};  // shown by the dialog once it is set up
     return waypoint;
 }
 
 const kmf::DialogTemplate& wpeditDialog()
 {
-    static const kmf::DialogTemplate wpedit = {"WPEDIT",
-                                               "Edit Waypoint",
-                                               38,
-                                               22,
-                                               225,
-                                               71,
-                                               {
-                                                   {Kind::Edit, ID_NAME, "", 44, 4, 174, 12, kmf::ES_AUTOHSCROLL},
-                                                   {Kind::Edit, ID_HEADING, "", 44, 21, 40, 12},
-                                                   {Kind::Edit, ID_DISTANCE, "", 44, 38, 40, 12},
-                                                   {Kind::Edit, ID_SPEED, "", 44, 55, 40, 12},
-                                                   {Kind::LeftText, kStatic, "Waypoint:", 5, 6, 36, 8},
-                                                   {Kind::LeftText, kStatic, "Heading:", 5, 23, 36, 8},
-                                                   {Kind::LeftText, kStatic, "Distance:", 5, 40, 36, 8},
-                                                   {Kind::LeftText, kStatic, "Speed:", 5, 57, 36, 8},
-                                                   {Kind::LeftText, ID_HEADINGLABEL, "\xB0 Magnetic", 88, 23, 40, 8},
-                                                   {Kind::LeftText, ID_DISTANCELABEL, "miles", 88, 40, 40, 8},
-                                                   {Kind::LeftText, ID_SPEEDLABEL, "knots", 88, 57, 40, 8},
-                                                   {Kind::DefPushButton, kmf::IDOK, "&Update", 150, 26, 54, 14},
-                                                   {Kind::PushButton, kmf::IDCANCEL, "&Cancel", 150, 48, 54, 14},
-                                               },
-                                               kmf::kFixedDialogFrame};
+    static const kmf::DialogTemplate wpedit = {
+        "WPEDIT", "Edit Waypoint", 38, 22, 225, 71,
+        {
+            {Kind::Edit, ID_NAME, "", 44, 4, 174, 12, kmf::ES_AUTOHSCROLL},
+            {Kind::Edit, ID_HEADING, "", 44, 21, 40, 12},
+            {Kind::Edit, ID_DISTANCE, "", 44, 38, 40, 12},
+            {Kind::Edit, ID_SPEED, "", 44, 55, 40, 12},
+            {Kind::LeftText, kStatic, "Waypoint:", 5, 6, 36, 8},
+            {Kind::LeftText, kStatic, "Heading:", 5, 23, 36, 8},
+            {Kind::LeftText, kStatic, "Distance:", 5, 40, 36, 8},
+            {Kind::LeftText, kStatic, "Speed:", 5, 57, 36, 8},
+            {Kind::LeftText, ID_HEADINGLABEL, "\xB0 Magnetic", 88, 23, 40, 8},
+            {Kind::LeftText, ID_DISTANCELABEL, "miles", 88, 40, 40, 8},
+            {Kind::LeftText, ID_SPEEDLABEL, "knots", 88, 57, 40, 8},
+            {Kind::DefPushButton, kmf::IDOK, "&Update", 150, 26, 54, 14},
+            {Kind::PushButton, kmf::IDCANCEL, "&Cancel", 150, 48, 54, 14},
+        },
+        kmf::kFixedDialogFrame};
     return wpedit;
 }
 
@@ -92,12 +81,7 @@ const kmf::DialogTemplate& optionsDialog()
 {
     using kmf::WS_GROUP;
     static const kmf::DialogTemplate options = {
-        "OPTIONS",
-        "Options",
-        6,
-        24,
-        183,
-        116,
+        "OPTIONS", "Options", 6, 24, 183, 116,
         {
             {Kind::RadioButton, ID_SPEEDMPH, "Miles per hour", 7, 10, 75, 12, WS_GROUP},
             {Kind::RadioButton, ID_SPEEDKPH, "Kilometres per hour", 7, 20, 75, 12},
@@ -129,12 +113,7 @@ const kmf::DialogTemplate& optionsDialog()
 const kmf::DialogTemplate& routeDialog()
 {
     static const kmf::DialogTemplate route = {
-        "ROUTE",
-        "Route Description",
-        18,
-        24,
-        216,
-        95,
+        "ROUTE", "Route Description", 18, 24, 216, 95,
         {
             {Kind::Edit, ID_STARTLOCATION, "", 63, 6, 146, 12, kmf::ES_AUTOHSCROLL},
             {Kind::Edit, ID_ENDLOCATION, "", 63, 22, 146, 12, kmf::ES_AUTOHSCROLL},
@@ -153,12 +132,7 @@ const kmf::DialogTemplate& routeDialog()
 const kmf::DialogTemplate& printingDialog()
 {
     static const kmf::DialogTemplate printing = {
-        "PRINTING",
-        "Printer",
-        5,
-        15,
-        161,
-        53,
+        "PRINTING", "Printer", 5, 15, 161, 53,
         {
             {Kind::RightText, kStatic, "Printing:", 2, 3, 31, 8},
             {Kind::DefPushButton, kmf::IDCANCEL, "Cancel", 63, 35, 35, 14},
@@ -175,12 +149,7 @@ const kmf::DialogTemplate& printingDialog()
 const kmf::DialogTemplate& exportPlanDialog()
 {
     static const kmf::DialogTemplate exportPlan = {
-        "EXPORTPLAN",
-        "Export Passage Plan",
-        18,
-        24,
-        196,
-        74,
+        "EXPORTPLAN", "Export Passage Plan", 18, 24, 196, 74,
         {
             {Kind::LeftText, kStatic, "&Departure:", 6, 8, 40, 8},
             {Kind::Edit, ID_DEPARTURE, "", 48, 6, 72, 12, kmf::ES_AUTOHSCROLL},

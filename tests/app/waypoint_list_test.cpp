@@ -71,36 +71,39 @@ TEST(TWaypointList, ShowsTheRoutesOwnLinesByteForByteAsAListOfItsOwnDid)
                          {180.0f, 5.0f, 6.0f, longName}});
          }},
     };
-    const std::vector<SettingsCase> settings = {{"defaults", [](TSettings&) {}},
-                                                {"speeds hidden",
-                                                 [](TSettings& s) {
-                                                     s.ShowSpeedYes = 0;
-                                                     s.ShowSpeedNo = 1;
-                                                 }},
-                                                {"kph, km, true",
-                                                 [](TSettings& s) {
-                                                     s.SpeedMph = 0;
-                                                     s.SpeedKph = 1;
-                                                     s.DistStatute = 0;
-                                                     s.DistKm = 1;
-                                                     s.Magnetic = 0;
-                                                     s.TrueNorth = 1;
-                                                 }},
-                                                {"knots, nautical, 10 East",
-                                                 [](TSettings& s) {
-                                                     s.SpeedMph = 0;
-                                                     s.SpeedKnots = 1;
-                                                     s.DistStatute = 0;
-                                                     s.DistNautical = 1;
-                                                     s.Variation = "10";
-                                                     s.West = 0;
-                                                     s.East = 1;
-                                                 }},
-                                                {"mps, 7.5 West", [](TSettings& s) {
-                                                     s.SpeedMph = 0;
-                                                     s.SpeedMps = 1;
-                                                     s.Variation = "7.5";
-                                                 }}};
+    const std::vector<SettingsCase> settings = {
+        {"defaults", [](TSettings&) {}},
+        {"speeds hidden",
+         [](TSettings& s) {
+             s.ShowSpeedYes = 0;
+             s.ShowSpeedNo = 1;
+         }},
+        {"kph, km, true",
+         [](TSettings& s) {
+             s.SpeedMph = 0;
+             s.SpeedKph = 1;
+             s.DistStatute = 0;
+             s.DistKm = 1;
+             s.Magnetic = 0;
+             s.TrueNorth = 1;
+         }},
+        {"knots, nautical, 10 East",
+         [](TSettings& s) {
+             s.SpeedMph = 0;
+             s.SpeedKnots = 1;
+             s.DistStatute = 0;
+             s.DistNautical = 1;
+             s.Variation = "10";
+             s.West = 0;
+             s.East = 1;
+         }},
+        {"mps, 7.5 West",
+         [](TSettings& s) {
+             s.SpeedMph = 0;
+             s.SpeedMps = 1;
+             s.Variation = "7.5";
+         }},
+    };
     for (const auto& [routeName, fill] : routes) {
         for (const SettingsCase& settingsCase : settings) {
             SCOPED_TRACE(std::string(routeName) + ", " + settingsCase.name);
