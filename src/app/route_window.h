@@ -9,6 +9,7 @@
 
 #include <QPointer>
 
+#include "app/route_change.h"
 #include "edits/edited_route.h"
 
 #include "framework/command_table.h"
@@ -94,6 +95,10 @@ public:
     // For tests that need a route too long to type; the caller redraws the list.
     TWaypointArray& RouteForTests() { return *Waypoints; }
 
+signals:
+    // After every change the route's views must show, once, when the list shows it.
+    void ChangeAnnounced(const keelmark::RouteChange& change);
+
 protected:
     void InitMenuPopup(QMenu& popup) override;
     bool QueryClose() override;
@@ -151,6 +156,7 @@ private:
     void RouteSaved();
     void ShowFileError(std::string_view text);
     void ShowNewRoute();
+    void AnnounceChange(RouteChange::Kind kind, int first, int count);
     void ShowDisplaySettings();
     // The recent files and the window's place, in route_window_session.cpp.
     void RestorePlacement();

@@ -19,6 +19,7 @@ void TRouteWindow::ShowInserted(int index, int selected)
     else
         WaypointList->ShowInserted(*Waypoints, index, ShowSpeed());
     WaypointList->SelectIndex(selected);
+    AnnounceChange(RouteChange::Kind::Inserted, index, 1);
 }
 
 void TRouteWindow::ShowRemoved(int index, int selected)
@@ -26,15 +27,26 @@ void TRouteWindow::ShowRemoved(int index, int selected)
     WaypointList->RemoveLine(index);
     WaypointList->ShowRemoved(*Waypoints, index, ShowSpeed());
     WaypointList->SelectIndex(selected);
+    AnnounceChange(RouteChange::Kind::Removed, index, 1);
 }
 
 void TRouteWindow::ShowReplaced(int index, int selected)
 {
     WaypointList->ShowReplaced(*Waypoints, index, ShowSpeed());
     WaypointList->SelectIndex(selected);
+    AnnounceChange(RouteChange::Kind::Replaced, index, 1);
 }
 
-void TRouteWindow::ShowDescription(int selected) { WaypointList->SelectIndex(selected); }
+void TRouteWindow::ShowDescription(int selected)
+{
+    WaypointList->SelectIndex(selected);
+    AnnounceChange(RouteChange::Kind::Description, 0, 0);
+}
+
+void TRouteWindow::AnnounceChange(RouteChange::Kind kind, int first, int count)
+{
+    emit ChangeAnnounced(RouteChange{kind, first, count, WaypointList->SelectedIndex()});
+}
 
 bool TRouteWindow::InsertStep(QWidget* owner, const char* name, std::unique_ptr<TWaypoint> waypoint, int index,
                               int selectedAfter)

@@ -80,6 +80,7 @@ void TRouteWindow::FileNew()
     Waypoints->flush();
     WaypointList->ShowRoute(*Waypoints, *Settings);
     Description->clear();
+    AnnounceChange(RouteChange::Kind::Reset, 0, 0);
     UpdateTitle(false);
     StartNewHistory(false);
     Unnamed = 1;
@@ -254,6 +255,7 @@ void TRouteWindow::ShowNewRoute()
     const kmf::BusyCursor busy;
     Waypoints->setOptions(*Settings);
     WaypointList->ShowRoute(*Waypoints, *Settings);
+    AnnounceChange(RouteChange::Kind::Reset, 0, static_cast<int>(Waypoints->count()));
 }
 
 void TRouteWindow::ShowFileError(std::string_view text)

@@ -34,6 +34,7 @@ void TRouteWindow::EditOptions()
     Waypoints->setOptions(*Settings);
     WaypointList->ShowRoute(*Waypoints, *Settings);
     ShowDisplaySettings();
+    AnnounceChange(RouteChange::Kind::Display, 0, static_cast<int>(Waypoints->count()));
 }
 
 }  // namespace keelmark

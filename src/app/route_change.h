@@ -1,0 +1,22 @@
+#pragma once
+
+namespace keelmark {
+
+// The one notice every view of the route follows: what changed, where, and the
+// line the window selects afterwards. Lines are waypoint indexes.
+struct RouteChange {
+    enum class Kind {
+        Inserted,     // `count` waypoints now stand from `first` on
+        Removed,      // `count` waypoints that stood from `first` on are gone
+        Replaced,     // the waypoints from `first` on, `count` of them, changed in place
+        Description,  // the start, end or chart changed; no leg did
+        Reset,        // a route replaced the one shown (New, Open, the import)
+        Display,      // the options changed how every line is shown; no leg changed
+    };
+    Kind kind = Kind::Reset;
+    int first = 0;
+    int count = 0;
+    int selected = -1;  // the line selected once the change is shown; -1 for none
+};
+
+}  // namespace keelmark
