@@ -109,8 +109,9 @@ TEST_F(PassagePlanExportTest, ComesRightAfterPrintPreviewAndIsGrayedExactlyWhenP
     ASSERT_NE(exportItem, nullptr);
     EXPECT_EQ(exportItem->text(), "Expor&t Passage Plan...");
     const QList<QAction*> items = window->MenuPositionAction(0)->menu()->actions();
-    EXPECT_EQ(items.indexOf(exportItem), items.indexOf(window->MenuItemAction(CM_PRINTPREVIEW)) + 1);
-    EXPECT_EQ(items.value(items.indexOf(exportItem) + 1), window->MenuItemAction(CM_PRINTERSETUP));
+    // The printed plan stands between the preview and the export, the GPX export between it and Printer Setup.
+    EXPECT_EQ(items.indexOf(exportItem), items.indexOf(window->MenuItemAction(CM_PRINTPREVIEW)) + 2);
+    EXPECT_EQ(items.value(items.indexOf(exportItem) + 2), window->MenuItemAction(CM_PRINTERSETUP));
 
     plan({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}});
     const auto reachable = [&](int id) {

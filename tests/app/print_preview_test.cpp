@@ -234,9 +234,11 @@ TEST_F(PrintPreviewTest, ComesRightAfterPrintAndIsGrayedExactlyWhenPrintIs)
     const qsizetype print = items.indexOf(window->MenuItemAction(CM_PRINT));
     ASSERT_GE(print, 0);
     EXPECT_EQ(items.indexOf(preview), print + 1);
-    // The passage plan export comes next, then Printer Setup.
-    EXPECT_EQ(items.value(print + 2), window->MenuItemAction(CM_EXPORTPLAN));
-    EXPECT_EQ(items.value(print + 3), window->MenuItemAction(CM_PRINTERSETUP));
+    // The printed plan and the two exports come next, then Printer Setup.
+    EXPECT_EQ(items.value(print + 2), window->MenuItemAction(CM_PRINTPLAN));
+    EXPECT_EQ(items.value(print + 3), window->MenuItemAction(CM_EXPORTPLAN));
+    EXPECT_EQ(items.value(print + 4), window->MenuItemAction(CM_EXPORTGPX));
+    EXPECT_EQ(items.value(print + 5), window->MenuItemAction(CM_PRINTERSETUP));
 
     const struct {
         const char* name;
