@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -64,6 +65,7 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_EXPORTPLAN, &TRouteWindow::ExportPassagePlan},
     {CM_PRINTERSETUP, &TRouteWindow::PrinterSetup},
     {CM_PRINTERSELECT, &TRouteWindow::PrinterSelect},
+    {CM_VIEWPLOT, &TRouteWindow::ViewPlot},
 };
 
 TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string settingsPath)
@@ -79,9 +81,12 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     // Cut short in a narrow window rather than holding the window wide.
     DisplaySettings->setMinimumWidth(1);
     statusBar()->addPermanentWidget(DisplaySettings);
+    MakePanes();
     OpenAtLineSize();
     RestorePlacement();
+    RestorePanes();
     connect(this, &kmf::TWindow::Closed, this, &TRouteWindow::SavePlacement);
+    connect(this, &kmf::TWindow::Closed, this, &TRouteWindow::SavePanes);
     Waypoints = std::make_unique<TWaypointArray>();
     ReturnRoute = std::make_unique<TWaypointArray>();
     Description = std::make_unique<TRoute>();
@@ -119,6 +124,10 @@ TRouteWindow::~TRouteWindow()
     // window; it goes first, without a word to the menu it would update.
     EditHistory->blockSignals(true);
     EditHistory.reset();
+    // The pane draws from the route; it goes before the route does.
+    delete RoutePlotDock;
+    RoutePlotDock = nullptr;
+    RoutePlotPane = nullptr;
     Waypoints.reset();
     ReturnRoute.reset();
     delete WaypointList;
@@ -150,8 +159,12 @@ void TRouteWindow::Command(int id, int notifyCode)
 
 void TRouteWindow::ChildNotify(int controlId, int code)
 {
-    if (controlId == ID_WAYPOINTLIST && code == kmf::LBN_DBLCLK)
+    if (controlId != ID_WAYPOINTLIST)
+        return;
+    if (code == kmf::LBN_DBLCLK)
         EditWaypoint();
+    else if (code == kmf::LBN_SELCHANGE)
+        AnnounceChange(RouteChange::Kind::Selection, WaypointList->SelectedIndex(), 0);
 }
 
 void TRouteWindow::UpdateTitle(bool showFileName)

@@ -25,11 +25,14 @@
 #include "persist/file_mark.h"
 #include "persist/settings_file.h"
 
+class QDockWidget;
 class QLabel;
 class QUndoStack;
 
 namespace keelmark {
 
+class RoutePlot;
+class TRoutePlotPane;
 class TRoutePrintout;
 class TWaypointDialog;
 class TWaypointList;
@@ -92,6 +95,11 @@ public:
     // The status bar's part that names the options the lines are shown in.
     QString DisplaySettingsText() const;
     const QUndoStack& History() const { return *EditHistory; }
+    TRoutePlotPane& PlotPane() const { return *RoutePlotPane; }
+    QDockWidget& PlotDock() const { return *RoutePlotDock; }
+    // The one way a view selects a line: the list shows it and every view
+    // hears of it. -1 selects none.
+    void SelectLine(int index);
     // For tests that need a route too long to type; the caller redraws the list.
     TWaypointArray& RouteForTests() { return *Waypoints; }
 
@@ -166,6 +174,15 @@ private:
     // False for a command that is not one of the recent files' items.
     bool RecentFileCommand(int id);
     void OpenRecentFile(std::string path);
+    // The View menu's panes, in route_window_panes.cpp.
+    void MakePanes();
+    void RestorePanes();
+    void SavePanes() const;
+    void ViewPlot();
+    void ShowPaneItems();
+    void SavePlotPicture();
+    // The plot the pane draws: on the chart once the route's start is known.
+    RoutePlot PlotOfRoute() const;
     void PrintRoute();
     void PrintPreview();
     void ExportPassagePlan();
@@ -198,6 +215,8 @@ private:
     std::unique_ptr<QUndoStack> EditHistory;
     std::string SettingsPath;
     QLabel* DisplaySettings = nullptr;     // a part of the status bar
+    QDockWidget* RoutePlotDock = nullptr;  // beside the list, hidden until asked for
+    TRoutePlotPane* RoutePlotPane = nullptr;
     std::vector<std::string> RecentShown;  // the recent files as the File menu lists them
 };
 

@@ -10,8 +10,8 @@ namespace keelmark {
 namespace {
 
 // Spacings a chart uses, in minutes: tenths of a minute up to a quarter circle.
-constexpr std::array<double, 18> kStepsInMinutes = {0.1, 0.2,  0.5,  1,   2,    5,    10,   15,   20,
-                                                    30,  60,   120,  300, 600,  900,  1200, 2700, 5400};
+constexpr std::array<double, 18> kStepsInMinutes = {0.1, 0.2, 0.5, 1,   2,   5,   10,   15,   20,
+                                                    30,  60,  120, 300, 600, 900, 1200, 2700, 5400};
 
 std::vector<double> multiplesWithin(double from, double to, double step)
 {

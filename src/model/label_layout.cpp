@@ -48,9 +48,6 @@ bool LabelLayout::place(const LabelBox& box)
     return true;
 }
 
-bool LabelLayout::covers(PixelPoint point) const
-{
-    return !fits(LabelBox{point.x, point.y, 0.0, 0.0});
-}
+bool LabelLayout::covers(PixelPoint point) const { return !fits(LabelBox{point.x, point.y, 0.0, 0.0}); }
 
 }  // namespace keelmark

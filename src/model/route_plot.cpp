@@ -24,10 +24,7 @@ PlotPoint RoutePlot::point(std::size_t index) const
     return {origin_.x + static_cast<double>(xs_[index]), origin_.y + static_cast<double>(ys_[index])};
 }
 
-std::size_t RoutePlot::bytesHeld() const
-{
-    return sizeof(*this) + (xs_.capacity() + ys_.capacity()) * sizeof(float);
-}
+std::size_t RoutePlot::bytesHeld() const { return sizeof(*this) + (xs_.capacity() + ys_.capacity()) * sizeof(float); }
 
 void RoutePlot::reserve(std::size_t count)
 {

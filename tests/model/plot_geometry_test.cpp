@@ -128,11 +128,33 @@ TEST(Graticule, LabelsNameDegreesAndMinutesWithTheHemisphere)
         bool latitude;
         const char* text;
     } cases[] = {
-        {50.5, 10, true, "50\xB0" "30'N"},   {-33.25, 15, true, "33\xB0" "15'S"},
-        {0.0, 60, true, "0\xB0" "00'"},      {-1.0 - 1.0 / 6.0, 10, false, "1\xB0" "10'W"},
-        {18.0, 60, false, "18\xB0" "00'E"},  {180.0, 60, false, "180\xB0" "00'"},
-        {181.5, 30, false, "178\xB0" "30'W"}, {50.0 + 0.5 / 60.0, 0.5, true, "50\xB0" "00.5'N"},
-        {-0.2 / 60.0, 0.1, false, "0\xB0" "00.2'W"},
+        {50.5, 10, true,
+         "50\xB0"
+         "30'N"},
+        {-33.25, 15, true,
+         "33\xB0"
+         "15'S"},
+        {0.0, 60, true,
+         "0\xB0"
+         "00'"},
+        {-1.0 - 1.0 / 6.0, 10, false,
+         "1\xB0"
+         "10'W"},
+        {18.0, 60, false,
+         "18\xB0"
+         "00'E"},
+        {180.0, 60, false,
+         "180\xB0"
+         "00'"},
+        {181.5, 30, false,
+         "178\xB0"
+         "30'W"},
+        {50.0 + 0.5 / 60.0, 0.5, true,
+         "50\xB0"
+         "00.5'N"},
+        {-0.2 / 60.0, 0.1, false,
+         "0\xB0"
+         "00.2'W"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -152,8 +174,8 @@ TEST(ScaleBar, TheLongestRoundDistanceInTheUnitOfTheOptions)
         double distance;
         const char* text;
     } cases[] = {
-        {&miles, 10.0, 10.0, "10 mi"},    {&miles, 7.0, 10.0, "10 mi"},      {&miles, 3.0, 20.0, "20 mi"},
-        {&miles, 0.9, 100.0, "100 mi"},   {&miles, 400.0, 0.2, "0.2 mi"},    {&miles, 20000.0, 0.005, "0.005 mi"},
+        {&miles, 10.0, 10.0, "10 mi"},    {&miles, 7.0, 10.0, "10 mi"},   {&miles, 3.0, 20.0, "20 mi"},
+        {&miles, 0.9, 100.0, "100 mi"},   {&miles, 400.0, 0.2, "0.2 mi"}, {&miles, 20000.0, 0.005, "0.005 mi"},
         {&nautical, 10.0, 10.0, "10 nm"}, {&nautical, 20.0, 5.0, "5 nm"},
     };
     for (const auto& c : cases) {
@@ -175,13 +197,13 @@ TEST(LabelLayout, ALabelThatWouldTouchOnePlacedBeforeIsLeftOut)
         LabelBox box;
         bool fits;
     } cases[] = {
-        {{30, 15, 50, 12}, false},   // overlaps
-        {{61, 10, 20, 12}, false},   // within the gap to its right
-        {{62, 10, 20, 12}, true},    // just clear of it
-        {{10, 23, 50, 12}, false},   // within the gap below
-        {{0, 24, 100, 12}, true},    // clear below
+        {{30, 15, 50, 12}, false},          // overlaps
+        {{61, 10, 20, 12}, false},          // within the gap to its right
+        {{62, 10, 20, 12}, true},           // just clear of it
+        {{10, 23, 50, 12}, false},          // within the gap below
+        {{0, 24, 100, 12}, true},           // clear below
         {{-500, -500, 1000, 1000}, false},  // over it
-        {{200, 10, 50, 12}, true},   // far away
+        {{200, 10, 50, 12}, true},          // far away
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.box.left) + "," + std::to_string(c.box.top));

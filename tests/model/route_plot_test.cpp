@@ -99,8 +99,8 @@ TEST(RelativePlot, AnEmptyRouteHasNothingToPlace)
 
 TEST(MercatorPlot, EastIsLongitudeAndNorthIsTheIsometricLatitude)
 {
-    const std::vector<std::optional<GeoPosition>> positions = {
-        GeoPosition{50.0, -1.5}, GeoPosition{50.5, -1.0}, GeoPosition{-33.9, 18.4}, GeoPosition{0.0, 0.0}};
+    const std::vector<std::optional<GeoPosition>> positions = {GeoPosition{50.0, -1.5}, GeoPosition{50.5, -1.0},
+                                                               GeoPosition{-33.9, 18.4}, GeoPosition{0.0, 0.0}};
     const RoutePlot plot = RoutePlot::mercator(positions);
     EXPECT_EQ(plot.projection(), RoutePlot::Projection::Mercator);
     expectPoints(plot,
@@ -128,9 +128,9 @@ TEST(MercatorPlot, AWaypointWithoutAPositionBreaksTheLineAndStaysOutOfTheBounds)
         std::nullopt, GeoPosition{10.0, 20.0}, std::nullopt, GeoPosition{11.0, 21.0},
         GeoPosition{90.0, 21.0}};  // the pole lies at infinity on the chart
     const RoutePlot plot = RoutePlot::mercator(positions);
-    expectPoints(plot, {std::nullopt, {{20, isometricLatitude(10)}}, std::nullopt, {{21, isometricLatitude(11)}},
-                        std::nullopt},
-                 1e-5);
+    expectPoints(
+        plot, {std::nullopt, {{20, isometricLatitude(10)}}, std::nullopt, {{21, isometricLatitude(11)}}, std::nullopt},
+        1e-5);
     EXPECT_NEAR(plot.bounds().west, 20, 1e-5);
     EXPECT_NEAR(plot.bounds().east, 21, 1e-5);
     EXPECT_NEAR(plot.bounds().north, isometricLatitude(11), 1e-5);

@@ -1,0 +1,341 @@
+#include "app/route_plot_pane.h"
+
+#include <QBuffer>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include "framework/ansi_text.h"
+#include "model/graticule.h"
+#include "model/mercator.h"
+#include "model/number_text.h"
+#include "model/plot_hit.h"
+#include "model/waypoint_array.h"
+
+namespace keelmark {
+namespace {
+
+// One notch of the wheel.
+constexpr double kZoomStep = 1.25;
+// A press that moves less than this is a click, not a drag.
+constexpr int kDragStart = 4;
+
+const TWaypointArray& emptyRoute()
+{
+    static const TWaypointArray none;
+    return none;
+}
+
+PixelPoint pixelAt(QPointF at) { return {at.x(), at.y()}; }
+
+}  // namespace
+
+TRoutePlotPane::TRoutePlotPane(QWidget* parent, RouteLookup route, PlotMaker makePlot)
+    : QWidget(parent), route_(std::move(route)), makePlot_(std::move(makePlot))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+    setMinimumSize(120, 120);
+    setAccessibleName(QString::fromLatin1(kAccessibleName));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TRoutePlotPane::Follow(const RouteChange& change)
+{
+    selected_ = change.selected;
+    using Kind = RouteChange::Kind;
+    if (change.kind == Kind::Display)
+        Describe();
+    else if (change.kind != Kind::Description && change.kind != Kind::Selection)
+        stale_ = true;
+    // Out of sight, the work waits until the pane is shown.
+    if (isVisible())
+        CatchUp();
+    update();
+}
+
+void TRoutePlotPane::CatchUp()
+{
+    if (stale_)
+        Rebuild();
+}
+
+void TRoutePlotPane::Rebuild()
+{
+    stale_ = false;
+    plot_ = makePlot_ ? makePlot_() : RoutePlot();
+    view_.resize(width(), height());
+    if (followsFit_)
+        view_.fit(plot_.bounds(), unitScaleOf(plot_));
+    drawing_.Forget();
+    Prepared();
+    Describe();
+}
+
+void TRoutePlotPane::Prepared()
+{
+    if (drawing_.PreparedFor(view_))
+        return;
+    const TWaypointArray* route = route_ ? route_() : nullptr;
+    drawing_.Prepare(plot_, route ? *route : emptyRoute(), view_, font());
+}
+
+void TRoutePlotPane::Fit()
+{
+    followsFit_ = true;
+    CatchUp();
+    view_.resize(width(), height());
+    view_.fit(plot_.bounds(), unitScaleOf(plot_));
+    Describe();
+    update();
+}
+
+// A screen reader says what a sighted user takes in at a glance.
+void TRoutePlotPane::Describe()
+{
+    const TWaypointArray* route = route_ ? route_() : nullptr;
+    const std::size_t legs = plot_.size() > 1 ? plot_.size() - 1 : 0;
+    QString text;
+    if (!route || plot_.empty()) {
+        setAccessibleDescription(QStringLiteral("No route to plot."));
+        return;
+    }
+    const bool chart = plot_.projection() == RoutePlot::Projection::Mercator;
+    text = QStringLiteral("%1 %2 drawn %3. ")
+               .arg(legs)
+               .arg(legs == 1 ? QStringLiteral("leg") : QStringLiteral("legs"))
+               .arg(chart ? QStringLiteral("on a Mercator chart") : QStringLiteral("from the start, north up"));
+    const PlotBounds bounds = plot_.bounds();
+    const DisplayUnits& units = route->display();
+    const QString unit = kmf::fromAnsi(units.distanceLabel.view());
+    if (chart) {
+        text += QStringLiteral("Extent %1 to %2 of longitude, %3 to %4 of latitude.")
+                    .arg(kmf::fromAnsi(longitudeText(bounds.west, 0.1)), kmf::fromAnsi(longitudeText(bounds.east, 0.1)),
+                         kmf::fromAnsi(latitudeText(latitudeAtNorthing(bounds.south), 0.1)),
+                         kmf::fromAnsi(latitudeText(latitudeAtNorthing(bounds.north), 0.1)));
+    } else {
+        const auto shown = [&](double miles) {
+            return kmf::fromAnsi(oneDecimalText(static_cast<float>(miles) * units.distanceFactor).view());
+        };
+        text += QStringLiteral("Extent %1 %3 east to west by %2 %3 north to south. ")
+                    .arg(shown(bounds.width()), shown(bounds.height()), unit);
+        const ScaleBar bar = TRoutePlotDrawing::ScaleBarOf(view_, units);
+        text += QStringLiteral("Scale: %1 pixels to %2.").arg(std::lround(bar.pixels)).arg(kmf::fromAnsi(bar.text));
+    }
+    setAccessibleDescription(text);
+}
+
+const RoutePlot& TRoutePlotPane::Plot()
+{
+    CatchUp();
+    return plot_;
+}
+
+const TRoutePlotDrawing& TRoutePlotPane::Drawing()
+{
+    CatchUp();
+    Prepared();
+    return drawing_;
+}
+
+bool TRoutePlotPane::LabelShown(int index) { return index >= 0 && Drawing().LabelShown(static_cast<std::size_t>(index)); }
+
+QPoint TRoutePlotPane::PixelOf(int index)
+{
+    CatchUp();
+    if (!plot_.placed(static_cast<std::size_t>(index)))
+        return {-1, -1};
+    const PixelPoint at = view_.toPixel(plot_.point(static_cast<std::size_t>(index)));
+    return QPointF(at.x, at.y).toPoint();
+}
+
+void TRoutePlotPane::paintEvent(QPaintEvent*)
+{
+    CatchUp();
+    view_.resize(width(), height());
+    Prepared();
+    const TWaypointArray* route = route_ ? route_() : nullptr;
+    QPainter painter(this);
+    drawing_.Paint(painter, plot_, route ? *route : emptyRoute(), view_, selected_);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().highlight().color(), 1.0, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void TRoutePlotPane::resizeEvent(QResizeEvent*)
+{
+    view_.resize(width(), height());
+    if (followsFit_ && !stale_) {
+        view_.fit(plot_.bounds(), unitScaleOf(plot_));
+        Describe();
+    }
+}
+
+void TRoutePlotPane::showEvent(QShowEvent*) { CatchUp(); }
+
+void TRoutePlotPane::wheelEvent(QWheelEvent* event)
+{
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0.0)
+        return;
+    CatchUp();
+    followsFit_ = false;
+    view_.zoom(std::pow(kZoomStep, notches), pixelAt(event->position()), plot_.bounds());
+    Describe();
+    update();
+    event->accept();
+}
+
+void TRoutePlotPane::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    setFocus(Qt::MouseFocusReason);
+    pressedAt_ = lastDragAt_ = event->position().toPoint();
+    dragging_ = false;
+}
+
+void TRoutePlotPane::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint at = event->position().toPoint();
+    if (!dragging_ && (at - pressedAt_).manhattanLength() < kDragStart)
+        return;
+    if (!dragging_)
+        setCursor(Qt::ClosedHandCursor);
+    dragging_ = true;
+    followsFit_ = false;
+    const QPoint moved = at - lastDragAt_;
+    lastDragAt_ = at;
+    // Only the view moves: the drawing prepared for this scale serves as it is.
+    view_.pan(moved.x(), moved.y());
+    update();
+}
+
+void TRoutePlotPane::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    if (dragging_) {
+        dragging_ = false;
+        unsetCursor();
+        return;
+    }
+    const int picked = PickAt(event->position().toPoint());
+    if (picked >= 0)
+        emit LinePicked(picked);
+}
+
+void TRoutePlotPane::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Fit();
+}
+
+void TRoutePlotPane::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Home && event->modifiers() == Qt::NoModifier) {
+        Fit();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// The mark first, and else the leg: a leg ends on its mark.
+int TRoutePlotPane::PickAt(QPoint at)
+{
+    CatchUp();
+    const PixelPoint pixel = pixelAt(at);
+    const int waypoint = waypointNear(plot_, view_, pixel, kPickRadius);
+    return waypoint >= 0 ? waypoint : legNear(plot_, view_, pixel, kPickRadius);
+}
+
+QString TRoutePlotPane::TipAt(QPoint at)
+{
+    const TWaypointArray* route = route_ ? route_() : nullptr;
+    if (!route)
+        return {};
+    const TRoutePlotDrawing& drawing = Drawing();
+    QStringList names;
+    for (const int index : waypointsNear(plot_, view_, pixelAt(at), kPickRadius))
+        if (!drawing.LabelShown(static_cast<std::size_t>(index)) && route->holdsIndex(index))
+            if (const std::string_view name = route->waypointAt(index).name.view(); !name.empty())
+                names << kmf::fromAnsi(name);
+    return names.join(QLatin1Char('\n'));
+}
+
+bool TRoutePlotPane::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = TipAt(help->pos());
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
+}
+
+void TRoutePlotPane::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Save Plot As..."), this, &TRoutePlotPane::SavePictureAsked);
+    menu.exec(event->globalPos());
+}
+
+std::string TRoutePlotPane::SvgPicture()
+{
+    CatchUp();
+    view_.resize(width(), height());
+    const TWaypointArray* route = route_ ? route_() : nullptr;
+    const TWaypointArray& shown = route ? *route : emptyRoute();
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&bytes);
+    svg.setSize(size());
+    svg.setViewBox(QRect(QPoint(0, 0), size()));
+    svg.setTitle(QStringLiteral("Route plot"));
+    svg.setDescription(accessibleDescription());
+    {
+        QPainter painter(&svg);
+        painter.setFont(font());
+        // A picture may be enlarged: it keeps every point.
+        TRoutePlotDrawing drawing;
+        drawing.Prepare(plot_, shown, view_, font(), false, &svg);
+        drawing.Paint(painter, plot_, shown, view_, selected_);
+    }
+    return bytes.data().toStdString();
+}
+
+std::string TRoutePlotPane::PngPicture()
+{
+    QImage image(size() * devicePixelRatio(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio());
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        CatchUp();
+        view_.resize(width(), height());
+        Prepared();
+        const TWaypointArray* route = route_ ? route_() : nullptr;
+        drawing_.Paint(painter, plot_, route ? *route : emptyRoute(), view_, selected_);
+    }
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    image.save(&bytes, "PNG");
+    return bytes.data().toStdString();
+}
+
+}  // namespace keelmark

@@ -1,0 +1,108 @@
+// The View menu: panes docked beside the list that show more of the route than
+// its lines, each following the window's change notices. Whether each is
+// shown, and its size, come back at the next start.
+#include "app/route_window.h"
+
+#include <QAction>
+#include <QDockWidget>
+
+#include "app/route_plot_pane.h"
+#include "app/user_config.h"
+#include "app/waypoint_list.h"
+#include "framework/modal_answers.h"
+#include "framework/t_list_box.h"
+#include "model/route_plot.h"
+#include "persist/atomic_file.h"
+#include "resources/command_ids.h"
+
+namespace keelmark {
+namespace {
+
+constexpr const char* kPanesKey = "window/panes";
+// The version of the panes' layout saved: a layout of another is not restored.
+constexpr int kPanesVersion = 1;
+
+// The extension a name ends in, in lower case; empty for none. A dot that
+// starts the name marks a hidden file, not an extension.
+std::string extensionOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || dot <= nameStart)
+        return {};
+    std::string extension = path.substr(dot + 1);
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return extension;
+}
+
+}  // namespace
+
+void TRouteWindow::MakePanes()
+{
+    RoutePlotPane = new TRoutePlotPane(
+        nullptr, [this] { return Waypoints.get(); }, [this] { return PlotOfRoute(); });
+    RoutePlotDock = new QDockWidget(QStringLiteral("Route Plot"), this);
+    RoutePlotDock->setObjectName(QStringLiteral("RoutePlotDock"));
+    RoutePlotDock->setWidget(RoutePlotPane);
+    addDockWidget(Qt::RightDockWidgetArea, RoutePlotDock);
+    RoutePlotDock->hide();
+    connect(this, &TRouteWindow::ChangeAnnounced, RoutePlotPane, &TRoutePlotPane::Follow);
+    connect(RoutePlotPane, &TRoutePlotPane::LinePicked, this, &TRouteWindow::SelectLine);
+    connect(RoutePlotPane, &TRoutePlotPane::SavePictureAsked, this, &TRouteWindow::SavePlotPicture);
+    // Closed by its own button too: the menu's check follows the pane.
+    connect(RoutePlotDock, &QDockWidget::visibilityChanged, this, [this] { ShowPaneItems(); });
+    if (QAction* item = MenuItemAction(CM_VIEWPLOT))
+        item->setCheckable(true);
+}
+
+void TRouteWindow::RestorePanes()
+{
+    QSettings config = userConfig();
+    restoreState(config.value(kPanesKey).toByteArray(), kPanesVersion);
+    ShowPaneItems();
+}
+
+void TRouteWindow::SavePanes() const
+{
+    QSettings config = userConfig();
+    config.setValue(kPanesKey, saveState(kPanesVersion));
+}
+
+void TRouteWindow::ShowPaneItems()
+{
+    if (QAction* item = MenuItemAction(CM_VIEWPLOT))
+        item->setChecked(!RoutePlotDock->isHidden());
+}
+
+void TRouteWindow::ViewPlot()
+{
+    RoutePlotDock->setVisible(RoutePlotDock->isHidden());
+    ShowPaneItems();
+}
+
+RoutePlot TRouteWindow::PlotOfRoute() const { return RoutePlot::relative(*Waypoints); }
+
+void TRouteWindow::SelectLine(int index)
+{
+    WaypointList->SelectIndex(index);
+    AnnounceChange(RouteChange::Kind::Selection, WaypointList->SelectedIndex(), 0);
+}
+
+// By the extension typed: ".png" writes a PNG, anything else an SVG.
+void TRouteWindow::SavePlotPicture()
+{
+    const auto picked = kmf::SaveFileDialog(this, "Save Plot As", std::string(),
+                                            "SVG pictures (*.svg);;PNG pictures (*.png)", "svg");
+    if (!picked)
+        return;
+    const std::string extension = extensionOf(*picked);
+    const bool png = extension == "png";
+    const std::string path = png || extension == "svg" ? *picked : *picked + ".svg";
+    const std::string picture = png ? RoutePlotPane->PngPicture() : RoutePlotPane->SvgPicture();
+    ReportWrite(replaceFileAtomically(path, picture), path);
+}
+
+}  // namespace keelmark
