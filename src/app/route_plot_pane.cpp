@@ -144,7 +144,10 @@ const TRoutePlotDrawing& TRoutePlotPane::Drawing()
     return drawing_;
 }
 
-bool TRoutePlotPane::LabelShown(int index) { return index >= 0 && Drawing().LabelShown(static_cast<std::size_t>(index)); }
+bool TRoutePlotPane::LabelShown(int index)
+{
+    return index >= 0 && Drawing().LabelShown(static_cast<std::size_t>(index));
+}
 
 QPoint TRoutePlotPane::PixelOf(int index)
 {

@@ -94,8 +94,8 @@ void TRouteWindow::SelectLine(int index)
 // By the extension typed: ".png" writes a PNG, anything else an SVG.
 void TRouteWindow::SavePlotPicture()
 {
-    const auto picked = kmf::SaveFileDialog(this, "Save Plot As", std::string(),
-                                            "SVG pictures (*.svg);;PNG pictures (*.png)", "svg");
+    const auto picked =
+        kmf::SaveFileDialog(this, "Save Plot As", std::string(), "SVG pictures (*.svg);;PNG pictures (*.png)", "svg");
     if (!picked)
         return;
     const std::string extension = extensionOf(*picked);

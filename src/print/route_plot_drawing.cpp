@@ -187,8 +187,7 @@ void TRoutePlotDrawing::Paint(QPainter& painter, const RoutePlot& plot, const TW
     painter.restore();
 }
 
-void TRoutePlotDrawing::PaintMarks(QPainter& painter, const RoutePlot& plot, const PlotView& view,
-                                   int selected) const
+void TRoutePlotDrawing::PaintMarks(QPainter& painter, const RoutePlot& plot, const PlotView& view, int selected) const
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QRectF area(-kMarkSize, -kMarkSize, view.width() + 2 * kMarkSize, view.height() + 2 * kMarkSize);

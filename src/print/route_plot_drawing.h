@@ -58,8 +58,7 @@ private:
     void PaintBackground(QPainter& painter, const RoutePlot& plot, const TWaypointArray& route,
                          const PlotView& view) const;
     void PaintMarks(QPainter& painter, const RoutePlot& plot, const PlotView& view, int selected) const;
-    void PaintLabels(QPainter& painter, const RoutePlot& plot, const TWaypointArray& route,
-                     const PlotView& view) const;
+    void PaintLabels(QPainter& painter, const RoutePlot& plot, const TWaypointArray& route, const PlotView& view) const;
     // Pixels from the plot's origin at the prepared scale.
     QPointF Offset(const RoutePlot& plot, std::size_t index) const;
 
