@@ -1,5 +1,6 @@
 #include "print/route_plot_drawing.h"
 
+#include <array>
 #include <cmath>
 
 #include <QFontMetricsF>
@@ -124,6 +125,13 @@ void TRoutePlotDrawing::PrepareLabels(const RoutePlot& plot, const TWaypointArra
 {
     labelShown_.assign(plot.size(), false);
     const QFontMetricsF metrics = device ? QFontMetricsF(font_, device) : QFontMetricsF(font_);
+    // Names are 8-bit text: each byte's advance, measured once, adds up to a
+    // name's width without shaping tens of thousands of names.
+    std::array<double, 256> advances{};
+    for (std::size_t c = 0; c < advances.size(); ++c) {
+        const char byte = static_cast<char>(c);
+        advances[c] = metrics.horizontalAdvance(kmf::fromAnsi(std::string_view(&byte, 1)));
+    }
     LabelLayout layout(kLabelGap, 4.0 * metrics.height());
     const std::size_t count = std::min(plot.size(), route.count());
     for (std::size_t i = 0; i < count; ++i) {
@@ -137,7 +145,10 @@ void TRoutePlotDrawing::PrepareLabels(const RoutePlot& plot, const TWaypointArra
         // Most names of a crowded plot fail here, before their width is measured.
         if (layout.covers(corner))
             continue;
-        const LabelBox box{corner.x, corner.y, metrics.horizontalAdvance(kmf::fromAnsi(name)), metrics.height()};
+        double width = 0.0;
+        for (const char c : name)
+            width += advances[static_cast<unsigned char>(c)];
+        const LabelBox box{corner.x, corner.y, width, metrics.height()};
         if (layout.place(box)) {
             labelShown_[i] = true;
             ++labelsShown_;
