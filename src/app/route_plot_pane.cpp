@@ -72,7 +72,7 @@ void TRoutePlotPane::Rebuild()
     plot_ = makePlot_ ? makePlot_() : RoutePlot();
     view_.resize(width(), height());
     if (followsFit_)
-        view_.fit(plot_.bounds(), unitScaleOf(plot_));
+        fitPlotView(view_, plot_, font());
     drawing_.Forget();
     Prepared();
     Describe();
@@ -91,7 +91,7 @@ void TRoutePlotPane::Fit()
     followsFit_ = true;
     CatchUp();
     view_.resize(width(), height());
-    view_.fit(plot_.bounds(), unitScaleOf(plot_));
+    fitPlotView(view_, plot_, font());
     Describe();
     update();
 }
@@ -176,7 +176,7 @@ void TRoutePlotPane::resizeEvent(QResizeEvent*)
 {
     view_.resize(width(), height());
     if (followsFit_ && !stale_) {
-        view_.fit(plot_.bounds(), unitScaleOf(plot_));
+        fitPlotView(view_, plot_, font());
         Describe();
     }
 }

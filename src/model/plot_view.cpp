@@ -21,7 +21,7 @@ void PlotView::resize(double width, double height)
     height_ = height;
 }
 
-void PlotView::fit(const PlotBounds& bounds, double unitScale)
+void PlotView::fit(const PlotBounds& bounds, double unitScale, double labelRoom)
 {
     if (bounds.empty) {
         centre_ = {};
@@ -29,7 +29,8 @@ void PlotView::fit(const PlotBounds& bounds, double unitScale)
         return;
     }
     centre_ = {(bounds.west + bounds.east) / 2.0, (bounds.north + bounds.south) / 2.0};
-    const double roomX = std::max(1.0, width_ - 2.0 * kFitMargin);
+    labelRoom = std::clamp(labelRoom, 0.0, width_ / 2.0);
+    const double roomX = std::max(1.0, width_ - 2.0 * kFitMargin - labelRoom);
     const double roomY = std::max(1.0, height_ - 2.0 * kFitMargin);
     if (!(bounds.width() > 0.0) && !(bounds.height() > 0.0)) {
         scale_ = unitScale;
@@ -38,6 +39,7 @@ void PlotView::fit(const PlotBounds& bounds, double unitScale)
     const double scaleX = bounds.width() > 0.0 ? roomX / bounds.width() : HUGE_VAL;
     const double scaleY = bounds.height() > 0.0 ? roomY / bounds.height() : HUGE_VAL;
     scale_ = std::clamp(std::min(scaleX, scaleY), minimumScale(bounds), maximumScale(bounds));
+    centre_.x += labelRoom / 2.0 / scale_;
 }
 
 double PlotView::minimumScale(const PlotBounds& bounds) const

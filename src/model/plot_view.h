@@ -27,9 +27,10 @@ public:
 
     // Keeps the plot point at the centre where it is.
     void resize(double width, double height);
-    // The whole of bounds in sight, centred. A route that is one place is
-    // shown at a scale that suits its units.
-    void fit(const PlotBounds& bounds, double unitScale);
+    // The whole of bounds in sight, centred, with labelRoom pixels more kept
+    // clear on the right for the names beside the marks. A route that is one
+    // place is shown at a scale that suits its units.
+    void fit(const PlotBounds& bounds, double unitScale, double labelRoom = 0.0);
     // Zooms by factor, keeping the plot point under `about` where it is; the
     // scale stays within what `bounds` allows.
     void zoom(double factor, PixelPoint about, const PlotBounds& bounds);

@@ -58,6 +58,14 @@ ScaleBar TRoutePlotDrawing::ScaleBarOf(const PlotView& view, const DisplayUnits&
     return scaleBarFor(view.scale(), std::min(kLongestScaleBar, view.width() / 3.0), units);
 }
 
+void fitPlotView(PlotView& view, const RoutePlot& plot, const QFont& font, QPaintDevice* device)
+{
+    // Room for a name of sixteen characters or so: most are shorter.
+    const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    const double labelRoom = std::min(view.width() / 4.0, kLabelDx + 16.0 * metrics.averageCharWidth());
+    view.fit(plot.bounds(), unitScaleOf(plot), labelRoom);
+}
+
 void TRoutePlotDrawing::Forget()
 {
     prepared_ = false;
@@ -297,7 +305,7 @@ void paintRoutePlot(QPainter& painter, const QRectF& rect, const RoutePlot& plot
                     int selected)
 {
     PlotView view(rect.width(), rect.height());
-    view.fit(plot.bounds(), unitScaleOf(plot));
+    fitPlotView(view, plot, painter.font(), painter.device());
     TRoutePlotDrawing drawing;
     drawing.Prepare(plot, route, view, painter.font(), false, painter.device());
     painter.save();

@@ -78,4 +78,8 @@ void paintRoutePlot(QPainter& painter, const QRectF& rect, const RoutePlot& plot
 // arc, across a hundred pixels.
 double unitScaleOf(const RoutePlot& plot);
 
+// The whole route in sight, with room on the right for the names of the
+// marks nearest that edge, in the font they are drawn in on device.
+void fitPlotView(PlotView& view, const RoutePlot& plot, const QFont& font, QPaintDevice* device = nullptr);
+
 }  // namespace keelmark
