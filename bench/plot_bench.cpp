@@ -26,7 +26,9 @@ constexpr int kHeight = 600;
 constexpr double kBytesPerWaypointGoal = 40.0;
 
 struct Scene {
-    Scene() : plot(RoutePlot::relative(largestRoute().waypoints)), view(kWidth, kHeight), picture(kWidth, kHeight, QImage::Format_RGB32)
+    Scene()
+        : plot(RoutePlot::relative(largestRoute().waypoints)), view(kWidth, kHeight),
+          picture(kWidth, kHeight, QImage::Format_RGB32)
     {
         view.fit(plot.bounds(), keelmark::unitScaleOf(plot));
         drawing.Prepare(plot, largestRoute().waypoints, view, font);

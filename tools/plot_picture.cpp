@@ -17,16 +17,24 @@ namespace {
 
 struct Leg {
     const char* name;
-    const char* heading;  // true
+    const char* heading;   // true
     const char* distance;  // nautical miles
 };
 
 // Round the Isle of Wight from Lymington, in nautical miles and true headings.
 constexpr Leg kPassage[] = {
-    {"Lymington", "0", "0"},          {"Jack in the Basket", "150", "1.0"}, {"Hurst Narrows", "240", "2.6"},
-    {"Needles Fairway", "225", "3.1"}, {"St Catherine's Point", "110", "14"}, {"Bembridge Ledge", "45", "9.5"},
-    {"No Man's Land Fort", "330", "3"}, {"Gilkicker", "290", "3.8"},       {"Cowes", "265", "6.2"},
-    {"Lepe", "250", "3.5"},           {"Yarmouth", "245", "5"},            {"Yarmouth Harbour", "0", "0"},
+    {"Lymington", "0", "0"},
+    {"Jack in the Basket", "150", "1.0"},
+    {"Hurst Narrows", "240", "2.6"},
+    {"Needles Fairway", "225", "3.1"},
+    {"St Catherine's Point", "110", "14"},
+    {"Bembridge Ledge", "45", "9.5"},
+    {"No Man's Land Fort", "330", "3"},
+    {"Gilkicker", "290", "3.8"},
+    {"Cowes", "265", "6.2"},
+    {"Lepe", "250", "3.5"},
+    {"Yarmouth", "245", "5"},
+    {"Yarmouth Harbour", "0", "0"},
 };
 
 }  // namespace

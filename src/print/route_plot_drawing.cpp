@@ -177,8 +177,9 @@ void TRoutePlotDrawing::Paint(QPainter& painter, const RoutePlot& plot, const TW
     painter.save();
     painter.setFont(font_);
     painter.fillRect(QRectF(0, 0, view.width(), view.height()), Qt::white);
-    PaintBackground(painter, plot, route, view);
-    if (!plot.empty()) {
+    // No route, no scale: an empty plot is blank paper.
+    if (!plot.bounds().empty) {
+        PaintBackground(painter, plot, route, view);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, false);
         const QPointF origin = pixelOf(view, plot.origin());

@@ -94,16 +94,15 @@ protected:
 
     void wheel(QPoint at, int notches)
     {
-        QWheelEvent event(at, pane().mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(at, pane().mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(&pane(), &event);
     }
 
     void drag(QPoint from, QPoint to)
     {
         QTest::mousePress(&pane(), Qt::LeftButton, Qt::NoModifier, from);
-        QMouseEvent move(QEvent::MouseMove, to, pane().mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, to, pane().mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&pane(), &move);
         QTest::mouseRelease(&pane(), Qt::LeftButton, Qt::NoModifier, to);
     }
@@ -272,7 +271,8 @@ TEST_F(RoutePlotPaneTest, ThePaneSaysWhatItShowsToAScreenReader)
 {
     EXPECT_EQ(pane().accessibleName(), QStringLiteral("Route plot"));
     const QString description = pane().accessibleDescription();
-    EXPECT_TRUE(description.startsWith(QStringLiteral("2 legs drawn from the start, north up."))) << description.toStdString();
+    EXPECT_TRUE(description.startsWith(QStringLiteral("2 legs drawn from the start, north up.")))
+        << description.toStdString();
     EXPECT_TRUE(description.contains(QStringLiteral("Extent 14.2 mi east to west by 4.2 mi north to south")))
         << description.toStdString();
     EXPECT_TRUE(description.contains(QStringLiteral("Scale:"))) << description.toStdString();
