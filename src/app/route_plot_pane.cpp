@@ -11,7 +11,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-#include "framework/ansi_text.h"
+#include "framework/system/ansi_text.h"
 #include "model/graticule.h"
 #include "model/mercator.h"
 #include "model/number_text.h"

@@ -6,7 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "framework/ansi_text.h"
+#include "framework/system/ansi_text.h"
 #include "model/graticule.h"
 #include "model/label_layout.h"
 #include "model/mercator.h"

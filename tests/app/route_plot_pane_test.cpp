@@ -10,14 +10,14 @@
 #include <numbers>
 
 #include "app/route_plot_pane.h"
-#include "framework/modal_answers.h"
+#include "framework/windows/modal_answers.h"
 #include "model/route_plot.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
-using testing::readWholeFile;
+using test::readWholeFile;
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 
@@ -69,7 +69,7 @@ SvgContent readSvg(const std::string& bytes)
     return content;
 }
 
-class RoutePlotPaneTest : public testing::PlannedRouteTest {
+class RoutePlotPaneTest : public test::PlannedRouteTest {
 protected:
     static constexpr int kPaneWidth = 480;
 

@@ -10,12 +10,12 @@
 #include "model/plot_hit.h"
 #include "model/plot_view.h"
 #include "model/scale_bar.h"
-#include "model_fixtures.h"
+#include "support/model_fixtures.h"
 
 namespace keelmark {
 namespace {
 
-using testing::addStored;
+using test::addStored;
 
 void expectPixel(PixelPoint actual, PixelPoint expected)
 {

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "model/route_plot.h"
-#include "model_fixtures.h"
+#include "support/model_fixtures.h"
 
 namespace keelmark {
 namespace {
 
-using testing::addStored;
-using testing::entry;
-using testing::settingsWith;
+using test::addStored;
+using test::entry;
+using test::settingsWith;
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 
