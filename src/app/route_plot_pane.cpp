@@ -188,11 +188,7 @@ void TRoutePlotPane::wheelEvent(QWheelEvent* event)
     const double notches = event->angleDelta().y() / 120.0;
     if (notches == 0.0)
         return;
-    CatchUp();
-    followsFit_ = false;
-    view_.zoom(std::pow(kZoomStep, notches), pixelAt(event->position()), plot_.bounds());
-    Describe();
-    update();
+    ZoomBy(std::pow(kZoomStep, notches), event->position());
     event->accept();
 }
 
@@ -215,12 +211,9 @@ void TRoutePlotPane::mouseMoveEvent(QMouseEvent* event)
     if (!dragging_)
         setCursor(Qt::ClosedHandCursor);
     dragging_ = true;
-    followsFit_ = false;
     const QPoint moved = at - lastDragAt_;
     lastDragAt_ = at;
-    // Only the view moves: the drawing prepared for this scale serves as it is.
-    view_.pan(moved.x(), moved.y());
-    update();
+    PanBy(moved.x(), moved.y());
 }
 
 void TRoutePlotPane::mouseReleaseEvent(QMouseEvent* event)
@@ -243,13 +236,43 @@ void TRoutePlotPane::mouseDoubleClickEvent(QMouseEvent* event)
         Fit();
 }
 
+// The keys do what the mouse does, for whoever plots without one: + and -
+// zoom about the centre, the arrows look an eighth of the pane further.
 void TRoutePlotPane::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Home && event->modifiers() == Qt::NoModifier) {
-        Fit();
-        return;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
+        return QWidget::keyPressEvent(event);
+    const double across = width() / 8.0;
+    const double down = height() / 8.0;
+    switch (event->key()) {
+    case Qt::Key_Home: Fit(); return;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: ZoomBy(kZoomStep, QPointF(width() / 2.0, height() / 2.0)); return;
+    case Qt::Key_Minus: ZoomBy(1.0 / kZoomStep, QPointF(width() / 2.0, height() / 2.0)); return;
+    case Qt::Key_Left: PanBy(across, 0); return;
+    case Qt::Key_Right: PanBy(-across, 0); return;
+    case Qt::Key_Up: PanBy(0, down); return;
+    case Qt::Key_Down: PanBy(0, -down); return;
+    default: QWidget::keyPressEvent(event);
     }
-    QWidget::keyPressEvent(event);
+}
+
+void TRoutePlotPane::ZoomBy(double factor, QPointF about)
+{
+    CatchUp();
+    followsFit_ = false;
+    view_.zoom(factor, pixelAt(about), plot_.bounds());
+    Describe();
+    update();
+}
+
+// Only the view moves: the drawing prepared for this scale serves as it is.
+void TRoutePlotPane::PanBy(double dx, double dy)
+{
+    followsFit_ = false;
+    view_.pan(dx, dy);
+    update();
 }
 
 // The mark first, and else the leg: a leg ends on its mark.

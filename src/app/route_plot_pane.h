@@ -81,6 +81,8 @@ private:
     void Rebuild();
     void Prepared();
     void Describe();
+    void ZoomBy(double factor, QPointF about);
+    void PanBy(double dx, double dy);
     int PickAt(QPoint at);
 
     RouteLookup route_;

@@ -192,6 +192,39 @@ TEST_F(RoutePlotPaneTest, TheWheelZoomsAboutThePointerADragPansAndHomeOrADoubleC
     }
 }
 
+TEST_F(RoutePlotPaneTest, KeysZoomAboutTheCentreAndLookAnEighthFurther)
+{
+    const double fitted = pane().View().scale();
+    const int across = pane().width() / 8;
+    const int down = pane().height() / 8;
+    const struct {
+        Qt::Key key;
+        double scale;                      // after the key, times the fitted scale
+        std::optional<QPoint> startMoves;  // for the keys that look further
+    } cases[] = {
+        {Qt::Key_Plus, 1.25, {}},
+        {Qt::Key_Minus, 1.0, {}},
+        {Qt::Key_Left, 1.0, QPoint(across, 0)},
+        {Qt::Key_Right, 1.0, QPoint(-across, 0)},
+        {Qt::Key_Up, 1.0, QPoint(0, down)},
+        {Qt::Key_Down, 1.0, QPoint(0, -down)},
+    };
+    const PixelPoint centre{pane().width() / 2.0, pane().height() / 2.0};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        const QPoint before = pane().PixelOf(0);
+        const PlotPoint atCentre = pane().View().toPlot(centre);
+        QTest::keyClick(&pane(), c.key);
+        EXPECT_NEAR(pane().View().scale(), fitted * c.scale, 1e-9);
+        if (c.startMoves) {
+            EXPECT_LE((pane().PixelOf(0) - (before + *c.startMoves)).manhattanLength(), 1);
+        } else {
+            EXPECT_NEAR(pane().View().toPlot(centre).x, atCentre.x, 1e-9) << "the centre stays";
+            EXPECT_NEAR(pane().View().toPlot(centre).y, atCentre.y, 1e-9);
+        }
+    }
+}
+
 TEST_F(RoutePlotPaneTest, ANameThatWouldTouchAnotherIsLeftOutAndShownWhenThePointerRests)
 {
     planRoute({{"Cardinal", "90", "0.01", "5"}});
