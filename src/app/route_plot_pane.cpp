@@ -1,5 +1,7 @@
 #include "app/route_plot_pane.h"
 
+#include <cmath>
+
 #include <QBuffer>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
@@ -40,7 +42,6 @@ TRoutePlotPane::TRoutePlotPane(QWidget* parent, RouteLookup route, PlotMaker mak
     : QWidget(parent), route_(std::move(route)), makePlot_(std::move(makePlot))
 {
     setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(false);
     setMinimumSize(120, 120);
     setAccessibleName(QString::fromLatin1(kAccessibleName));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -54,6 +55,9 @@ void TRoutePlotPane::Follow(const RouteChange& change)
         Describe();
     else if (change.kind != Kind::Description && change.kind != Kind::Selection)
         stale_ = true;
+    // Another route is shown whole, wherever the last one was looked at.
+    if (change.kind == Kind::Reset)
+        followsFit_ = true;
     // Out of sight, the work waits until the pane is shown.
     if (isVisible())
         CatchUp();
@@ -332,6 +336,8 @@ std::string TRoutePlotPane::SvgPicture()
     svg.setOutputDevice(&bytes);
     svg.setSize(size());
     svg.setViewBox(QRect(QPoint(0, 0), size()));
+    // Names as large beside their marks as on the screen.
+    svg.setResolution(logicalDpiX());
     svg.setTitle(QStringLiteral("Route plot"));
     svg.setDescription(accessibleDescription());
     {

@@ -84,7 +84,6 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     MakePanes();
     OpenAtLineSize();
     RestorePlacement();
-    RestorePanes();
     connect(this, &kmf::TWindow::Closed, this, &TRouteWindow::SavePlacement);
     connect(this, &kmf::TWindow::Closed, this, &TRouteWindow::SavePanes);
     Waypoints = std::make_unique<TWaypointArray>();
@@ -114,6 +113,8 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     UpdateTitle(false);
     WaypointFormat = kmf::RegisterClipboardFormat(kWaypointFormatName);
     DragAcceptFiles(true);
+    // Once there is a route for a pane brought back to draw.
+    RestorePanes();
 }
 
 TRouteWindow::~TRouteWindow()

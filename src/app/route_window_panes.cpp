@@ -83,7 +83,7 @@ void TRouteWindow::ViewPlot()
     ShowPaneItems();
 }
 
-RoutePlot TRouteWindow::PlotOfRoute() const { return RoutePlot::relative(*Waypoints); }
+RoutePlot TRouteWindow::PlotOfRoute() const { return Waypoints ? RoutePlot::relative(*Waypoints) : RoutePlot(); }
 
 void TRouteWindow::SelectLine(int index)
 {

@@ -1,4 +1,6 @@
 #include <QAccessible>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QDockWidget>
 #include <QHelpEvent>
 #include <QImage>
@@ -246,7 +248,18 @@ TEST_F(RoutePlotPaneTest, TheSvgHoldsOnePathThroughTheLegsAndEveryNameShown)
     kmf::ScopedModalAnswers answers;
     const std::string chosen = settingsFolder.file("plot");
     answers.queueFileDialog(chosen);
-    QMetaObject::invokeMethod(&pane(), &TRoutePlotPane::SavePictureAsked);
+    // The pane's context menu, as a right-click opens it.
+    QString item;
+    const kmf::test::Later choose(0, [&item] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            item = menu->actions().value(0)->text();
+            menu->actions().value(0)->trigger();
+            menu->close();
+        }
+    });
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(10, 10), pane().mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&pane(), &rightClick);
+    EXPECT_EQ(item, QStringLiteral("Save Plot As..."));
     ASSERT_EQ(answers.fileDialogs().size(), 1u);
     EXPECT_EQ(answers.fileDialogs()[0].caption, "Save Plot As");
     EXPECT_TRUE(answers.messageBoxes().empty());
