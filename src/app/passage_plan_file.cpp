@@ -24,8 +24,8 @@ std::size_t extensionDot(const std::string& path)
     return dot != std::string::npos && dot > start ? dot : std::string::npos;
 }
 
-// The UTF-8 of the code page's upper half, as the one conversion of the
-// window layer gives it.
+}  // namespace
+
 const HighByteSpelling& utf8OfAnsi()
 {
     static const HighByteSpelling spelling = [] {
@@ -38,8 +38,6 @@ const HighByteSpelling& utf8OfAnsi()
     }();
     return spelling;
 }
-
-}  // namespace
 
 LocalZone::LocalZone() : zone_(QTimeZone::systemTimeZone()) {}
 
@@ -77,23 +75,27 @@ std::string passagePlanFile(const TWaypointArray& route, const std::optional<QDa
     return passagePlanCsv(route, start, &utf8OfAnsi());
 }
 
-std::string proposedPlanPath(const std::string& routePath)
+std::string proposedExportPath(const std::string& routePath, std::string_view extension)
 {
     if (routePath.empty())
         return {};
     const std::size_t dot = extensionDot(routePath);
-    return routePath.substr(0, dot) + ".csv";
+    return routePath.substr(0, dot) + "." + std::string(extension);
 }
 
-std::string withCsvExtension(std::string path)
+std::string proposedPlanPath(const std::string& routePath) { return proposedExportPath(routePath, "csv"); }
+
+std::string withExtension(std::string path, std::string_view extension)
 {
     const std::size_t dot = extensionDot(path);
     if (dot == std::string::npos)
-        return path + ".csv";
+        return path + "." + std::string(extension);
     // "plan." names no extension either.
     if (dot + 1 == path.size())
-        return path + "csv";
+        return path + std::string(extension);
     return path;
 }
+
+std::string withCsvExtension(std::string path) { return withExtension(std::move(path), "csv"); }
 
 }  // namespace keelmark

@@ -8,12 +8,9 @@
 
 #include "model/passage_plan.h"
 #include "model/waypoint_array.h"
+#include "persist/code_page_text.h"
 
 namespace keelmark {
-
-// How each byte from 0x80 up is written out, such as its UTF-8; the bytes
-// below are ASCII and written as they are.
-using HighByteSpelling = std::array<std::string, 128>;
 
 // Appends one record of RFC 4180 text: the fields joined by commas and ended
 // by CR LF; a field holding a comma, a double quote or a line break goes in

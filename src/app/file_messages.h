@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace keelmark {
+
+// Every file message: what went wrong, why in brackets, then the file itself.
+std::string fileMessage(std::string_view what, std::string_view reason, const std::string& path);
+
+// The system's words for an errno value; empty for none.
+std::string systemReason(int systemError);
+
+}  // namespace keelmark
