@@ -63,21 +63,25 @@ void TRouteWindow::EditVoyage()
     TVoyageDialog dialog(this, resources::voyageDialog(), entry);
     if (dialog.Execute() != kmf::IDOK)
         return;
-    EditHistory->push(new edits::SetVoyage(*this, edits::kVoyageStep, voyageOf(entry, CurrentVoyage),
-                                           WaypointList->SelectedIndex()));
+    // OK on what was there is no step, and keeps what Redo would bring back.
+    const Voyage voyage = voyageOf(entry, CurrentVoyage);
+    if (voyage != CurrentVoyage)
+        EditHistory->push(new edits::SetVoyage(*this, edits::kVoyageStep, voyage, WaypointList->SelectedIndex()));
 }
 
 void TRouteWindow::ExportGpxRoute()
 {
     if (Waypoints->count() == 0) {
-        kmf::MessageBox(this, "The route has no waypoints to export.", kProductName, kmf::MB_OK | kmf::MB_ICONINFORMATION);
+        kmf::MessageBox(this, "The route has no waypoints to export.", kProductName,
+                        kmf::MB_OK | kmf::MB_ICONINFORMATION);
         return;
     }
     if (!CurrentVoyage.start) {
-        const int answer = kmf::MessageBox(
-            this, "The route has no start position, so its waypoints cannot be placed on a chart.\n"
-                  "Do you want to set the start position now?",
-            kProductName, kmf::MB_YESNO | kmf::MB_ICONQUESTION);
+        const int answer =
+            kmf::MessageBox(this,
+                            "The route has no start position, so its waypoints cannot be placed on a chart.\n"
+                            "Do you want to set the start position now?",
+                            kProductName, kmf::MB_YESNO | kmf::MB_ICONQUESTION);
         if (answer != kmf::IDYES)
             return;
         EditVoyage();

@@ -5,8 +5,8 @@
 
 namespace keelmark {
 
-TLegSpeedDialog::TLegSpeedDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate,
-                                 TWaypointEntry& entry, std::string speedUnit)
+TLegSpeedDialog::TLegSpeedDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate, TWaypointEntry& entry,
+                                 std::string speedUnit)
     : TValidatingDialog(parent, dialogTemplate), speedUnit_(std::move(speedUnit))
 {
     BindText(ID_LEGSPEED, entry.Speed.field().data(), entry.Speed.capacity);

@@ -25,8 +25,10 @@ bool isBlank(std::string_view text) { return text.find_first_not_of(" \t") == st
 
 std::string coordinateHelp(Axis axis)
 {
-    return axis == Axis::Latitude ? "Write it as 50\xB0" "09.5'N, 50 09.5 N or 50.1583, or leave it empty."
-                                  : "Write it as 005\xB0" "04.2'W, 005 04.2 W or -5.07, or leave it empty.";
+    return axis == Axis::Latitude ? "Write it as 50\xB0"
+                                    "09.5'N, 50 09.5 N or 50.1583, or leave it empty."
+                                  : "Write it as 005\xB0"
+                                    "04.2'W, 005 04.2 W or -5.07, or leave it empty.";
 }
 
 }  // namespace

@@ -19,9 +19,11 @@ bool isPlace(double latitude, double longitude)
 
 }  // namespace
 
+// The nautical miles as the list shows them, a float product: a distance
+// typed as 60 nm comes back as 60 exactly.
 double metresOfStoredDistance(float statuteMiles)
 {
-    return static_cast<double>(statuteMiles) * static_cast<double>(kNauticalMilesPerMile) * kMetresPerNauticalMile;
+    return static_cast<double>(statuteMiles * kNauticalMilesPerMile) * kMetresPerNauticalMile;
 }
 
 float storedDistanceOfMetres(double metres)

@@ -10,8 +10,8 @@
 namespace keelmark {
 
 // The metres a stored distance runs: a stored mile is 0.8684 nautical miles of
-// 1,852 m, the factor the list shows nautical miles with, so that a distance
-// typed in nautical miles lands exactly that far.
+// 1,852 m, worked as the list shows nautical miles, so that a distance typed
+// in nautical miles lands exactly that far.
 double metresOfStoredDistance(float statuteMiles);
 // The stored distance of a run of `metres`, as a distance typed in nautical
 // miles is stored.

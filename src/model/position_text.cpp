@@ -164,7 +164,8 @@ std::string coordinateText(double degrees, Axis axis)
 
 std::string positionText(const GeoPosition& position)
 {
-    return coordinateText(position.latitude, Axis::Latitude) + " " + coordinateText(position.longitude, Axis::Longitude);
+    return coordinateText(position.latitude, Axis::Latitude) + " "
+           + coordinateText(position.longitude, Axis::Longitude);
 }
 
 }  // namespace keelmark

@@ -70,7 +70,9 @@ public:
     std::size_t lineAt(std::ptrdiff_t offset) const
     {
         const std::size_t end = offset < 0 ? 0 : std::min(static_cast<std::size_t>(offset), bytes_.size());
-        return 1 + static_cast<std::size_t>(std::count(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+        return 1
+               + static_cast<std::size_t>(
+                   std::count(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
     }
 
 private:

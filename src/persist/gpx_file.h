@@ -35,8 +35,8 @@ struct GpxError {
 };
 
 struct GpxRead {
-    GpxRoute route;       // its points at most `maxPoints`
-    bool fromRoute = false;  // the points are the first <rte>'s, not the <wpt> list
+    GpxRoute route;                 // its points at most `maxPoints`
+    bool fromRoute = false;         // the points are the first <rte>'s, not the <wpt> list
     std::size_t pointsLeftOut = 0;  // points past `maxPoints`
     std::optional<GpxError> error;  // set: nothing of the route is to be used
 };

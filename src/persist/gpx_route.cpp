@@ -74,7 +74,8 @@ GpxImport routeOfGpx(const GpxRoute& gpx, float storedSpeed, const HighByteSpell
             const RhumbLeg leg = rhumbLegBetween(gpx.points[i - 1].position, gpx.points[i].position);
             waypoint->distance = storedDistanceOfMetres(leg.metres);
             // A leg of no length has no heading to steer.
-            waypoint->heading = waypoint->distance > 0.0f ? normalizeHeading(static_cast<float>(leg.trueHeading)) : 0.0f;
+            waypoint->heading =
+                waypoint->distance > 0.0f ? normalizeHeading(static_cast<float>(leg.trueHeading)) : 0.0f;
             waypoint->speed = storedSpeed;
         }
         if (!imported.waypoints->add(std::move(waypoint)))

@@ -54,8 +54,8 @@ bool TVoyageRecord::loadFields(TObjectReader& reader)
 void TVoyageRecord::storeFields(TObjectWriter& writer) const
 {
     writer.putByte(kFormat);
-    writer.putByte(static_cast<std::uint8_t>((voyage.departureUtcSeconds ? kHasDeparture : 0)
-                                             | (voyage.start ? kHasStart : 0)));
+    writer.putByte(
+        static_cast<std::uint8_t>((voyage.departureUtcSeconds ? kHasDeparture : 0) | (voyage.start ? kHasStart : 0)));
     if (voyage.departureUtcSeconds)
         putQuad(writer, std::bit_cast<std::uint64_t>(*voyage.departureUtcSeconds));
     if (voyage.start) {

@@ -133,7 +133,9 @@ TEST(EditSteps, TheVoyageSwapsWholeAndKeepsTheSelectedLine)
     history.undo();
     EXPECT_EQ(route.voyage.departureUtcSeconds, 1'781'430'300);
     EXPECT_FALSE(route.voyage.start);
-    EXPECT_EQ(route.takeShown(), (Shown{"voyage -1 select 1", "voyage -1 select 1"}));
+    history.redo();
+    EXPECT_EQ(route.voyage, set);
+    EXPECT_EQ(route.takeShown(), (Shown{"voyage -1 select 1", "voyage -1 select 1", "voyage -1 select 1"}));
     // The same voyage again changes nothing, and is no step.
     history.push(new SetVoyage(route, "Departure and Start Position", route.voyage, 1));
     EXPECT_EQ(history.count(), 1);
