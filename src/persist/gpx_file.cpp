@@ -41,9 +41,15 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+// All the text directly inside the first child of that name, however the
+// document splits it (character data, CDATA sections, comments between).
 std::string childText(const pugi::xml_node& parent, std::string_view name)
 {
-    return std::string(trimmed(firstChild(parent, name).child_value()));
+    std::string text;
+    for (pugi::xml_node part = firstChild(parent, name).first_child(); part; part = part.next_sibling())
+        if (part.type() == pugi::node_pcdata || part.type() == pugi::node_cdata)
+            text += part.value();
+    return std::string(trimmed(text));
 }
 
 // An xsd:decimal: a sign, digits and a fraction; no exponent, no "nan".
@@ -146,8 +152,8 @@ GpxRead readGpx(std::string_view bytes, std::size_t maxPoints)
 {
     const LineCounter lines(bytes);
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
+    const pugi::xml_parse_result parsed = document.load_buffer(
+        bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata, pugi::encoding_auto);
     if (!parsed)
         return refused(lines.lineAt(parsed.offset), std::string("not well-formed XML: ") + parsed.description());
 

@@ -42,7 +42,8 @@ TEST(DeadReckoning, EachLegLandsWhereTheRhumbLineOfItsHeadingAndDistanceEnds)
         {"along the equator, west", {0.0, 0.0}, {{270.0f, 600.0f}}},
         {"across the antimeridian", {-17.0, 179.5}, {{90.0f, 60.0f}, {100.0f, 30.0f}}},
         {"near a pole", {89.0, 20.0}, {{45.0f, 40.0f}}},
-        {"a long ocean route", {50.15, -5.07},
+        {"a long ocean route",
+         {50.15, -5.07},
          {{250.0f, 400.0f}, {235.0f, 900.0f}, {260.0f, 1200.0f}, {270.0f, 450.0f}}},
     };
     for (const Case& c : cases) {
@@ -120,8 +121,8 @@ TEST(DeadReckoning, ARhumbLegBetweenTwoPlacesIsTheReferenceOne)
 {
     const GeoPosition falmouth{50.158333, -5.07}, bermuda{32.3, -64.78};
     const RhumbLeg leg = rhumbLegBetween(falmouth, bermuda);
-    const ReferenceLeg reference = referenceRhumb(falmouth.latitude, falmouth.longitude, bermuda.latitude,
-                                                  bermuda.longitude);
+    const ReferenceLeg reference =
+        referenceRhumb(falmouth.latitude, falmouth.longitude, bermuda.latitude, bermuda.longitude);
     EXPECT_NEAR(leg.trueHeading, reference.heading, 1e-7);
     EXPECT_NEAR(leg.metres, reference.metres, 1e-3);
     // A stored distance comes back as the metres it was made from.

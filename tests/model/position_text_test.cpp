@@ -15,12 +15,16 @@ TEST(PositionText, ReadsTheFormsSailorsWrite)
         Axis axis;
         double degrees;
     } cases[] = {
-        {"50\xB0" "09.5'N", Axis::Latitude, 50.0 + 9.5 / 60.0},
+        {"50\xB0"
+         "09.5'N",
+         Axis::Latitude, 50.0 + 9.5 / 60.0},
         {"50 09.5 N", Axis::Latitude, 50.0 + 9.5 / 60.0},
         {"50.1583", Axis::Latitude, 50.1583},
         {"-5.07", Axis::Longitude, -5.07},
         {"005 04.2 W", Axis::Longitude, -(5.0 + 4.2 / 60.0)},
-        {"  005\xB0" "04.20'w  ", Axis::Longitude, -(5.0 + 4.2 / 60.0)},
+        {"  005\xB0"
+         "04.20'w  ",
+         Axis::Longitude, -(5.0 + 4.2 / 60.0)},
         {"N 50 09.5", Axis::Latitude, 50.0 + 9.5 / 60.0},
         {"33 52 S", Axis::Latitude, -(33.0 + 52.0 / 60.0)},
         {"151E", Axis::Longitude, 151.0},
@@ -74,15 +78,23 @@ TEST(PositionText, RefusesWhatIsNoPositionAndSaysWhy)
 
 TEST(PositionText, ShowsDegreesAndMinutesToTheHundredth)
 {
-    EXPECT_EQ(positionText({50.0 + 9.5 / 60.0, -(5.0 + 4.2 / 60.0)}), "50\xB0" "09.50'N 005\xB0" "04.20'W");
-    EXPECT_EQ(coordinateText(-33.8688, Axis::Latitude), "33\xB0" "52.13'S");
-    EXPECT_EQ(coordinateText(151.2093, Axis::Longitude), "151\xB0" "12.56'E");
+    EXPECT_EQ(positionText({50.0 + 9.5 / 60.0, -(5.0 + 4.2 / 60.0)}), "50\xB0"
+                                                                      "09.50'N 005\xB0"
+                                                                      "04.20'W");
+    EXPECT_EQ(coordinateText(-33.8688, Axis::Latitude), "33\xB0"
+                                                        "52.13'S");
+    EXPECT_EQ(coordinateText(151.2093, Axis::Longitude), "151\xB0"
+                                                         "12.56'E");
     // A minute that rounds up to 60 carries into the degree.
-    EXPECT_EQ(coordinateText(49.99999, Axis::Latitude), "50\xB0" "00.00'N");
+    EXPECT_EQ(coordinateText(49.99999, Axis::Latitude), "50\xB0"
+                                                        "00.00'N");
     // No hemisphere of its own for nothing, and no "S" for a latitude that rounds to 0.
-    EXPECT_EQ(coordinateText(0.0, Axis::Latitude), "00\xB0" "00.00'N");
-    EXPECT_EQ(coordinateText(-0.00000001, Axis::Longitude), "000\xB0" "00.00'E");
-    EXPECT_EQ(coordinateText(-180.0, Axis::Longitude), "180\xB0" "00.00'W");
+    EXPECT_EQ(coordinateText(0.0, Axis::Latitude), "00\xB0"
+                                                   "00.00'N");
+    EXPECT_EQ(coordinateText(-0.00000001, Axis::Longitude), "000\xB0"
+                                                            "00.00'E");
+    EXPECT_EQ(coordinateText(-180.0, Axis::Longitude), "180\xB0"
+                                                       "00.00'W");
 }
 
 TEST(PositionText, WhatIsShownReadsBackToTheHundredthOfAMinute)

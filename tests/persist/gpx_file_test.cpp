@@ -55,8 +55,10 @@ TEST(GpxFile, TheRouteIsNamedAndEachLegDescribedAsTheListShowsIt)
 
 TEST(GpxFile, ReadsTheFirstRouteOrElseTheWaypoints)
 {
-    const std::string head11 = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n";
-    const std::string head10 = "<?xml version=\"1.0\"?>\n<gpx version=\"1.0\" xmlns=\"http://www.topografix.com/GPX/1/0\">\n";
+    const std::string head11 =
+        "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n";
+    const std::string head10 =
+        "<?xml version=\"1.0\"?>\n<gpx version=\"1.0\" xmlns=\"http://www.topografix.com/GPX/1/0\">\n";
     struct Case {
         const char* what;
         std::string text;
@@ -64,23 +66,31 @@ TEST(GpxFile, ReadsTheFirstRouteOrElseTheWaypoints)
         std::string names;  // the points' names, then their latitudes
         std::string routeName;
     } cases[] = {
-        {"GPX 1.1 route", head11 + "<rte><name>R</name><rtept lat=\"1.5\" lon=\"2\"><name> A </name></rtept>"
-                                   "<rtept lat=\"-3\" lon=\"-179.25\"><name>B</name></rtept></rte></gpx>",
+        {"GPX 1.1 route",
+         head11
+             + "<rte><name>R</name><rtept lat=\"1.5\" lon=\"2\"><name> A </name></rtept>"
+               "<rtept lat=\"-3\" lon=\"-179.25\"><name>B</name></rtept></rte></gpx>",
          true, "A@1.5 B@-3", "R"},
-        {"GPX 1.0 route", head10 + "<rte><rtept lat=\"10\" lon=\"20\"/><rtept lat=\"11\" lon=\"20\"/></rte></gpx>", true,
-         "@10 @11", ""},
-        {"waypoints only", head11 + "<wpt lat=\"5\" lon=\"6\"><name>W1</name></wpt><wpt lat=\"7\" lon=\"8\">"
-                                    "<name>W2</name></wpt></gpx>",
+        {"GPX 1.0 route", head10 + "<rte><rtept lat=\"10\" lon=\"20\"/><rtept lat=\"11\" lon=\"20\"/></rte></gpx>",
+         true, "@10 @11", ""},
+        {"waypoints only",
+         head11
+             + "<wpt lat=\"5\" lon=\"6\"><name>W1</name></wpt><wpt lat=\"7\" lon=\"8\">"
+               "<name>W2</name></wpt></gpx>",
          false, "W1@5 W2@7", ""},
         {"the first route, not the waypoints or the second route",
-         head11 + "<wpt lat=\"5\" lon=\"6\"/><rte><rtept lat=\"1\" lon=\"1\"><name>First</name></rtept></rte>"
-                  "<rte><rtept lat=\"2\" lon=\"2\"/></rte></gpx>",
+         head11
+             + "<wpt lat=\"5\" lon=\"6\"/><rte><rtept lat=\"1\" lon=\"1\"><name>First</name></rtept></rte>"
+               "<rte><rtept lat=\"2\" lon=\"2\"/></rte></gpx>",
          true, "First@1", ""},
-        {"a namespace prefix", "<g:gpx xmlns:g=\"http://www.topografix.com/GPX/1/1\"><g:rte><g:rtept lat=\"1\" "
-                               "lon=\"2\"><g:name>P</g:name></g:rtept></g:rte></g:gpx>",
+        {"a namespace prefix",
+         "<g:gpx xmlns:g=\"http://www.topografix.com/GPX/1/1\"><g:rte><g:rtept lat=\"1\" "
+         "lon=\"2\"><g:name>P</g:name></g:rtept></g:rte></g:gpx>",
          true, "P@1", ""},
-        {"tracks are not routes", head11 + "<trk><trkseg><trkpt lat=\"9\" lon=\"9\"/></trkseg></trk>"
-                                           "<wpt lat=\"4\" lon=\"4\"/></gpx>",
+        {"tracks are not routes",
+         head11
+             + "<trk><trkseg><trkpt lat=\"9\" lon=\"9\"/></trkseg></trk>"
+               "<wpt lat=\"4\" lon=\"4\"/></gpx>",
          false, "@4", ""},
     };
     for (const Case& c : cases) {
@@ -117,8 +127,9 @@ TEST(GpxFile, DamagedOrForeignFilesGiveNoRouteAndSayWhereAndWhy)
          "its route has no points"},
         {"a latitude past the pole", "<gpx>\n<rte>\n<rtept lat=\"1\" lon=\"1\"/>\n<rtept lat=\"90.5\" lon=\"1\"/>", 4,
          "not well-formed XML"},
-        {"a latitude past the pole, well formed", "<gpx>\n<rte>\n<rtept lat=\"1\" lon=\"1\"/>\n"
-                                                  "<rtept lat=\"90.5\" lon=\"1\"/></rte></gpx>",
+        {"a latitude past the pole, well formed",
+         "<gpx>\n<rte>\n<rtept lat=\"1\" lon=\"1\"/>\n"
+         "<rtept lat=\"90.5\" lon=\"1\"/></rte></gpx>",
          4, "a point without a latitude"},
         {"no longitude", "<gpx><wpt lat=\"1\"/></gpx>", 1, "a point without a latitude"},
         {"a longitude in words", "<gpx>\n\n<wpt lat=\"1\" lon=\"east\"/></gpx>", 3, "a point without a latitude"},
@@ -151,7 +162,10 @@ TEST(GpxFile, NamesComeIntoTheCodePageOrBecomeQuestionMarks)
 {
     GpxRoute gpx;
     gpx.name = "From \xC3\x86r\xC3\xB8 to \xE6\x9D\xB1\xE4\xBA\xAC";
-    gpx.points = {{{55.0, 10.0}, "\xC3\x86r\xC3\xB8sk\xC3\xB8" "bing", ""},
+    gpx.points = {{{55.0, 10.0},
+                   "\xC3\x86r\xC3\xB8sk\xC3\xB8"
+                   "bing",
+                   ""},
                   {{55.1, 10.1}, "\xC5\xA0kofja Loka", ""},
                   {{55.2, 10.2}, "\xE6\x9D\xB1\xE4\xBA\xAC", ""},
                   {{55.3, 10.3}, std::string(70, 'x'), ""},
@@ -160,7 +174,8 @@ TEST(GpxFile, NamesComeIntoTheCodePageOrBecomeQuestionMarks)
     const GpxImport imported = routeOfGpx(gpx, 6.0f, latin1());
     ASSERT_EQ(imported.waypoints->count(), 6u);
     const auto name = [&](int i) { return std::string(imported.waypoints->waypointAt(i).name.view()); };
-    EXPECT_EQ(name(0), "\xC6r\xF8sk\xF8" "bing");
+    EXPECT_EQ(name(0), "\xC6r\xF8sk\xF8"
+                       "bing");
     EXPECT_EQ(name(1), "?kofja Loka");
     EXPECT_EQ(name(2), "??");
     EXPECT_EQ(name(3), std::string(65, 'x'));
@@ -175,7 +190,8 @@ TEST(GpxFile, NamesComeIntoTheCodePageOrBecomeQuestionMarks)
 TEST(GpxFile, EachPointAfterTheFirstIsALegAlongTheRhumbLineToIt)
 {
     GpxRoute gpx;
-    gpx.points = {{{50.0, -5.0}, "A", ""}, {{51.0, -5.0}, "B", ""}, {{51.0, -5.0}, "Same", ""}, {{51.0, -4.0}, "C", ""}};
+    gpx.points = {
+        {{50.0, -5.0}, "A", ""}, {{51.0, -5.0}, "B", ""}, {{51.0, -5.0}, "Same", ""}, {{51.0, -4.0}, "C", ""}};
     const GpxImport imported = routeOfGpx(gpx, 6.0f, latin1());
     const TWaypointArray& legs = *imported.waypoints;
     ASSERT_EQ(legs.count(), 4u);
