@@ -66,13 +66,14 @@ int LocalZone::offsetAt(std::int64_t utcSeconds) const
     return offset_;
 }
 
-std::string passagePlanFile(const TWaypointArray& route, const std::optional<QDateTime>& departure)
+std::string passagePlanFile(const TWaypointArray& route, const std::optional<QDateTime>& departure,
+                            std::optional<GeoPosition> startFix)
 {
     const LocalZone zone;
     std::optional<Departure> start;
     if (departure)
         start = Departure{departure->toSecsSinceEpoch(), &zone};
-    return passagePlanCsv(route, start, &utf8OfAnsi());
+    return passagePlanCsv(route, start, &utf8OfAnsi(), startFix);
 }
 
 std::string proposedExportPath(const std::string& routePath, std::string_view extension)

@@ -26,8 +26,10 @@ private:
     mutable int offset_ = 0;
 };
 
-// The passage plan file: the plan as CSV, in UTF-8 as spreadsheets read it.
-std::string passagePlanFile(const TWaypointArray& route, const std::optional<QDateTime>& departure);
+// The passage plan file: the plan as CSV, in UTF-8 as spreadsheets read it;
+// with a start fix, each waypoint's position too.
+std::string passagePlanFile(const TWaypointArray& route, const std::optional<QDateTime>& departure,
+                            std::optional<GeoPosition> startFix = std::nullopt);
 
 // The UTF-8 of the code page's upper half, as the one conversion of the
 // window layer gives it.

@@ -20,7 +20,8 @@ void TRouteWindow::ExportPassagePlan()
         this, "Export Passage Plan", Unnamed ? std::string() : proposedPlanPath(FileName), "CSV files (*.csv)", "csv");
     if (!picked)
         return;
-    const std::string plan = passagePlanFile(*Waypoints, parseDeparture(departure.Departure.view()));
+    const std::string plan =
+        passagePlanFile(*Waypoints, parseDeparture(departure.Departure.view()), CurrentVoyage.start);
     const std::string path = withCsvExtension(*picked);
     ReportWrite(replaceFileAtomically(path, plan), path);
 }

@@ -21,8 +21,9 @@ void appendCsvRecord(std::string& out, std::span<const std::string_view> fields,
                      const HighByteSpelling* spelling = nullptr);
 
 // The passage plan of the route as CSV, a record for each row; its texts are
-// in the code page like every text of the route, or spelled as given.
+// in the code page like every text of the route, or spelled as given. With a
+// start fix each row ends with the waypoint's latitude and longitude.
 std::string passagePlanCsv(const TWaypointArray& route, std::optional<Departure> departure,
-                           const HighByteSpelling* spelling = nullptr);
+                           const HighByteSpelling* spelling = nullptr, std::optional<GeoPosition> start = std::nullopt);
 
 }  // namespace keelmark

@@ -64,7 +64,10 @@ TEST_F(VoyageGpxTest, TheDialogSetsDepartureAndStartAsOneUndoStepThatMarksTheRou
     std::vector<RouteChange> announced;
     QObject::connect(window.get(), &TRouteWindow::ChangeAnnounced,
                      [&](const RouteChange& change) { announced.push_back(change); });
-    setVoyage({{"2026-06-14 09:45", "50\xB0" "09.5'N", "005 04.2 W"}});
+    setVoyage({{"2026-06-14 09:45",
+                "50\xB0"
+                "09.5'N",
+                "005 04.2 W"}});
     const Voyage& voyage = window->RouteVoyage();
     ASSERT_TRUE(voyage.start);
     EXPECT_DOUBLE_EQ(voyage.start->latitude, kLatitude);
@@ -78,8 +81,10 @@ TEST_F(VoyageGpxTest, TheDialogSetsDepartureAndStartAsOneUndoStepThatMarksTheRou
     // The dialog shows what is set as sailors write it.
     const int steps = window->History().count();
     const auto looking = kmf::test::WhenModal<TVoyageDialog>([&](TVoyageDialog& dialog) {
-        EXPECT_EQ(edit(dialog, ID_LATITUDE)->text().toStdString(), "50\xC2\xB0" "09.50'N");
-        EXPECT_EQ(edit(dialog, ID_LONGITUDE)->text().toStdString(), "005\xC2\xB0" "04.20'W");
+        EXPECT_EQ(edit(dialog, ID_LATITUDE)->text().toStdString(), "50\xC2\xB0"
+                                                                   "09.50'N");
+        EXPECT_EQ(edit(dialog, ID_LONGITUDE)->text().toStdString(), "005\xC2\xB0"
+                                                                    "04.20'W");
         EXPECT_EQ(edit(dialog, ID_DEPARTURE)->text().toStdString(), "2026-06-14 09:45");
         QTest::keyClick(edit(dialog, ID_LATITUDE), Qt::Key_Return);
     });
@@ -101,8 +106,7 @@ TEST_F(VoyageGpxTest, AFieldThatIsNoPositionIsRefusedSayingWhyAndTheDialogStays)
     ASSERT_EQ(answers.messageBoxes().size(), 3u);
     EXPECT_EQ(answers.messageBoxes()[0].caption, "Input Error");
     EXPECT_EQ(answers.messageBoxes()[0].text.substr(0, 42), "Start latitude: a latitude is at most 90\xB0.");
-    EXPECT_EQ(answers.messageBoxes()[1].text.substr(0, 54),
-              "Start longitude: a longitude is east or west: E or W.\n");
+    EXPECT_EQ(answers.messageBoxes()[1].text.substr(0, 54), "Start longitude: a longitude is east or west: E or W.\n");
     EXPECT_EQ(answers.messageBoxes()[2].text,
               "A start position needs both its latitude and its longitude, or neither.");
     ASSERT_TRUE(window->RouteVoyage().start);
@@ -175,6 +179,24 @@ TEST_F(VoyageGpxTest, ALegPastThePoleIsNamedAndNothingIsWritten)
     ASSERT_EQ(answers.messageBoxes().size(), 1u);
     EXPECT_EQ(answers.messageBoxes()[0].text.substr(0, 14), "Leg 2 (to Dock");
     EXPECT_TRUE(answers.fileDialogs().empty());
+}
+
+TEST_F(VoyageGpxTest, ThePassagePlanTellsEachWaypointsPositionOnceAStartFixIsSet)
+{
+    setVoyage({{"", "50 09.5 N", "005 04.2 W"}});
+    answers.queueFileDialog(file("plan.csv"));
+    const auto answering = kmf::test::WhenModal<TDepartureDialog>(
+        [&](TDepartureDialog& dialog) { QTest::keyClick(edit(dialog, ID_DEPARTURE), Qt::Key_Return); });
+    window->MenuItemAction(CM_EXPORTPLAN)->trigger();
+    const std::string csv = testing::readWholeFile(file("plan.csv"));
+    EXPECT_TRUE(csv.starts_with("Leg,Waypoint,Heading,Distance (mi),Speed (mph),Leg time,Distance run (mi),Time run,"
+                                "ETA,Latitude,Longitude\r\n"))
+        << csv;
+    EXPECT_NE(csv.find("0,Harbour,,,,,0.0,0:00,,50\xC2\xB0"
+                       "09.50'N,005\xC2\xB0"
+                       "04.20'W\r\n"),
+              std::string::npos)
+        << csv;
 }
 
 TEST_F(VoyageGpxTest, ImportAsksFirstThenReplacesTheRouteWithANewHistory)
