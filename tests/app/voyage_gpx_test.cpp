@@ -183,11 +183,16 @@ TEST_F(VoyageGpxTest, ALegPastThePoleIsNamedAndNothingIsWritten)
 
 TEST_F(VoyageGpxTest, ThePassagePlanTellsEachWaypointsPositionOnceAStartFixIsSet)
 {
-    setVoyage({{"", "50 09.5 N", "005 04.2 W"}});
+    setVoyage({{"2026-06-14 09:45", "50 09.5 N", "005 04.2 W"}});
     answers.queueFileDialog(file("plan.csv"));
-    const auto answering = kmf::test::WhenModal<TDepartureDialog>(
-        [&](TDepartureDialog& dialog) { QTest::keyClick(edit(dialog, ID_DEPARTURE), Qt::Key_Return); });
+    std::string proposed;
+    const auto answering = kmf::test::WhenModal<TDepartureDialog>([&](TDepartureDialog& dialog) {
+        proposed = edit(dialog, ID_DEPARTURE)->text().toStdString();
+        type(dialog, ID_DEPARTURE, "");
+        QTest::keyClick(edit(dialog, ID_DEPARTURE), Qt::Key_Return);
+    });
     window->MenuItemAction(CM_EXPORTPLAN)->trigger();
+    EXPECT_EQ(proposed, "2026-06-14 09:45") << "the departure kept with the route is proposed";
     const std::string csv = testing::readWholeFile(file("plan.csv"));
     EXPECT_TRUE(csv.starts_with("Leg,Waypoint,Heading,Distance (mi),Speed (mph),Leg time,Distance run (mi),Time run,"
                                 "ETA,Latitude,Longitude\r\n"))

@@ -58,8 +58,10 @@ TEST(PlanPositions, AStartFixAddsEachWaypointsPositionAsTheDialogShowsIt)
         EXPECT_EQ(with.rows[i + 1][kLatitude], coordinateText(positions[i]->latitude, Axis::Latitude));
         EXPECT_EQ(with.rows[i + 1][kLongitude], coordinateText(positions[i]->longitude, Axis::Longitude));
     }
-    EXPECT_EQ(with.rows[1][kLatitude], "50\xB0" "09.00'N");
-    EXPECT_EQ(with.rows[1][kLongitude], "005\xB0" "04.20'W");
+    EXPECT_EQ(with.rows[1][kLatitude], "50\xB0"
+                                       "09.00'N");
+    EXPECT_EQ(with.rows[1][kLongitude], "005\xB0"
+                                        "04.20'W");
     // The leg over the pole and every one after it have no place.
     for (std::size_t row : {3u, 4u, 5u}) {
         EXPECT_EQ(with.rows[row][kLatitude], "") << row;
