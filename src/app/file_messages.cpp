@@ -1,6 +1,6 @@
 #include "app/file_messages.h"
 
-#include "framework/ansi_text.h"
+#include "framework/system/ansi_text.h"
 #include "persist/file_error.h"
 
 namespace keelmark {

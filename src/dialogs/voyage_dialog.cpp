@@ -4,9 +4,9 @@
 #include <QTimeZone>
 
 #include "dialogs/departure_dialog.h"
-#include "framework/ansi_text.h"
-#include "framework/modal_answers.h"
-#include "framework/t_window.h"
+#include "framework/system/ansi_text.h"
+#include "framework/windows/modal_answers.h"
+#include "framework/windows/t_window.h"
 #include "model/position_text.h"
 #include "resources/command_ids.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/t_dialog.h"
+#include "framework/windows/t_dialog.h"
 #include "model/fixed_text.h"
 #include "model/voyage.h"
 

@@ -14,7 +14,7 @@
 #include "dialogs/departure_dialog.h"
 #include "dialogs/leg_speed_dialog.h"
 #include "dialogs/voyage_dialog.h"
-#include "framework/modal_answers.h"
+#include "framework/windows/modal_answers.h"
 #include "model/dead_reckoning.h"
 #include "persist/gpx_file.h"
 #include "persist/route_file.h"
@@ -26,7 +26,7 @@ namespace {
 constexpr double kLatitude = 50.0 + 9.5 / 60.0;
 constexpr double kLongitude = -(5.0 + 4.2 / 60.0);
 
-class VoyageGpxTest : public testing::PlannedRouteTest {
+class VoyageGpxTest : public test::PlannedRouteTest {
 protected:
     // View > Departure and Start Position, the three fields typed and OK
     // pressed; refusals are answered by the queue, and each is fixed by the
@@ -54,7 +54,7 @@ protected:
 
     std::string file(const char* name) const { return folder.file(name); }
 
-    testing::TempFolder folder;
+    test::TempFolder folder;
     kmf::ScopedModalAnswers answers;
 };
 
@@ -147,7 +147,7 @@ TEST_F(VoyageGpxTest, ExportWithoutAStartFixSaysSoAndOffersTheDialog)
         QTest::keyClick(edit(dialog, ID_LONGITUDE), Qt::Key_Return);
     });
     window->MenuItemAction(CM_EXPORTGPX)->trigger();
-    EXPECT_TRUE(testing::readWholeFile(file("route.gpx")).starts_with("<?xml"))
+    EXPECT_TRUE(test::readWholeFile(file("route.gpx")).starts_with("<?xml"))
         << ".gpx is added to a name typed without one";
 }
 
@@ -158,7 +158,7 @@ TEST_F(VoyageGpxTest, ExportWritesEveryWaypointAtItsDeadReckonedPosition)
     window->MenuItemAction(CM_EXPORTGPX)->trigger();
     ASSERT_EQ(answers.fileDialogs().size(), 1u);
     EXPECT_EQ(answers.fileDialogs()[0].filter, "GPX files (*.gpx)");
-    const GpxRead read = readGpx(testing::readWholeFile(file("passage.gpx")), 100);
+    const GpxRead read = readGpx(test::readWholeFile(file("passage.gpx")), 100);
     ASSERT_FALSE(read.error) << read.error->reason;
     const auto positions = deadReckoning(window->Route(), {kLatitude, kLongitude});
     ASSERT_EQ(read.route.points.size(), 3u);
@@ -193,7 +193,7 @@ TEST_F(VoyageGpxTest, ThePassagePlanTellsEachWaypointsPositionOnceAStartFixIsSet
     });
     window->MenuItemAction(CM_EXPORTPLAN)->trigger();
     EXPECT_EQ(proposed, "2026-06-14 09:45") << "the departure kept with the route is proposed";
-    const std::string csv = testing::readWholeFile(file("plan.csv"));
+    const std::string csv = test::readWholeFile(file("plan.csv"));
     EXPECT_TRUE(csv.starts_with("Leg,Waypoint,Heading,Distance (mi),Speed (mph),Leg time,Distance run (mi),Time run,"
                                 "ETA,Latitude,Longitude\r\n"))
         << csv;
@@ -207,11 +207,11 @@ TEST_F(VoyageGpxTest, ThePassagePlanTellsEachWaypointsPositionOnceAStartFixIsSet
 TEST_F(VoyageGpxTest, ImportAsksFirstThenReplacesTheRouteWithANewHistory)
 {
     const std::string path = file("chartplotter.gpx");
-    testing::writeWholeFile(path, "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"plotter\" "
-                                  "xmlns=\"http://www.topografix.com/GPX/1/1\"><rte><name>From Falmouth to Fowey</name>"
-                                  "<rtept lat=\"50.15\" lon=\"-5.05\"><name>Falmouth</name></rtept>"
-                                  "<rtept lat=\"50.3\" lon=\"-4.63\"><name>Fowey \xC5\x81</name></rtept>"
-                                  "</rte></gpx>\n");
+    test::writeWholeFile(path, "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" creator=\"plotter\" "
+                               "xmlns=\"http://www.topografix.com/GPX/1/1\"><rte><name>From Falmouth to Fowey</name>"
+                               "<rtept lat=\"50.15\" lon=\"-5.05\"><name>Falmouth</name></rtept>"
+                               "<rtept lat=\"50.3\" lon=\"-4.63\"><name>Fowey \xC5\x81</name></rtept>"
+                               "</rte></gpx>\n");
     ASSERT_TRUE(window->IsRouteChanged());
     answers.queueMessageBox(kmf::IDNO);  // the unsaved route goes
     answers.queueFileDialog(path);
@@ -245,7 +245,7 @@ TEST_F(VoyageGpxTest, ImportAsksFirstThenReplacesTheRouteWithANewHistory)
 TEST_F(VoyageGpxTest, ADamagedFileLeavesTheRouteAsItWasAndSaysWhyWithTheLine)
 {
     const std::string path = file("damaged.gpx");
-    testing::writeWholeFile(path, "<gpx>\n<rte>\n<rtept lat=\"1\" lon=\"2\">\n</rte>\n</gpx>\n");
+    test::writeWholeFile(path, "<gpx>\n<rte>\n<rtept lat=\"1\" lon=\"2\">\n</rte>\n</gpx>\n");
     const std::vector<std::string> before = lines();
     answers.queueMessageBox(kmf::IDNO);
     answers.queueFileDialog(path);

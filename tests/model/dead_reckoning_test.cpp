@@ -9,7 +9,7 @@
 #include "model/leg_arithmetic.h"
 #include "rhumb_reference.h"
 
-namespace keelmark::testing {
+namespace keelmark::test {
 namespace {
 
 struct Leg {
@@ -131,4 +131,4 @@ TEST(DeadReckoning, ARhumbLegBetweenTwoPlacesIsTheReferenceOne)
 }
 
 }  // namespace
-}  // namespace keelmark::testing
+}  // namespace keelmark::test

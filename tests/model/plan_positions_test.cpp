@@ -8,12 +8,12 @@
 #include "model/dead_reckoning.h"
 #include "model/passage_plan.h"
 #include "model/position_text.h"
-#include "model_fixtures.h"
+#include "support/model_fixtures.h"
 
 namespace keelmark {
 namespace {
 
-using testing::addStored;
+using test::addStored;
 
 constexpr std::size_t kLatitude = kPlanColumns;
 constexpr std::size_t kLongitude = kPlanColumns + 1;

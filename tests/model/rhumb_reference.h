@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace keelmark::testing {
+namespace keelmark::test {
 
 inline constexpr double kWgs84A = 6378137.0;
 inline constexpr double kWgs84F = 1.0 / 298.257223563;
@@ -63,4 +63,4 @@ inline ReferenceLeg referenceRhumb(double lat1, double lon1, double lat2, double
     return {heading, std::fabs(metres)};
 }
 
-}  // namespace keelmark::testing
+}  // namespace keelmark::test

@@ -14,9 +14,9 @@
 
 #include "gpx_test_route.h"
 #include "persist/gpx_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
-namespace keelmark::testing {
+namespace keelmark::test {
 namespace {
 
 // The command's standard output; fails the test when it does not end well.
@@ -153,4 +153,4 @@ TEST(GpxClients, AGpsBabelRouteImportsAsGeographicLibsRhumbLines)
 }
 
 }  // namespace
-}  // namespace keelmark::testing
+}  // namespace keelmark::test

@@ -6,9 +6,9 @@
 
 #include "gpx_test_route.h"
 #include "persist/gpx_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
-namespace keelmark::testing {
+namespace keelmark::test {
 namespace {
 
 constexpr std::int64_t kWritten = 1'781'430'300;  // 2026-06-14T09:45:00Z
@@ -241,4 +241,4 @@ TEST(GpxFile, AFileThatCannotBeReadSaysSo)
 }
 
 }  // namespace
-}  // namespace keelmark::testing
+}  // namespace keelmark::test

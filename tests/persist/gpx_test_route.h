@@ -13,7 +13,7 @@
 #include "persist/code_page_text.h"
 #include "persist/gpx_route.h"
 
-namespace keelmark::testing {
+namespace keelmark::test {
 
 // Latin-1: byte 0x80 + i is U+0080 + i.
 inline const HighByteSpelling& latin1()
@@ -73,4 +73,4 @@ struct GpxTestRoute {
     GpxRoute gpx() const { return gpxRouteOf(description, *waypoints, positions(), latin1()); }
 };
 
-}  // namespace keelmark::testing
+}  // namespace keelmark::test

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "persist/route_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace keelmark {
 namespace {
@@ -103,7 +103,7 @@ TEST(VoyageRecord, ForeignOrDamagedTrailingBytesOpenAsBefore)
 
 TEST(VoyageRecord, ARouteFileKeepsItsVoyageOnDiskAndLosesForeignBytesWhenSaved)
 {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string path = folder.file("voyage.RTE");
     TRoute description;
     description.startLocation = "Falmouth";
@@ -117,11 +117,11 @@ TEST(VoyageRecord, ARouteFileKeepsItsVoyageOnDiskAndLosesForeignBytesWhenSaved)
     EXPECT_EQ(read.route.description->startLocation.view(), "Falmouth");
 
     // A file with foreign bytes after the records, saved without a voyage: they go.
-    testing::writeWholeFile(path, kEmptyRoute + "foreign");
+    test::writeWholeFile(path, kEmptyRoute + "foreign");
     const RouteFileRead foreign = readRouteFile(path);
     ASSERT_TRUE(foreign);
     ASSERT_TRUE(writeRouteFile(path, *foreign.route.description, *foreign.route.waypoints, foreign.route.voyage));
-    EXPECT_EQ(testing::readWholeFile(path), kEmptyRoute);
+    EXPECT_EQ(test::readWholeFile(path), kEmptyRoute);
 }
 
 }  // namespace
