@@ -5,6 +5,9 @@
 
 namespace keelmark {
 
+inline constexpr const char* kUnableToOpen = "Unable to open file";
+inline constexpr const char* kOpenCaption = "File Open";
+
 // Every file message: what went wrong, why in brackets, then the file itself.
 std::string fileMessage(std::string_view what, std::string_view reason, const std::string& path);
 

@@ -23,8 +23,6 @@ namespace keelmark {
 namespace {
 
 constexpr const char* kFileError = "File Error";
-constexpr const char* kUnableToOpen = "Unable to open file";
-constexpr const char* kOpenCaption = "File Open";
 constexpr const char* kSaveAsCaption = "File Save As";
 
 std::string damageText(const StreamError& damage, const std::string& path)

@@ -116,7 +116,7 @@ void TRouteWindow::ImportGpxRoute()
 {
     if (!ChangesSettled())
         return;
-    const auto path = kmf::FileDialog(this, "File Open", "*.gpx", false);
+    const auto path = kmf::FileDialog(this, kOpenCaption, "*.gpx", false);
     // A file that cannot be read leaves the caption saying whose route it is.
     if (path && ImportGpx(*path))
         UpdateTitle(false);
@@ -129,7 +129,7 @@ bool TRouteWindow::ImportGpx(const std::string& path)
         return readGpxFile(path, TWaypointArray::kMaxWaypoints);
     }();
     if (!read.opened) {
-        ShowFileError(fileMessage("Unable to open file", systemReason(read.systemError), path));
+        ShowFileError(fileMessage(kUnableToOpen, systemReason(read.systemError), path));
         return false;
     }
     if (read.gpx.error) {

@@ -1,8 +1,5 @@
 #include "dialogs/voyage_dialog.h"
 
-#include <QDateTime>
-#include <QTimeZone>
-
 #include "dialogs/departure_dialog.h"
 #include "framework/system/ansi_text.h"
 #include "framework/windows/modal_answers.h"
@@ -12,14 +9,6 @@
 
 namespace keelmark {
 namespace {
-
-const QString kDepartureFormat = QStringLiteral("yyyy-MM-dd HH:mm");
-
-std::string departureText(std::int64_t utcSeconds)
-{
-    const QDateTime local = QDateTime::fromSecsSinceEpoch(utcSeconds, QTimeZone::systemTimeZone());
-    return kmf::toAnsi(local.toString(kDepartureFormat));
-}
 
 bool isBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
