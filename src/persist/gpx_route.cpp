@@ -22,6 +22,17 @@ std::string legText(const TWaypointArray& route, const TWaypoint& leg)
     return text;
 }
 
+// A route's text as GPX carries it: control characters, which a waypoint data
+// file may bring and no XML 1.0 reader takes, become blanks.
+std::string gpxText(std::string_view codePage, const HighByteSpelling& utf8)
+{
+    std::string text = spelledText(codePage, utf8);
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+    return text;
+}
+
 // Into a field of the code page: counted as changed when a character had to
 // go or the text was cut.
 template <std::size_t N>
@@ -40,13 +51,13 @@ GpxRoute gpxRouteOf(const TRoute& description, const TWaypointArray& route, std:
     GpxRoute gpx;
     std::string name(kFrom);
     name.append(description.startLocation.view()).append(kTo).append(description.endLocation.view());
-    gpx.name = spelledText(name, utf8);
+    gpx.name = gpxText(name, utf8);
     const std::size_t count = std::min(route.count(), positions.size());
     for (std::size_t i = 0; i < count; ++i) {
         const TWaypoint& waypoint = route.waypointAt(static_cast<int>(i));
-        GpxPoint point{positions[i], spelledText(waypoint.name.view(), utf8), {}};
+        GpxPoint point{positions[i], gpxText(waypoint.name.view(), utf8), {}};
         if (i > 0 && hasLegNumbers(waypoint))
-            point.description = spelledText(legText(route, waypoint), utf8);
+            point.description = gpxText(legText(route, waypoint), utf8);
         gpx.points.push_back(std::move(point));
     }
     return gpx;

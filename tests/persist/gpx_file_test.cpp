@@ -53,6 +53,15 @@ TEST(GpxFile, TheRouteIsNamedAndEachLegDescribedAsTheListShowsIt)
     EXPECT_EQ(gpx.points[4].name, "Cherbourg Fort de l'Ouest \xC3\xA9");
 }
 
+TEST(GpxFile, ControlCharactersOfANameBecomeBlanks)
+{
+    GpxTestRoute route;
+    route.add(10.0f, 1.0f,
+              "Tab\there\x01"
+              "and\x1F");
+    EXPECT_EQ(route.gpx().points.back().name, "Tab here and ") << "no XML 1.0 reader takes them";
+}
+
 TEST(GpxFile, ReadsTheFirstRouteOrElseTheWaypoints)
 {
     const std::string head11 =
