@@ -73,7 +73,11 @@ void TRoutePlotPane::CatchUp()
 void TRoutePlotPane::Rebuild()
 {
     stale_ = false;
+    const RoutePlot::Projection before = plot_.projection();
     plot_ = makePlot_ ? makePlot_() : RoutePlot();
+    // A start fix set or cleared changes the plot's units: its view with them.
+    if (plot_.projection() != before)
+        followsFit_ = true;
     view_.resize(width(), height());
     if (followsFit_)
         fitPlotView(view_, plot_, font());

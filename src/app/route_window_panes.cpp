@@ -11,6 +11,7 @@
 #include "app/waypoint_list.h"
 #include "framework/windows/modal_answers.h"
 #include "framework/lists/t_list_box.h"
+#include "model/dead_reckoning.h"
 #include "model/route_plot.h"
 #include "persist/atomic_file.h"
 #include "resources/command_ids.h"
@@ -83,7 +84,14 @@ void TRouteWindow::ViewPlot()
     ShowPaneItems();
 }
 
-RoutePlot TRouteWindow::PlotOfRoute() const { return Waypoints ? RoutePlot::relative(*Waypoints) : RoutePlot(); }
+RoutePlot TRouteWindow::PlotOfRoute() const
+{
+    if (!Waypoints)
+        return {};
+    if (CurrentVoyage.start)
+        return RoutePlot::mercator(deadReckoning(*Waypoints, *CurrentVoyage.start));
+    return RoutePlot::relative(*Waypoints);
+}
 
 void TRouteWindow::SelectLine(int index)
 {
