@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "largest_route.h"
+#include "model/dead_reckoning.h"
 #include "model/plot_view.h"
 #include "model/route_plot.h"
 #include "print/route_plot_drawing.h"
@@ -30,7 +31,7 @@ struct Scene {
         : plot(RoutePlot::relative(largestRoute().waypoints)), view(kWidth, kHeight),
           picture(kWidth, kHeight, QImage::Format_RGB32)
     {
-        view.fit(plot.bounds(), keelmark::unitScaleOf(plot));
+        keelmark::fitPlotView(view, plot, font);
         drawing.Prepare(plot, largestRoute().waypoints, view, font);
     }
     void paint()
@@ -92,6 +93,24 @@ void BM_PlotChangeAndPaint(benchmark::State& state)
     counters(state, scene);
 }
 BENCHMARK(BM_PlotChangeAndPaint)->Unit(benchmark::kMillisecond);
+
+// An edit of a route with a start fix: every position dead reckoned again,
+// then the chart's plot, the path and the names made again, then painted.
+void BM_PlotChartChangeAndPaint(benchmark::State& state)
+{
+    const keelmark::GeoPosition start{50.0, -5.0};
+    Scene scene;
+    scene.plot = RoutePlot::mercator(keelmark::deadReckoning(largestRoute().waypoints, start));
+    keelmark::fitPlotView(scene.view, scene.plot, scene.font);
+    for (auto _ : state) {
+        scene.plot = RoutePlot::mercator(keelmark::deadReckoning(largestRoute().waypoints, start));
+        scene.drawing.Prepare(scene.plot, largestRoute().waypoints, scene.view, scene.font);
+        scene.paint();
+        benchmark::DoNotOptimize(scene.picture.constBits());
+    }
+    counters(state, scene);
+}
+BENCHMARK(BM_PlotChartChangeAndPaint)->Unit(benchmark::kMillisecond);
 
 // A wheel notch: the path and the names made again for the new scale.
 void BM_PlotZoomAndPaint(benchmark::State& state)

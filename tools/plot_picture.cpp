@@ -1,12 +1,14 @@
 // Draws the route plot of a sample passage offscreen, as the pane shows it,
-// into the PNG the README and the help page show:
-//   plot_picture src/resources/help/route_plot.png
+// into the PNGs the README and the help page show: from the start, and on the
+// chart from Lymington's position.
+//   plot_picture src/resources/help
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 #include <QApplication>
 
 #include "app/route_plot_pane.h"
+#include "model/dead_reckoning.h"
 #include "model/route_plot.h"
 #include "model/settings.h"
 #include "model/waypoint_array.h"
@@ -37,12 +39,27 @@ constexpr Leg kPassage[] = {
     {"Yarmouth Harbour", "0", "0"},
 };
 
+const keelmark::GeoPosition kLymington{50.7535, -1.5300};
+
+bool writePicture(const std::string& path, const keelmark::TWaypointArray& route,
+                  keelmark::TRoutePlotPane::PlotMaker plot)
+{
+    keelmark::TRoutePlotPane pane(
+        nullptr, [&route] { return &route; }, std::move(plot));
+    pane.resize(640, 420);
+    pane.Follow({keelmark::RouteChange::Kind::Reset, 0, static_cast<int>(route.count()), 5});
+    if (keelmark::replaceFileAtomically(path, pane.PngPicture()))
+        return true;
+    std::fprintf(stderr, "plot_picture: could not write %s\n", path.c_str());
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s PICTURE.png\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -63,14 +80,11 @@ int main(int argc, char** argv)
         entry.Speed = "5";
         route.addWaypoint(entry);
     }
-    keelmark::TRoutePlotPane pane(
-        nullptr, [&route] { return &route; }, [&route] { return keelmark::RoutePlot::relative(route); });
-    pane.resize(640, 420);
-    pane.Follow({keelmark::RouteChange::Kind::Reset, 0, static_cast<int>(route.count()), 5});
-    const std::string picture = pane.PngPicture();
-    if (!keelmark::replaceFileAtomically(argv[1], picture)) {
-        std::fprintf(stderr, "%s: could not write %s\n", argv[0], argv[1]);
-        return 1;
-    }
-    return 0;
+    const std::string folder = argv[1];
+    const bool relative =
+        writePicture(folder + "/route_plot.png", route, [&route] { return keelmark::RoutePlot::relative(route); });
+    const bool chart = writePicture(folder + "/route_plot_chart.png", route, [&route] {
+        return keelmark::RoutePlot::mercator(keelmark::deadReckoning(route, kLymington));
+    });
+    return relative && chart ? 0 : 1;
 }

@@ -270,16 +270,19 @@ void TRoutePlotDrawing::PaintBackground(QPainter& painter, const RoutePlot& plot
             const double y = view.toPixel({0.0, mercatorNorthing(latitude)}).y;
             painter.drawLine(QPointF(0, y), QPointF(view.width(), y));
         }
+        // Each line named at the edge it meets, unless its name would run off it.
         painter.setPen(kTextColour);
         for (const double longitude : graticule.meridians) {
             const double x = view.toPixel({longitude, 0.0}).x;
-            painter.drawText(QPointF(x + 2, view.height() - metrics.descent() - 2),
-                             kmf::fromAnsi(longitudeText(longitude, graticule.stepMinutes)));
+            const QString text = kmf::fromAnsi(longitudeText(longitude, graticule.stepMinutes));
+            if (x + 2 + metrics.horizontalAdvance(text) <= view.width())
+                painter.drawText(QPointF(x + 2, view.height() - metrics.descent() - 2), text);
         }
         for (const double latitude : graticule.parallels) {
             const double y = view.toPixel({0.0, mercatorNorthing(latitude)}).y;
-            painter.drawText(QPointF(2, y - metrics.descent() - 1),
-                             kmf::fromAnsi(latitudeText(latitude, graticule.stepMinutes)));
+            if (y - metrics.descent() - 1 - metrics.ascent() >= 0.0)
+                painter.drawText(QPointF(2, y - metrics.descent() - 1),
+                                 kmf::fromAnsi(latitudeText(latitude, graticule.stepMinutes)));
         }
         return;
     }

@@ -13,6 +13,9 @@
 
 #include "app/route_plot_pane.h"
 #include "framework/windows/modal_answers.h"
+#include "dialogs/voyage_dialog.h"
+#include "model/dead_reckoning.h"
+#include "model/mercator.h"
 #include "model/route_plot.h"
 #include "window_fixture.h"
 
@@ -351,6 +354,33 @@ TEST_F(RoutePlotPaneTest, ThePaneComesBackAtTheNextStartAsItWasLeft)
     startWindow();
     EXPECT_TRUE(window->PlotDock().isHidden());
     EXPECT_FALSE(window->MenuItemAction(CM_VIEWPLOT)->isChecked());
+}
+
+TEST_F(RoutePlotPaneTest, AStartFixPutsThePlotOnTheChartAtTheDeadReckonedPositions)
+{
+    const auto answering = kmf::test::WhenModal<TVoyageDialog>([&](TVoyageDialog& dialog) {
+        type(dialog, ID_LATITUDE, "50 09.5 N");
+        type(dialog, ID_LONGITUDE, "005 04.2 W");
+        QTest::keyClick(edit(dialog, ID_LONGITUDE), Qt::Key_Return);
+    });
+    window->MenuItemAction(CM_VOYAGE)->trigger();
+    ASSERT_TRUE(window->RouteVoyage().start);
+    const RoutePlot& plot = pane().Plot();
+    EXPECT_EQ(plot.projection(), RoutePlot::Projection::Mercator);
+    const auto positions = deadReckoning(window->Route(), *window->RouteVoyage().start);
+    ASSERT_EQ(plot.size(), positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(positions[i]);
+        EXPECT_NEAR(plot.point(i).x, positions[i]->longitude, 1e-5);
+        EXPECT_NEAR(plot.point(i).y, mercatorNorthing(positions[i]->latitude), 1e-5);
+    }
+    EXPECT_TRUE(pane().accessibleDescription().contains(QStringLiteral("Mercator chart")));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(pane().rect().contains(pane().PixelOf(i))) << "the chart is fitted to the route, " << i;
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(pane().Plot().projection(), RoutePlot::Projection::Relative) << "undone, no fix";
+    expectPoint(pane().Plot(), 2, kDock);
 }
 
 // Without a window: a plot the chart places, as the window makes once the
