@@ -104,31 +104,34 @@ void TRoutePlotPane::Fit()
     update();
 }
 
-// A screen reader says what a sighted user takes in at a glance.
+// A screen reader says what a sighted user takes in at a glance: the legs,
+// where they reach and the scale.
 void TRoutePlotPane::Describe()
 {
     const TWaypointArray* route = route_ ? route_() : nullptr;
-    const std::size_t legs = plot_.size() > 1 ? plot_.size() - 1 : 0;
-    QString text;
-    if (!route || plot_.empty()) {
+    if (!route || plot_.bounds().empty) {
         setAccessibleDescription(QStringLiteral("No route to plot."));
         return;
     }
+    const std::size_t legs = plot_.size() > 1 ? plot_.size() - 1 : 0;
     const bool chart = plot_.projection() == RoutePlot::Projection::Mercator;
-    text = QStringLiteral("%1 %2 drawn %3. ")
-               .arg(legs)
-               .arg(legs == 1 ? QStringLiteral("leg") : QStringLiteral("legs"))
-               .arg(chart ? QStringLiteral("on a Mercator chart") : QStringLiteral("from the start, north up"));
+    QString text = QStringLiteral("%1 %2 drawn %3. ")
+                       .arg(legs)
+                       .arg(legs == 1 ? QStringLiteral("leg") : QStringLiteral("legs"))
+                       .arg(chart ? QStringLiteral("on a Mercator chart") : QStringLiteral("from the start, north up"));
     const PlotBounds bounds = plot_.bounds();
     const DisplayUnits& units = route->display();
-    const QString unit = kmf::fromAnsi(units.distanceLabel.view());
     if (chart) {
-        text += QStringLiteral("Extent %1 to %2 of longitude, %3 to %4 of latitude.")
-                    .arg(kmf::fromAnsi(longitudeText(bounds.west, 0.1)), kmf::fromAnsi(longitudeText(bounds.east, 0.1)),
-                         kmf::fromAnsi(latitudeText(latitudeAtNorthing(bounds.south), 0.1)),
-                         kmf::fromAnsi(latitudeText(latitudeAtNorthing(bounds.north), 0.1)));
+        const auto arc = [](const std::string& ansi) { return kmf::fromAnsi(ansi); };
+        text += QStringLiteral("Extent %1 to %2 of longitude, %3 to %4 of latitude. ")
+                    .arg(arc(longitudeText(bounds.west, 0.1)), arc(longitudeText(bounds.east, 0.1)),
+                         arc(latitudeText(latitudeAtNorthing(bounds.south), 0.1)),
+                         arc(latitudeText(latitudeAtNorthing(bounds.north), 0.1)));
+        const double step = graticuleFor(view_.visible(), TRoutePlotDrawing::kMaxGraticuleLines).stepMinutes;
+        text += QStringLiteral("Scale: meridians and parallels every %1 minutes of arc.").arg(step);
     } else {
-        const auto shown = [&](double miles) {
+        const QString unit = kmf::fromAnsi(units.distanceLabel.view());
+        const auto shown = [&units](double miles) {
             return kmf::fromAnsi(oneDecimalText(static_cast<float>(miles) * units.distanceFactor).view());
         };
         text += QStringLiteral("Extent %1 %3 east to west by %2 %3 north to south. ")

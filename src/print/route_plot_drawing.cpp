@@ -20,7 +20,6 @@ constexpr double kLabelGap = 2.0;
 // Where a name stands from its mark: to the right, a little above.
 constexpr double kLabelDx = 5.0;
 constexpr double kLabelDy = -3.0;
-constexpr int kMaxGraticuleLines = 6;
 constexpr double kLongestScaleBar = 120.0;
 constexpr double kMarkSize = 4.0;
 
@@ -260,7 +259,7 @@ void TRoutePlotDrawing::PaintBackground(QPainter& painter, const RoutePlot& plot
 {
     const QFontMetricsF metrics(font_, painter.device());
     if (plot.projection() == RoutePlot::Projection::Mercator) {
-        const Graticule graticule = graticuleFor(view.visible(), kMaxGraticuleLines);
+        const Graticule graticule = graticuleFor(view.visible(), TRoutePlotDrawing::kMaxGraticuleLines);
         painter.setPen(QPen(kGraticuleColour, 1.0));
         for (const double longitude : graticule.meridians) {
             const double x = view.toPixel({longitude, 0.0}).x;

@@ -29,6 +29,8 @@ class TRoutePlotDrawing {
 public:
     // A mark closer than this to the one drawn before it adds nothing seen.
     static constexpr double kMarkSpacing = 3.0;
+    // A chart shows at most this many meridians, and as many parallels.
+    static constexpr int kMaxGraticuleLines = 6;
 
     // dropBelowPixel leaves out of the path the points that fall within a
     // pixel of the point before them: right on a screen, not in a picture

@@ -375,7 +375,11 @@ TEST_F(RoutePlotPaneTest, AStartFixPutsThePlotOnTheChartAtTheDeadReckonedPositio
         EXPECT_NEAR(plot.point(i).x, positions[i]->longitude, 1e-5);
         EXPECT_NEAR(plot.point(i).y, mercatorNorthing(positions[i]->latitude), 1e-5);
     }
-    EXPECT_TRUE(pane().accessibleDescription().contains(QStringLiteral("Mercator chart")));
+    const QString description = pane().accessibleDescription();
+    EXPECT_TRUE(description.startsWith(QStringLiteral("2 legs drawn on a Mercator chart.")))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains(QString::fromUtf8("Extent 5\u00B004.2'W to"))) << description.toStdString();
+    EXPECT_TRUE(description.contains(QStringLiteral("of arc."))) << description.toStdString();
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(pane().rect().contains(pane().PixelOf(i))) << "the chart is fitted to the route, " << i;
     press(Qt::Key_Z, Qt::ControlModifier);
