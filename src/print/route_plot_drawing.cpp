@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "framework/printing/device_context.h"
 #include "framework/system/ansi_text.h"
 #include "model/graticule.h"
 #include "model/label_layout.h"
@@ -22,6 +23,8 @@ constexpr double kLabelDx = 5.0;
 constexpr double kLabelDy = -3.0;
 constexpr double kLongestScaleBar = 120.0;
 constexpr double kMarkSize = 4.0;
+// The pixels per inch the drawing's sizes are meant for.
+constexpr double kScreenDpi = 96.0;
 
 const QColor kLegColour(0x1f, 0x4e, 0x9a);
 const QColor kSelectedColour(0xe0, 0x6c, 0x00);
@@ -304,18 +307,33 @@ void TRoutePlotDrawing::PaintBackground(QPainter& painter, const RoutePlot& plot
                      QStringLiteral("N"));
 }
 
+// The drawing's sizes are a screen's pixels: on a printer's finer dots the
+// painter is scaled, so that a page shows the plot as the pane does.
 void paintRoutePlot(QPainter& painter, const QRectF& rect, const RoutePlot& plot, const TWaypointArray& route,
                     int selected)
 {
-    PlotView view(rect.width(), rect.height());
-    fitPlotView(view, plot, painter.font(), painter.device());
+    const QPaintDevice* device = painter.device();
+    const double dots = device ? device->logicalDpiX() / kScreenDpi : 1.0;
+    const double perPixel = dots > 0.0 ? dots : 1.0;
+    QFont font = painter.font();
+    if (font.pointSizeF() > 0.0)
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pointSizeF() * kScreenDpi / 72.0))));
+    PlotView view(rect.width() / perPixel, rect.height() / perPixel);
+    fitPlotView(view, plot, font);
     TRoutePlotDrawing drawing;
-    drawing.Prepare(plot, route, view, painter.font(), false, painter.device());
+    drawing.Prepare(plot, route, view, font, false);
     painter.save();
     painter.translate(rect.topLeft());
     painter.setClipRect(QRectF(0, 0, rect.width(), rect.height()), Qt::IntersectClip);
+    painter.scale(perPixel, perPixel);
     drawing.Paint(painter, plot, route, view, selected);
     painter.restore();
+}
+
+void printRoutePlot(kmf::DeviceContext& dc, const QRect& area, const RoutePlot& plot, const TWaypointArray& route)
+{
+    dc.DrawPicture(area.x(), area.y(), area.width(), area.height(),
+                   [&](QPainter& painter, const QRectF& room) { paintRoutePlot(painter, room, plot, route); });
 }
 
 }  // namespace keelmark

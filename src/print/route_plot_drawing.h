@@ -5,11 +5,16 @@
 
 #include <QFont>
 #include <QPainterPath>
+#include <QRect>
 #include <QRectF>
 
 #include "model/plot_view.h"
 #include "model/route_plot.h"
 #include "model/scale_bar.h"
+
+namespace kmf {
+class DeviceContext;
+}
 
 class QPaintDevice;
 class QPainter;
@@ -72,9 +77,14 @@ private:
     std::size_t labelsShown_ = 0;
 };
 
-// The whole route fitted into rect, as a page or a picture shows it.
+// The whole route fitted into rect, as a page or a picture shows it, in the
+// painter's font.
 void paintRoutePlot(QPainter& painter, const QRectF& rect, const RoutePlot& plot, const TWaypointArray& route,
                     int selected = -1);
+
+// The same on a printed page, in device units: what a printed plan begins
+// its first page with.
+void printRoutePlot(kmf::DeviceContext& dc, const QRect& area, const RoutePlot& plot, const TWaypointArray& route);
 
 // The scale a plot of one place is shown at: about a mile, or a minute of
 // arc, across a hundred pixels.

@@ -10,6 +10,7 @@
 #include "model/route_plot.h"
 #include "model/waypoint_array.h"
 #include "print/route_plot_drawing.h"
+#include "support/recording_device_context.h"
 
 namespace keelmark {
 namespace {
@@ -61,6 +62,21 @@ TEST(RoutePlotDrawing, APagesPlotStaysWithinItsRectangle)
         EXPECT_EQ(pixelsOfColour(page, part, kPaper, true), 0) << "the plot's paper fills it";
         EXPECT_GT(pixelsOfColour(page, part, Qt::white, false), 200) << "legs, marks and names drawn";
     }
+}
+
+// The printed plan's first page: the plot goes where the page gives it room.
+TEST(RoutePlotDrawing, APageTakesThePlotAsAPictureInItsArea)
+{
+    TWaypointArray route;
+    fill(route, {{0, 0, 0, "Start"}, {90, 10, 5, "East"}, {0, 5, 5, "North"}});
+    auto recording = std::make_shared<kmf::Recording>();
+    kmf::RecordingDeviceContext dc(recording);
+    printRoutePlot(dc, QRect(0, 40, 700, 420), RoutePlot::relative(route), route);
+    ASSERT_EQ(recording->calls.size(), 1u);
+    const kmf::RecordedCall& picture = recording->calls[0];
+    EXPECT_EQ(picture.kind, kmf::RecordedCall::Kind::Picture);
+    EXPECT_EQ(QRect(picture.x, picture.y, picture.width, picture.height), QRect(0, 40, 700, 420));
+    EXPECT_GT(picture.result, 200) << "legs, marks and names painted";
 }
 
 TEST(RoutePlotDrawing, AnEmptyRouteIsBlankPaper)
