@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -12,12 +11,14 @@
 
 #include "resources/command_ids.h"
 #include "app/file_kind.h"
+#include "app/route_status.h"
 #include "app/totals_bar.h"
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"
 #include "edits/history_texts.h"
 #include "edits/replace_waypoint.h"
 #include "framework/ansi_text.h"
+#include "framework/eliding_label.h"
 #include "framework/help_viewer.h"
 #include "framework/icon_registry.h"
 #include "framework/modal_answers.h"
@@ -75,10 +76,11 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     SetClient(WaypointList);
     SetFocusChild(WaypointList);
     setStatusBar(new TTotalsBar(this, *WaypointList));
-    DisplaySettings = new QLabel(statusBar());
+    StatusFields = new TRouteStatus(*statusBar());
     // Cut short in a narrow window rather than holding the window wide.
-    DisplaySettings->setMinimumWidth(1);
+    DisplaySettings = new kmf::ElidingLabel(statusBar());
     statusBar()->addPermanentWidget(DisplaySettings);
+    connect(this, &TRouteWindow::ChangeAnnounced, this, [this] { StatusFields->ShowRoute(*Waypoints, ShowSpeed()); });
     OpenAtLineSize();
     RestorePlacement();
     connect(this, &kmf::TWindow::Closed, this, &TRouteWindow::SavePlacement);
@@ -103,7 +105,10 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     Unnamed = 1;
     RouteChanged = 0;
     EditHistory = std::make_unique<QUndoStack>();
-    connect(EditHistory.get(), &QUndoStack::cleanChanged, this, [this](bool clean) { RouteChanged = clean ? 0 : 1; });
+    connect(EditHistory.get(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+        RouteChanged = clean ? 0 : 1;
+        StatusFields->ShowSaved(clean);
+    });
     connect(EditHistory.get(), &QUndoStack::indexChanged, this, [this] { ShowHistoryItems(); });
     ShowHistoryItems();
     UpdateTitle(false);
@@ -167,13 +172,13 @@ void TRouteWindow::UpdateTitle(bool showFileName)
 // depend on the folder the program was started in.
 void TRouteWindow::ShowDisplaySettings()
 {
-    DisplaySettings->setText(kmf::fromAnsi(displaySettingsLine(Waypoints->display())));
+    DisplaySettings->SetText(kmf::fromAnsi(displaySettingsLine(Waypoints->display())));
     std::error_code unknown;
     const std::filesystem::path file = std::filesystem::absolute(SettingsPath, unknown);
-    DisplaySettings->setToolTip(kmf::fromAnsi("Options kept in " + kmf::fileNameToAnsi(file.string())));
+    DisplaySettings->SetTip(kmf::fromAnsi("Options kept in " + kmf::fileNameToAnsi(file.string())));
 }
 
-QString TRouteWindow::DisplaySettingsText() const { return DisplaySettings->text(); }
+QString TRouteWindow::DisplaySettingsText() const { return DisplaySettings->Text(); }
 
 bool TRouteWindow::QueryClose()
 {

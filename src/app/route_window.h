@@ -25,12 +25,16 @@
 #include "persist/file_mark.h"
 #include "persist/settings_file.h"
 
-class QLabel;
 class QUndoStack;
+
+namespace kmf {
+class ElidingLabel;
+}
 
 namespace keelmark {
 
 class TRoutePrintout;
+class TRouteStatus;
 class TWaypointDialog;
 class TWaypointList;
 struct WaypointUnits;
@@ -91,6 +95,9 @@ public:
     bool IsUnnamed() const { return Unnamed != 0; }
     // The status bar's part that names the options the lines are shown in.
     QString DisplaySettingsText() const;
+    const kmf::ElidingLabel& DisplaySettingsField() const { return *DisplaySettings; }
+    // "Modified" and the note of a leg without speed, beside the totals.
+    const TRouteStatus& RouteStatus() const { return *StatusFields; }
     const QUndoStack& History() const { return *EditHistory; }
     // For tests that need a route too long to type; the caller redraws the list.
     TWaypointArray& RouteForTests() { return *Waypoints; }
@@ -197,8 +204,9 @@ private:
     // RouteChanged follows it: its clean state is the route as last saved or opened.
     std::unique_ptr<QUndoStack> EditHistory;
     std::string SettingsPath;
-    QLabel* DisplaySettings = nullptr;     // a part of the status bar
-    std::vector<std::string> RecentShown;  // the recent files as the File menu lists them
+    kmf::ElidingLabel* DisplaySettings = nullptr;  // a part of the status bar
+    TRouteStatus* StatusFields = nullptr;          // the bar's, as the label is
+    std::vector<std::string> RecentShown;          // the recent files as the File menu lists them
 };
 
 }  // namespace keelmark

@@ -1,8 +1,8 @@
-#include <QLabel>
 #include <QStatusBar>
 
 #include "app/totals_bar.h"
 #include "framework/ansi_text.h"
+#include "framework/eliding_label.h"
 #include "framework/modal_answers.h"
 #include "window_fixture.h"
 
@@ -13,13 +13,13 @@ using testing::RouteWindowTest;
 
 class DisplaySettingsTest : public RouteWindowTest {
 protected:
-    // What the user reads in the status bar: every label shown in it.
+    // What the user reads in the status bar: every field shown in it.
     QStringList statusBarTexts() const
     {
         QStringList texts;
-        for (const QLabel* label : window->statusBar()->findChildren<QLabel*>())
-            if (label->isVisible() && !label->text().isEmpty())
-                texts.append(label->text());
+        for (const kmf::ElidingLabel* field : window->statusBar()->findChildren<kmf::ElidingLabel*>())
+            if (field->isVisible() && !field->Text().isEmpty())
+                texts.append(field->Text());
         return texts;
     }
 
@@ -79,9 +79,9 @@ TEST_F(DisplaySettingsTest, TheStatusBarNamesTheOptionsBesideTheTotalsAndFollows
 
 TEST_F(DisplaySettingsTest, TheTipNamesTheSettingsFileTheOptionsComeFrom)
 {
-    const QLabel* label = nullptr;
-    for (const QLabel* part : window->statusBar()->findChildren<QLabel*>())
-        if (part->text() == window->DisplaySettingsText())
+    const kmf::ElidingLabel* label = nullptr;
+    for (const kmf::ElidingLabel* part : window->statusBar()->findChildren<kmf::ElidingLabel*>())
+        if (part->Text() == window->DisplaySettingsText())
             label = part;
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->toolTip().toStdString(), "Options kept in " + settingsFile);
