@@ -16,6 +16,7 @@
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"
 #include "edits/history_texts.h"
+#include "edits/replace_route.h"
 #include "edits/replace_waypoint.h"
 #include "framework/ansi_text.h"
 #include "framework/eliding_label.h"
@@ -42,6 +43,7 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_CREATEWAYPOINT, &TRouteWindow::CreateWaypoint},
     {CM_EDITWAYPOINT, &TRouteWindow::EditWaypoint},
     {CM_DELETEWAYPOINT, &TRouteWindow::DeleteSelected},
+    {CM_REVERSEROUTE, &TRouteWindow::ReverseRoute},
     {CM_EDITCUT, &TRouteWindow::EditCut},
     {CM_EDITCOPY, &TRouteWindow::EditCopy},
     {CM_EDITPASTE, &TRouteWindow::EditPaste},
@@ -194,7 +196,7 @@ bool TRouteWindow::QueryClose()
 void TRouteWindow::InitMenuPopup(QMenu& popup)
 {
     const bool selected = WaypointList->SelectedCount() == 1;
-    const bool waypointOnClipboard = kmf::IsClipboardFormatAvailable(WaypointFormat);
+    const bool somethingToPaste = CanPaste();
     const struct {
         int id;
         bool enabled;
@@ -203,8 +205,9 @@ void TRouteWindow::InitMenuPopup(QMenu& popup)
         {CM_DELETEWAYPOINT, selected},
         {CM_EDITCUT, selected},
         {CM_EDITCOPY, selected},
-        {CM_EDITPASTE, waypointOnClipboard && selected},
-        {CM_PASTEATEND, waypointOnClipboard},
+        {CM_EDITPASTE, somethingToPaste && selected},
+        {CM_PASTEATEND, somethingToPaste},
+        {CM_REVERSEROUTE, Waypoints->count() > 1},
     };
     for (const auto& item : items)
         if (PopupHolds(popup, item.id))
@@ -275,6 +278,29 @@ void TRouteWindow::EditWaypoint()
 void TRouteWindow::DeleteSelected() { DeleteWaypoint(WaypointList->SelectedIndex()); }
 
 void TRouteWindow::DeleteWaypoint(int index) { RemoveStep(edits::kDeleteStep, index); }
+
+// The way home as a route of its own: the waypoints and headings of the
+// printed return pass. A route that reads the same backwards takes no step.
+void TRouteWindow::ReverseRoute()
+{
+    const TWaypointArray& route = *Waypoints;
+    TWaypointArray reversed;
+    reversed.setOptions(*Settings);
+    buildReturnRoute(route, reversed);
+    bool same = reversed.count() == route.count();
+    for (int i = 0; same && route.holdsIndex(i); ++i) {
+        const TWaypoint& a = route.waypointAt(i);
+        const TWaypoint& b = reversed.waypointAt(i);
+        same = a.heading == b.heading && a.distance == b.distance && a.speed == b.speed && a.name == b.name;
+    }
+    if (same)
+        return;
+    std::vector<std::unique_ptr<TWaypoint>> legs(reversed.count());
+    for (int i = static_cast<int>(reversed.count()); i-- > 0;)
+        legs[static_cast<std::size_t>(i)] = reversed.takeAt(i);
+    EditHistory->push(
+        new edits::ReplaceRoute(*this, edits::kReverseStep, std::move(legs), WaypointList->SelectedIndex()));
+}
 
 void TRouteWindow::AddReturnLeg(int& next, int index, bool& first)
 {

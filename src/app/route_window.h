@@ -119,6 +119,9 @@ private:
     void ShowInserted(int index, int selected) override;
     void ShowRemoved(int index, int selected) override;
     void ShowReplaced(int index, int selected) override;
+    void ShowInsertedRun(int index, int count, int selected) override;
+    void ShowRemovedRun(int index, int count, int selected) override;
+    void ShowReplacedRun(int index, int count, int selected) override;
     void ShowDescription(int selected) override;
     // False, after telling the user, when the route holds all it can.
     bool InsertStep(QWidget* owner, const char* name, std::unique_ptr<TWaypoint> waypoint, int index,
@@ -139,7 +142,13 @@ private:
     void EditCopy();
     void EditPaste();
     void PasteAtEnd();
+    // Paste and Paste At End of rows of text, when the clipboard holds no waypoint.
+    bool PasteRows(const char* step, int index);
+    // Whether Paste finds anything: a waypoint, or rows of text that read as legs.
+    bool CanPaste() const;
     bool CopyWaypoint(int index);
+    // The route replaced by its return route, as one step.
+    void ReverseRoute();
     void HelpIndex();
     void HelpUsing();
     void About();

@@ -77,8 +77,11 @@ TEST_F(RouteStatusTest, ModifiedStandsWhileTheRouteDiffersFromItsSavedState)
 
 TEST_F(RouteStatusTest, ALegWithoutSpeedIsNamedWhileTheTotalsTellNoTime)
 {
-    planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}, {"Beacon", "0", "0", "0"},
-               {"Dock", "45", "6", "0"}, {"Pier", "10", "1", "0"}});
+    planRoute({{"Harbour", "0", "0", "0"},
+               {"Buoy", "90", "10", "5"},
+               {"Beacon", "0", "0", "0"},
+               {"Dock", "45", "6", "0"},
+               {"Pier", "10", "1", "0"}});
     const auto totals = [this] { return qobject_cast<TTotalsBar*>(window->statusBar())->Text(); };
     // The leg of no distance takes no time; Dock's is the first that lacks a speed.
     EXPECT_EQ(speedNote(), "Leg 3 has no speed: no passage time");
