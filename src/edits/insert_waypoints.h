@@ -16,8 +16,8 @@ class EditedRoute;
 class InsertWaypoints : public QUndoCommand {
 public:
     // The caller has made sure the route has room for all of them.
-    InsertWaypoints(EditedRoute& route, const char* name, std::vector<std::unique_ptr<TWaypoint>> waypoints,
-                    int index, int selectedBefore, int selectedAfter);
+    InsertWaypoints(EditedRoute& route, const char* name, std::vector<std::unique_ptr<TWaypoint>> waypoints, int index,
+                    int selectedBefore, int selectedAfter);
 
     void redo() override;
     void undo() override;

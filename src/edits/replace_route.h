@@ -17,8 +17,7 @@ class EditedRoute;
 class ReplaceRoute : public QUndoCommand {
 public:
     // As many waypoints as the route holds.
-    ReplaceRoute(EditedRoute& route, const char* name, std::vector<std::unique_ptr<TWaypoint>> waypoints,
-                 int selected);
+    ReplaceRoute(EditedRoute& route, const char* name, std::vector<std::unique_ptr<TWaypoint>> waypoints, int selected);
 
     void redo() override;
     void undo() override;

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include <QFile>
+
 #include "framework/ansi_text.h"
 #include "framework/path_elision.h"
 #include "framework/pdf_file_name.h"
@@ -32,6 +34,7 @@ TRoutePrintout::TRoutePrintout(kmf::TWindow* parent, ReportSource source) : TPri
 bool TRoutePrintout::Print()
 {
     const RouteReport report = Source();
+    ProposeOutputFile(QFile::encodeName(kmf::ProposedPdfFile(report.fileName, kUnnamedPdf)).toStdString());
     if (!StartJob(SetUpReport(report))) {
         if (HasJob())
             EndJob();

@@ -34,7 +34,10 @@ protected:
     }
 
     // The Undo item's text before its key.
-    std::string undoText() const { return window->MenuItemAction(CM_EDITUNDO)->text().section('\t', 0, 0).toStdString(); }
+    std::string undoText() const
+    {
+        return window->MenuItemAction(CM_EDITUNDO)->text().section('\t', 0, 0).toStdString();
+    }
 
     kmf::ScopedModalAnswers answers;
     testing::TempFolder folder;
@@ -147,8 +150,8 @@ TEST_F(PasteRowsTest, ReverseRouteMakesTheReturnRouteTheRouteInOneStep)
     answers.queueMessageBox(kmf::IDNO);
     window->Command(CM_FILENEW);
     EXPECT_EQ(editItems({CM_REVERSEROUTE}), std::vector<bool>{false}) << "nothing to reverse";
-    planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}, {"Beacon", "0", "0", "0"},
-               {"Dock", "45", "6", "4"}});
+    planRoute(
+        {{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}, {"Beacon", "0", "0", "0"}, {"Dock", "45", "6", "4"}});
     const Lines planned = lines();
     list().SelectIndex(2);
     EXPECT_EQ(editItems({CM_REVERSEROUTE}), std::vector<bool>{true});

@@ -12,8 +12,8 @@ std::string listed(const std::vector<LegRow>& rows)
 {
     std::string out;
     for (const LegRow& row : rows)
-        out += row.name + " " + std::to_string(row.heading).substr(0, 5) + " " + std::to_string(row.distance).substr(0, 4)
-               + " " + std::to_string(row.speed).substr(0, 4) + "|";
+        out += row.name + " " + std::to_string(row.heading).substr(0, 5) + " "
+               + std::to_string(row.distance).substr(0, 4) + " " + std::to_string(row.speed).substr(0, 4) + "|";
     return out;
 }
 
@@ -27,7 +27,8 @@ TEST(LegRows, ReadTheLinesThatAreLegsInThePlansColumnOrder)
         {"tabs, as a spreadsheet copies", "Buoy\t90\t10\t5\r\nDock\t45\t6.5\t4\r\n",
          "Buoy 90.00 10.0 5.00|Dock 45.00 6.50 4.00|"},
         {"commas, blanks around the cells", " Buoy , 90 , 10 , 5 ", "Buoy 90.00 10.0 5.00|"},
-        {"a quoted name keeps its commas and quotes", "\"Bay, \"\"North\"\"\",90,1,2", "Bay, \"North\" 90.00 1.00 2.00|"},
+        {"a quoted name keeps its commas and quotes", "\"Bay, \"\"North\"\"\",90,1,2",
+         "Bay, \"North\" 90.00 1.00 2.00|"},
         {"a tab line keeps its commas", "Bay, North\t90\t1\t2", "Bay, North 90.00 1.00 2.00|"},
         {"rows of the exported plan, heading, start and total",
          "Leg,Waypoint,Heading,Distance (mi),Speed (mph),Leg time,Distance run (mi),Time run,ETA\r\n"
