@@ -120,6 +120,8 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
 
 TRouteWindow::~TRouteWindow()
 {
+    // A window that goes without closing gives its place back all the same.
+    ForgetOpenPlace();
     // The dialog edits Entry; it must not outlive it.
     delete CreateDialog;
     // Its steps hold waypoints of their own and reach the route through this

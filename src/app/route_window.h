@@ -177,6 +177,7 @@ private:
     // The recent files and the window's place, in route_window_session.cpp.
     void RestorePlacement();
     void SavePlacement() const;
+    void ForgetOpenPlace() const;
     void RememberRecentFile(const std::string& path);
     void ShowRecentFiles();
     // False for a command that is not one of the recent files' items.

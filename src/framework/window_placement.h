@@ -16,6 +16,19 @@ void Save(const QWidget& window, QSettings& config);
 // nothing kept, nothing done.
 void Restore(QWidget& window, QSettings& config);
 
+// Where a window of the program is open, for the copies that open after it:
+// a window that would open where another copy's stands opens a title bar's
+// height down and to the right of it, as desktop windows cascade, and comes
+// back to the top left of the screen when it would leave it. NoteOpen notes
+// the window's place, NoteClosed takes it back.
+void CascadeFromOthers(QWidget& window, QSettings& config);
+void NoteOpen(const QWidget& window, QSettings& config);
+void NoteClosed(const QWidget& window, QSettings& config);
+
+// The place stepped on from `place` while it stands on one of `taken`,
+// within `area` for a window of `size`.
+QPoint CascadedPlace(QPoint place, const QList<QPoint>& taken, int step, const QRect& area, QSize size);
+
 // The frame moved, and shrunk where it must, to lie inside the one of the
 // screens' available areas that it covers most, or the first when it covers
 // none. Unchanged when there is no area.

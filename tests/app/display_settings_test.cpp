@@ -35,7 +35,8 @@ TEST_F(DisplaySettingsTest, TheStatusBarNamesTheOptionsBesideTheTotalsAndFollows
     planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "92", "10", "5"}});
     const QString totals = window->findChild<TTotalsBar*>()->Text();
     ASSERT_FALSE(totals.isEmpty());
-    EXPECT_EQ(statusBarTexts(), (QStringList{totals, defaults}));
+    // The planned route is not saved yet.
+    EXPECT_EQ(statusBarTexts(), (QStringList{totals, "Modified", defaults}));
 
     const struct {
         const char* name;
