@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QUndoStack>
+#include <QWindow>
 
 #include "resources/command_ids.h"
 #include "app/file_kind.h"
@@ -24,6 +25,7 @@
 #include "framework/icon_registry.h"
 #include "framework/modal_answers.h"
 #include "framework/t_list_box.h"
+#include "framework/window_placement.h"
 #include "model/display_settings_line.h"
 #include "model/return_route.h"
 #include "print/route_printout.h"
@@ -82,7 +84,12 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     // Cut short in a narrow window rather than holding the window wide.
     DisplaySettings = new kmf::ElidingLabel(statusBar());
     statusBar()->addPermanentWidget(DisplaySettings);
-    connect(this, &TRouteWindow::ChangeAnnounced, this, [this] { StatusFields->ShowRoute(*Waypoints, ShowSpeed()); });
+    connect(this, &TRouteWindow::ChangeAnnounced, this, [this](const RouteChange& change) {
+        StatusFields->ShowRoute(*Waypoints, ShowSpeed());
+        // The last line a change brought stays above the Create Waypoint dialog.
+        if (CreateDialog && change.kind == RouteChange::Kind::Inserted)
+            WaypointList->KeepRowInSight(change.first + change.count - 1);
+    });
     OpenAtLineSize();
     RestorePlacement();
     connect(this, &kmf::TWindow::Closed, this, &TRouteWindow::SavePlacement);
@@ -240,10 +247,33 @@ void TRouteWindow::CreateWaypoint()
     auto* dialog = new TWaypointDialog(this, resources::waypointDialog(), false, Entry, EntryUnits());
     CreateDialog = dialog;
     dialog->Create();
+    PlaceCreateDialog();
     EnableEntryMenus(false);
 }
 
-void TRouteWindow::WaypointDone() { EnableEntryMenus(true); }
+// The lines being added are what the user watches: the dialog stands beside
+// or below the window where the screen has room, and where it must cover the
+// list the lines it covers scroll up above it.
+void TRouteWindow::PlaceCreateDialog()
+{
+    const QScreen* screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (!CreateDialog || !screen)
+        return;
+    bool overlaps = false;
+    const QPoint place = kmf::WindowPlacement::PlaceBeside(frameGeometry(), CreateDialog->frameGeometry().size(),
+                                                           screen->availableGeometry(), &overlaps);
+    CreateDialog->move(place);
+    const QWidget* lines = WaypointList->viewport();
+    const int coveredFrom = overlaps ? lines->mapFromGlobal(QPoint(0, place.y())).y() : lines->height();
+    WaypointList->SetCoveredHeight(lines->height() - coveredFrom);
+    WaypointList->KeepRowInSight(WaypointList->SelectedIndex());
+}
+
+void TRouteWindow::WaypointDone()
+{
+    WaypointList->SetCoveredHeight(0);
+    EnableEntryMenus(true);
+}
 
 // Add appends; Insert goes before the selected line, and appends with none.
 void TRouteWindow::WaypointEntry(int button)

@@ -134,6 +134,7 @@ private:
     void ShowHistoryItems();
 
     void CreateWaypoint();
+    void PlaceCreateDialog();
     void WaypointDone();
     void WaypointEntry(int button);
     void DeleteSelected();

@@ -101,6 +101,30 @@ QPoint CascadedPlace(QPoint place, const QList<QPoint>& taken, int step, const Q
     return place;
 }
 
+QPoint PlaceBeside(const QRect& owner, QSize size, const QRect& area, bool* overlaps)
+{
+    const auto within = [&area, size](int x, int y) {
+        return QPoint(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+                      std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    };
+    const QPoint candidates[] = {
+        within(owner.right() + 1, owner.top()),
+        within(owner.left(), owner.bottom() + 1),
+        within(owner.left() - size.width(), owner.top()),
+        within(owner.left(), owner.top() - size.height()),
+    };
+    for (const QPoint& place : candidates) {
+        if (!QRect(place, size).intersects(owner) && area.contains(QRect(place, size))) {
+            if (overlaps)
+                *overlaps = false;
+            return place;
+        }
+    }
+    if (overlaps)
+        *overlaps = true;
+    return within(owner.left(), area.bottom() + 1 - size.height());
+}
+
 void CascadeFromOthers(QWidget& window, QSettings& config)
 {
     if (!window.isMaximized() && !(window.windowState() & Qt::WindowMaximized)) {

@@ -29,6 +29,12 @@ void NoteClosed(const QWidget& window, QSettings& config);
 // within `area` for a window of `size`.
 QPoint CascadedPlace(QPoint place, const QList<QPoint>& taken, int step, const QRect& area, QSize size);
 
+// Where a frame of `size` stands beside an owner's frame without covering it:
+// right of it where the area has room, else below it, left of it, above it,
+// each as near the owner's top left as the area allows. Where none has room,
+// at the foot of the area, over the owner's lower part; `overlaps` says so.
+QPoint PlaceBeside(const QRect& owner, QSize size, const QRect& area, bool* overlaps = nullptr);
+
 // The frame moved, and shrunk where it must, to lie inside the one of the
 // screens' available areas that it covers most, or the first when it covers
 // none. Unchanged when there is no area.
