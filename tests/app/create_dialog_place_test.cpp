@@ -37,8 +37,8 @@ TEST_F(CreateDialogPlaceTest, OpensBesideOrBelowTheWindowWhereTheScreenHasRoom)
         QRect window;
     } cases[] = {
         {"room on the right", QRect(area.left() + 10, area.top() + 30, area.width() / 3, area.height() / 3)},
-        {"room only below", QRect(area.right() - area.width() / 2, area.top() + 30, area.width() / 2 - 10,
-                                  area.height() / 3)},
+        {"room only below",
+         QRect(area.right() - area.width() / 2, area.top() + 30, area.width() / 2 - 10, area.height() / 3)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,8 +59,8 @@ TEST_F(CreateDialogPlaceTest, OverAFullScreenWindowTheNewLinesStayAboveTheDialog
     placeWindow(screenArea());
     TWaypointDialog* dialog = openCreateDialog();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(dialog->frameGeometry().intersects(list().viewport()->rect().translated(
-        list().viewport()->mapToGlobal(QPoint(0, 0)))))
+    ASSERT_TRUE(dialog->frameGeometry().intersects(
+        list().viewport()->rect().translated(list().viewport()->mapToGlobal(QPoint(0, 0)))))
         << "the screen leaves no room beside the window";
     // More legs than the list shows lines.
     const int legs = list().viewport()->height() / list().RowHeight() + 5;
