@@ -2,7 +2,7 @@
 
 #include <QStatusBar>
 
-#include "framework/eliding_label.h"
+#include "framework/windows/eliding_label.h"
 #include "model/totals_line.h"
 
 namespace keelmark {

@@ -1,8 +1,8 @@
 #include "app/totals_bar.h"
 
 #include "app/waypoint_list.h"
-#include "framework/ansi_text.h"
-#include "framework/eliding_label.h"
+#include "framework/system/ansi_text.h"
+#include "framework/windows/eliding_label.h"
 #include "model/totals_line.h"
 
 namespace keelmark {

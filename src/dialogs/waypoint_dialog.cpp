@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-#include "framework/modal_answers.h"
-#include "framework/t_window.h"
+#include "framework/windows/t_window.h"
+#include "framework/windows/modal_answers.h"
 #include "model/number_text.h"
 
 namespace keelmark {

@@ -3,13 +3,13 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "framework/window_placement.h"
+#include "framework/windows/window_placement.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
-using testing::RouteWindowTest;
+using test::RouteWindowTest;
 
 class CreateDialogPlaceTest : public RouteWindowTest {
 protected:

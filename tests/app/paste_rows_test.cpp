@@ -6,18 +6,18 @@
 #include <QUndoStack>
 
 #include "dialogs/departure_dialog.h"
-#include "framework/modal_answers.h"
+#include "framework/windows/modal_answers.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
 using Lines = std::vector<std::string>;
-using testing::kBuoyLeg;
-using testing::kDockLeg;
-using testing::kHarbourStart;
+using test::kBuoyLeg;
+using test::kDockLeg;
+using test::kHarbourStart;
 
-class PasteRowsTest : public testing::PlannedRouteTest {
+class PasteRowsTest : public test::PlannedRouteTest {
 protected:
     void paste() { press(Qt::Key_Insert, Qt::ShiftModifier); }
     void pasteAtEnd() { press(Qt::Key_End, Qt::ShiftModifier); }
@@ -40,7 +40,7 @@ protected:
     }
 
     kmf::ScopedModalAnswers answers;
-    testing::TempFolder folder;
+    test::TempFolder folder;
 };
 
 TEST_F(PasteRowsTest, RowsOfTextGoInAsLegsBeforeTheSelectedLineInOneStep)
@@ -100,7 +100,7 @@ TEST_F(PasteRowsTest, RowsCopiedFromTheExportedPlanComeBack)
         [](TDepartureDialog& dialog) { QTest::keyClick(edit(dialog, ID_DEPARTURE), Qt::Key_Return); });
     answers.queueFileDialog(path);
     window->Command(CM_EXPORTPLAN);
-    const std::string plan = testing::readWholeFile(path);
+    const std::string plan = test::readWholeFile(path);
     ASSERT_FALSE(plan.empty());
     QGuiApplication::clipboard()->setText(QString::fromUtf8(plan.data(), static_cast<qsizetype>(plan.size())));
     answers.queueMessageBox(kmf::IDNO);

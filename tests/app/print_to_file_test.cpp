@@ -8,14 +8,14 @@
 
 #include <filesystem>
 
-#include "framework/modal_answers.h"
-#include "framework/system_profile.h"
+#include "framework/windows/modal_answers.h"
+#include "framework/printing/system_profile.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
-class PrintToFileTest : public testing::RouteWindowTest {
+class PrintToFileTest : public test::RouteWindowTest {
 protected:
     void SetUp() override
     {
@@ -33,11 +33,11 @@ protected:
 
     static bool isPdf(const std::string& path)
     {
-        return std::filesystem::exists(path) && testing::readWholeFile(path).rfind("%PDF", 0) == 0;
+        return std::filesystem::exists(path) && test::readWholeFile(path).rfind("%PDF", 0) == 0;
     }
 
     kmf::ScopedProfileString printer{"windows", "device", "PDF File,PDFFILE,FILE:"};
-    testing::TempFolder folder;
+    test::TempFolder folder;
 };
 
 TEST_F(PrintToFileTest, ProposesTheRoutesNameWithPdfAsThePreviewDoes)
@@ -71,8 +71,8 @@ TEST_F(PrintToFileTest, TheQuestionBeforeReplacingNamesThePdfFile)
 {
     const std::string route = folder.file("passage");
     saveAs(route);
-    const std::string routeBytes = testing::readWholeFile(route);
-    testing::writeWholeFile(folder.file("passage.pdf"), "an older print");
+    const std::string routeBytes = test::readWholeFile(route);
+    test::writeWholeFile(folder.file("passage.pdf"), "an older print");
     QString question;
     const auto replacing = kmf::test::WhenModal<QMessageBox>([&](QMessageBox& box) {
         question = box.text();
@@ -88,7 +88,7 @@ TEST_F(PrintToFileTest, TheQuestionBeforeReplacingNamesThePdfFile)
     window->Command(CM_PRINT);
     EXPECT_TRUE(question.startsWith("passage.pdf already exists.")) << question.toStdString();
     EXPECT_TRUE(isPdf(folder.file("passage.pdf")));
-    EXPECT_EQ(testing::readWholeFile(route), routeBytes) << "the route file is left alone";
+    EXPECT_EQ(test::readWholeFile(route), routeBytes) << "the route file is left alone";
 }
 
 TEST_F(PrintToFileTest, AFailedJobNamesTheFileAndTheSystemsReason)

@@ -6,14 +6,14 @@
 
 #include "app/route_status.h"
 #include "app/totals_bar.h"
-#include "framework/eliding_label.h"
-#include "framework/modal_answers.h"
+#include "framework/windows/eliding_label.h"
+#include "framework/windows/modal_answers.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
-using testing::RouteWindowTest;
+using test::RouteWindowTest;
 
 class RouteStatusTest : public RouteWindowTest {
 protected:
@@ -39,7 +39,7 @@ protected:
         window->Command(CM_EDITWAYPOINT);
     }
 
-    testing::TempFolder folder;
+    test::TempFolder folder;
     kmf::ScopedModalAnswers answers;
 };
 

@@ -2,14 +2,14 @@
 #include <QSettings>
 
 #include "app/user_config.h"
-#include "framework/window_placement.h"
+#include "framework/windows/window_placement.h"
 
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
-class WindowPlacementTest : public testing::RouteWindowTest {
+class WindowPlacementTest : public test::RouteWindowTest {
 protected:
     // The program ends as the user ends it and starts again, at the size and
     // place it opens at by itself.
