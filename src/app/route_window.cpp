@@ -19,6 +19,7 @@
 #include "edits/history_texts.h"
 #include "edits/replace_route.h"
 #include "edits/replace_waypoint.h"
+#include "edits/set_voyage.h"
 #include "framework/system/ansi_text.h"
 #include "framework/system/help_viewer.h"
 #include "framework/windows/icon_registry.h"
@@ -26,6 +27,7 @@
 #include "framework/lists/t_list_box.h"
 #include "framework/windows/eliding_label.h"
 #include "framework/windows/window_placement.h"
+#include "model/dead_reckoning.h"
 #include "model/display_settings_line.h"
 #include "model/return_route.h"
 #include "print/route_printout.h"
@@ -330,11 +332,20 @@ void TRouteWindow::ReverseRoute()
     }
     if (same)
         return;
+    // The start fix is the starting point's: the way home starts where the
+    // route ended, or has no fix when that place cannot be worked out.
+    Voyage voyage = CurrentVoyage;
+    if (voyage.start)
+        voyage.start = deadReckoning(route, *voyage.start).back();
     std::vector<std::unique_ptr<TWaypoint>> legs(reversed.count());
     for (int i = static_cast<int>(reversed.count()); i-- > 0;)
         legs[static_cast<std::size_t>(i)] = reversed.takeAt(i);
-    EditHistory->push(
-        new edits::ReplaceRoute(*this, edits::kReverseStep, std::move(legs), WaypointList->SelectedIndex()));
+    const int selected = WaypointList->SelectedIndex();
+    EditHistory->beginMacro(QString::fromLatin1(edits::kReverseStep));
+    EditHistory->push(new edits::ReplaceRoute(*this, edits::kReverseStep, std::move(legs), selected));
+    if (voyage != CurrentVoyage)
+        EditHistory->push(new edits::SetVoyage(*this, edits::kVoyageStep, voyage, selected));
+    EditHistory->endMacro();
 }
 
 void TRouteWindow::AddReturnLeg(int& next, int index, bool& first)

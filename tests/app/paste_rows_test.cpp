@@ -6,6 +6,8 @@
 #include <QUndoStack>
 
 #include "dialogs/departure_dialog.h"
+#include "dialogs/voyage_dialog.h"
+#include "model/dead_reckoning.h"
 #include "framework/windows/modal_answers.h"
 #include "window_fixture.h"
 
@@ -185,6 +187,39 @@ TEST_F(PasteRowsTest, ReverseRouteMakesTheReturnRouteTheRouteInOneStep)
     const int alone = window->History().count();
     window->Command(CM_REVERSEROUTE);
     EXPECT_EQ(window->History().count(), alone);
+}
+
+// The start fix goes with the starting point: the way home starts where the
+// outward route ends, and Undo takes both back at once.
+TEST_F(PasteRowsTest, ReverseRouteMovesTheStartFixToWhereTheRouteEnded)
+{
+    const auto answering = kmf::test::WhenModal<TVoyageDialog>([&](TVoyageDialog& dialog) {
+        type(dialog, ID_DEPARTURE, "2026-06-14 09:45");
+        type(dialog, ID_LATITUDE, "50 09.5 N");
+        type(dialog, ID_LONGITUDE, "005 04.2 W");
+        QTest::keyClick(edit(dialog, ID_LONGITUDE), Qt::Key_Return);
+    });
+    window->MenuItemAction(CM_VOYAGE)->trigger();
+    const Voyage outward = window->RouteVoyage();
+    ASSERT_TRUE(outward.start.has_value());
+    const std::optional<GeoPosition> end = deadReckoning(window->Route(), *outward.start).back();
+    ASSERT_TRUE(end.has_value());
+    const int steps = window->History().count();
+
+    window->Command(CM_REVERSEROUTE);
+    EXPECT_EQ(window->History().count(), steps + 1) << "one step for the route and its fix";
+    ASSERT_TRUE(window->RouteVoyage().start.has_value());
+    EXPECT_EQ(*window->RouteVoyage().start, *end);
+    EXPECT_EQ(window->RouteVoyage().departureUtcSeconds, outward.departureUtcSeconds);
+    // Run home, the route comes back to where it set out from.
+    const std::optional<GeoPosition> home = deadReckoning(window->Route(), *end).back();
+    ASSERT_TRUE(home.has_value());
+    EXPECT_NEAR(home->latitude, outward.start->latitude, 1e-6);
+    EXPECT_NEAR(home->longitude, outward.start->longitude, 1e-6);
+
+    window->Command(CM_EDITUNDO);
+    EXPECT_EQ(window->RouteVoyage(), outward);
+    EXPECT_EQ(lines(), (Lines{kHarbourStart, kBuoyLeg, kDockLeg}));
 }
 
 }  // namespace
