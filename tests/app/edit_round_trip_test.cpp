@@ -62,7 +62,7 @@ TEST(EditRoundTrip, WhatEditShowsPassesTheCheckAndUpdateKeepsTheLeg)
             SCOPED_TRACE(text->c_str());
             EXPECT_GT(countDigits(text->view()), 0) << "Edit must take its own text";
         }
-        ASSERT_TRUE(route.replaceWaypoint(shown, 1));
+        ASSERT_NE(route.exchangeAt(1, route.makeReplacement(shown, 1)), nullptr);
         const TWaypoint& updated = route.waypointAt(1);
         EXPECT_EQ(updated.name, "Leg");
         EXPECT_LE(std::fabs(updated.distance - c.distance), precisionShown(shown.Distance.view(), c.distance));
