@@ -11,6 +11,7 @@
 
 #include "app/route_change.h"
 #include "edits/edited_route.h"
+#include "edits/route_edits.h"
 
 #include "framework/windows/command_table.h"
 #include "framework/system/t_clipboard.h"
@@ -92,8 +93,6 @@ public:
     // The status bar's part that names the options the lines are shown in.
     QString DisplaySettingsText() const;
     const QUndoStack& History() const { return *EditHistory; }
-    // For tests that need a route too long to type; the caller redraws the list.
-    TWaypointArray& RouteForTests() { return *Waypoints; }
 
 signals:
     // After every change the route's views must show, once, when the list shows it.
@@ -113,10 +112,11 @@ private:
     void ShowRemoved(int index, int selected) override;
     void ShowReplaced(int index, int selected) override;
     void ShowDescription(int selected) override;
-    // False, after telling the user, when the route holds all it can.
-    bool InsertStep(QWidget* owner, const char* name, std::unique_ptr<TWaypoint> waypoint, int index,
-                    int selectedAfter);
-    void RemoveStep(const char* name, int index);
+    // Whether the edit put its waypoint in; when the route had no room, says so first.
+    bool Stored(QWidget* owner, edits::EditResult result);
+    // A command that counts as a change though it changed nothing: no step,
+    // but the route is no longer the one saved.
+    void MarkRouteChanged();
     void EditUndo();
     void EditRedo();
     // New, Open and the import: the route they bring is where the history starts.
@@ -156,7 +156,9 @@ private:
     void RouteSaved();
     void ShowFileError(std::string_view text);
     void ShowNewRoute();
-    void AnnounceChange(RouteChange::Kind kind, int first, int count);
+    void AnnounceChange(RouteChange::Kind kind, int first, int count, int selected);
+    // Every line anew, the first selected: a route read or new, or new options.
+    void AnnounceWholeRoute(RouteChange::Kind kind);
     void ShowDisplaySettings();
     // The recent files and the window's place, in route_window_session.cpp.
     void RestorePlacement();

@@ -6,7 +6,7 @@
 
 #include "app/route_window.h"
 #include "app/waypoint_list.h"
-#include "edits/history_texts.h"
+#include "edits/route_edits.h"
 #include "persist/clipboard_record.h"
 
 namespace keelmark {
@@ -62,25 +62,21 @@ void TRouteWindow::EditCut()
     // What could not be placed on the clipboard stays in the route.
     const int selected = WaypointList->SelectedIndex();
     if (CopyWaypoint(selected))
-        RemoveStep(edits::kCutStep, selected);
+        edits::cutWaypoint(*EditHistory, *this, selected);
 }
 
 void TRouteWindow::EditPaste()
 {
-    const int selected = WaypointList->SelectedIndex();
-    if (selected < 0) {
-        PasteAtEnd();
-        return;
-    }
     DesktopClipboard clipboard(*this, WaypointFormat);
-    InsertStep(this, edits::kPasteStep, TWaypointArray::waypointFrom(clipboard), selected, selected + 1);
+    Stored(this, edits::pasteWaypoint(*EditHistory, *this, TWaypointArray::waypointFrom(clipboard),
+                                      WaypointList->SelectedIndex()));
 }
 
 void TRouteWindow::PasteAtEnd()
 {
-    const int count = static_cast<int>(Waypoints->count());
     DesktopClipboard clipboard(*this, WaypointFormat);
-    InsertStep(this, edits::kPasteAtEndStep, TWaypointArray::waypointFrom(clipboard), count, count);
+    Stored(this, edits::pasteAtEnd(*EditHistory, *this, TWaypointArray::waypointFrom(clipboard),
+                                   WaypointList->SelectedIndex()));
 }
 
 }  // namespace keelmark
