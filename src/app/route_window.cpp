@@ -15,7 +15,6 @@
 #include "app/totals_bar.h"
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"
-#include "edits/history_texts.h"
 #include "edits/route_edits.h"
 #include "framework/system/ansi_text.h"
 #include "framework/system/help_viewer.h"

@@ -39,8 +39,10 @@ struct WaypointUnits;
 // The main window: owns the route, its description, the options and the list
 // that shows the legs, and answers every command through one handler table.
 //
-// Every change to the route is a step of the window's own history, which
-// changes the route through the waypoint array and shows it through EditedRoute.
+// Every change to the route goes through one edit function, which pushes a
+// step onto the window's own history; the step changes the route through the
+// waypoint array and shows it through EditedRoute, and the window announces
+// each change once, with the line selected afterwards.
 class TRouteWindow : public kmf::TWindow, private edits::EditedRoute {
     Q_OBJECT
 
@@ -95,7 +97,9 @@ public:
     const QUndoStack& History() const { return *EditHistory; }
 
 signals:
-    // After every change the route's views must show, once, when the list shows it.
+    // After every change the route's views must show, once: the one notice
+    // every view follows. The list and the totals follow it first, so the line
+    // named as selected is selected by the time any other view hears of it.
     void ChangeAnnounced(const keelmark::RouteChange& change);
 
 protected:

@@ -7,7 +7,6 @@
 #include "app/waypoint_list.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/route_dialog.h"
-#include "edits/history_texts.h"
 #include "edits/route_edits.h"
 #include "resources/resources.h"
 

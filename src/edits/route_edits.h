@@ -31,8 +31,7 @@ enum class EditResult {
 EditResult addWaypoint(QUndoStack& history, EditedRoute& route, std::unique_ptr<TWaypoint> waypoint, int selected);
 // Create Waypoint's Insert: before the selected line, which stays selected one
 // place down; with no line selected, after the last as Add.
-EditResult insertWaypoint(QUndoStack& history, EditedRoute& route, std::unique_ptr<TWaypoint> waypoint,
-                          int selected);
+EditResult insertWaypoint(QUndoStack& history, EditedRoute& route, std::unique_ptr<TWaypoint> waypoint, int selected);
 // Edit Waypoint's Update: the waypoint at index becomes replacement, which
 // stays selected. The same numbers and name again change nothing.
 EditResult editWaypoint(QUndoStack& history, EditedRoute& route, std::unique_ptr<TWaypoint> replacement, int index);
