@@ -27,6 +27,8 @@ void TRouteWindow::ShowReplaced(int index, int selected)
 
 void TRouteWindow::ShowDescription(int selected) { AnnounceChange(RouteChange::Kind::Description, 0, 0, selected); }
 
+void TRouteWindow::ShowVoyage(int selected) { AnnounceChange(RouteChange::Kind::Voyage, 0, 0, selected); }
+
 void TRouteWindow::AnnounceChange(RouteChange::Kind kind, int first, int count, int selected)
 {
     emit ChangeAnnounced(RouteChange{kind, first, count, selected});

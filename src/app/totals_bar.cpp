@@ -21,8 +21,8 @@ TTotalsBar::TTotalsBar(QWidget* parent, ShownRoute shown)
 
 void TTotalsBar::ShowChange(const RouteChange& change)
 {
-    // The description is in no total.
-    if (change.kind == RouteChange::Kind::Description)
+    // The description and the voyage are in no total.
+    if (change.kind == RouteChange::Kind::Description || change.kind == RouteChange::Kind::Voyage)
         return;
     // A note about the last import stays until the route next changes.
     clearMessage();

@@ -11,6 +11,7 @@
 #include "edits/remove_waypoint.h"
 #include "edits/replace_description.h"
 #include "edits/replace_waypoint.h"
+#include "edits/set_voyage.h"
 #include "model/route.h"
 #include "model/waypoint_array.h"
 
@@ -118,6 +119,14 @@ EditResult editDescription(QUndoStack& history, EditedRoute& route, const TRoute
     if (sameDescription(edited, route.EditedDescription()))
         return EditResult::NothingChanged;
     history.push(new ReplaceDescription(route, kRouteStep, edited, selected));
+    return EditResult::Done;
+}
+
+EditResult setVoyage(QUndoStack& history, EditedRoute& route, const Voyage& voyage, int selected)
+{
+    if (voyage == route.EditedVoyage())
+        return EditResult::NothingChanged;
+    history.push(new SetVoyage(route, kVoyageStep, voyage, selected));
     return EditResult::Done;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/voyage.h"
 #include "model/waypoint.h"
 
 class QUndoStack;
@@ -46,6 +47,9 @@ EditResult pasteAtEnd(QUndoStack& history, EditedRoute& route, std::unique_ptr<T
 // The Route dialog's OK: the three texts of edited; the selected line stays.
 // The same three texts again change nothing.
 EditResult editDescription(QUndoStack& history, EditedRoute& route, const TRoute& edited, int selected);
+// The departure and start position dialog's OK: the voyage given; the selected
+// line stays. The same voyage again changes nothing.
+EditResult setVoyage(QUndoStack& history, EditedRoute& route, const Voyage& voyage, int selected);
 
 }  // namespace edits
 }  // namespace keelmark

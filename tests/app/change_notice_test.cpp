@@ -8,6 +8,7 @@
 
 #include "app/totals_bar.h"
 #include "dialogs/route_dialog.h"
+#include "dialogs/voyage_dialog.h"
 #include "framework/system/ansi_text.h"
 #include "framework/windows/modal_answers.h"
 #include "model/totals_line.h"
@@ -20,7 +21,7 @@ using Lines = std::vector<std::string>;
 
 std::string describe(const RouteChange& change)
 {
-    static const char* const kinds[] = {"inserted", "removed", "replaced", "description", "reset", "display"};
+    static const char* const kinds[] = {"inserted", "removed", "replaced", "description", "reset", "display", "voyage"};
     return std::string(kinds[static_cast<int>(change.kind)]) + " " + std::to_string(change.first) + "+"
            + std::to_string(change.count) + " select " + std::to_string(change.selected);
 }
@@ -54,11 +55,9 @@ protected:
         test::importRoute(*window, {{0, 0, 0, "Harbour"}, {90, 10, 5, "Buoy"}, {45, 6, 4, "Dock"}});
         list().SelectIndex(selected);
         heard.clear();
-        QObject::connect(window.get(), &TRouteWindow::ChangeAnnounced, window.get(),
-                         [this](const RouteChange& change) {
-                             heard.push_back({describe(change), list().SelectedIndex(), lines() == routeLines(),
-                                              totalsShown()});
-                         });
+        QObject::connect(window.get(), &TRouteWindow::ChangeAnnounced, window.get(), [this](const RouteChange& change) {
+            heard.push_back({describe(change), list().SelectedIndex(), lines() == routeLines(), totalsShown()});
+        });
     }
 
     Lines routeLines() const
@@ -105,6 +104,18 @@ protected:
         window->Command(CM_ROUTE);
     }
 
+    void answerVoyage(const char* latitude)
+    {
+        const auto answering = kmf::test::WhenModal<TVoyageDialog>([=](TVoyageDialog& dialog) {
+            if (latitude) {
+                type(dialog, ID_LATITUDE, latitude);
+                type(dialog, ID_LONGITUDE, "005 04.2 W");
+            }
+            QTest::keyClick(edit(dialog, ID_LONGITUDE), Qt::Key_Return);
+        });
+        window->MenuItemAction(CM_VOYAGE)->trigger();
+    }
+
     std::vector<Heard> heard;
     kmf::ScopedModalAnswers answers;  // a message box is a failure here, not a hang
 };
@@ -121,9 +132,15 @@ TEST_F(ChangeNoticeTest, EveryChangeIsAnnouncedOnceWithItsLinesAndTheLineSelecte
     } cases[] = {
         {"Add", 1, {}, [this] { window->Command(CM_WAYPOINTENTRY, ID_ADD); }, "inserted 3+1 select 3"},
         {"Insert", 1, {}, [this] { window->Command(CM_WAYPOINTENTRY, ID_INSERT); }, "inserted 1+1 select 2"},
-        {"Insert before the start", 0, {}, [this] { window->Command(CM_WAYPOINTENTRY, ID_INSERT); },
+        {"Insert before the start",
+         0,
+         {},
+         [this] { window->Command(CM_WAYPOINTENTRY, ID_INSERT); },
          "inserted 0+1 select 1"},
-        {"Insert with nothing selected", -1, {}, [this] { window->Command(CM_WAYPOINTENTRY, ID_INSERT); },
+        {"Insert with nothing selected",
+         -1,
+         {},
+         [this] { window->Command(CM_WAYPOINTENTRY, ID_INSERT); },
          "inserted 3+1 select 3"},
         {"Edit", 1, {}, [this] { answerEdit("Beacon"); }, "replaced 1+1 select 1"},
         {"Edit updated unedited", 1, {}, [this] { answerEdit(nullptr); }, nullptr},
@@ -136,7 +153,11 @@ TEST_F(ChangeNoticeTest, EveryChangeIsAnnouncedOnceWithItsLinesAndTheLineSelecte
         {"Paste At End", 0, command(CM_EDITCOPY), command(CM_PASTEATEND), "inserted 3+1 select 3"},
         {"Route", 2, {}, [this] { answerRoute("BA 32"); }, "description 0+0 select 2"},
         {"Route OK unedited", 2, {}, [this] { answerRoute(nullptr); }, nullptr},
-        {"Options", 2, {},
+        {"Departure and Start Position", 1, {}, [this] { answerVoyage("50 09.5 N"); }, "voyage 0+0 select 1"},
+        {"Departure and Start Position unedited", 1, {}, [this] { answerVoyage(nullptr); }, nullptr},
+        {"Options",
+         2,
+         {},
          [this] {
              runOptions([](TOptionsDialog& dialog) {
                  type(dialog, ID_VARIATION, "0");

@@ -7,6 +7,7 @@
 
 #include "edits/edited_route.h"
 #include "model/route.h"
+#include "model/voyage.h"
 #include "model/waypoint_array.h"
 
 namespace keelmark::edits {
@@ -16,10 +17,12 @@ class RecordingRoute final : public EditedRoute {
 public:
     TWaypointArray& EditedWaypoints() override { return waypoints; }
     TRoute& EditedDescription() override { return description; }
+    Voyage& EditedVoyage() override { return voyage; }
     void ShowInserted(int index, int selected) override { record("inserted", index, selected); }
     void ShowRemoved(int index, int selected) override { record("removed", index, selected); }
     void ShowReplaced(int index, int selected) override { record("replaced", index, selected); }
     void ShowDescription(int selected) override { record("description", -1, selected); }
+    void ShowVoyage(int selected) override { record("voyage", -1, selected); }
 
     std::string names() const
     {
@@ -36,6 +39,7 @@ public:
 
     TWaypointArray waypoints;
     TRoute description;
+    Voyage voyage;
 
 private:
     void record(const char* what, int index, int selected)
