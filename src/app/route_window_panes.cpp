@@ -10,7 +10,6 @@
 #include "app/user_config.h"
 #include "app/waypoint_list.h"
 #include "framework/windows/modal_answers.h"
-#include "framework/lists/t_list_box.h"
 #include "model/dead_reckoning.h"
 #include "model/route_plot.h"
 #include "persist/atomic_file.h"
@@ -93,10 +92,11 @@ RoutePlot TRouteWindow::PlotOfRoute() const
     return RoutePlot::relative(*Waypoints);
 }
 
+// The list selects it as it follows the notice, before any other view hears of it.
 void TRouteWindow::SelectLine(int index)
 {
-    WaypointList->SelectIndex(index);
-    AnnounceChange(RouteChange::Kind::Selection, WaypointList->SelectedIndex(), 0);
+    const int selected = Waypoints->holdsIndex(index) ? index : -1;
+    AnnounceChange(RouteChange::Kind::Selection, selected, 0, selected);
 }
 
 // By the extension typed: ".png" writes a PNG, anything else an SVG.
