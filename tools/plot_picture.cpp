@@ -78,7 +78,7 @@ int main(int argc, char** argv)
         entry.Heading = leg.heading;
         entry.Distance = leg.distance;
         entry.Speed = "5";
-        route.addWaypoint(entry);
+        route.add(route.makeWaypoint(entry));
     }
     const std::string folder = argv[1];
     const bool relative =

@@ -253,7 +253,7 @@ private:
     TRouteStatus* StatusFields = nullptr;          // the bar's, as the label is
     QDockWidget* RoutePlotDock = nullptr;          // beside the list, hidden until asked for
     TRoutePlotPane* RoutePlotPane = nullptr;
-    std::vector<std::string> RecentShown;          // the recent files as the File menu lists them
+    std::vector<std::string> RecentShown;  // the recent files as the File menu lists them
 };
 
 }  // namespace keelmark

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDockWidget>
 
+#include "app/passage_plan_file.h"
 #include "app/route_plot_pane.h"
 #include "app/user_config.h"
 #include "app/waypoint_list.h"
@@ -21,22 +22,6 @@ namespace {
 constexpr const char* kPanesKey = "window/panes";
 // The version of the panes' layout saved: a layout of another is not restored.
 constexpr int kPanesVersion = 1;
-
-// The extension a name ends in, in lower case; empty for none. A dot that
-// starts the name marks a hidden file, not an extension.
-std::string extensionOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || dot <= nameStart)
-        return {};
-    std::string extension = path.substr(dot + 1);
-    for (char& c : extension)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return extension;
-}
 
 }  // namespace
 
@@ -102,13 +87,16 @@ void TRouteWindow::SelectLine(int index)
 // By the extension typed: ".png" writes a PNG, anything else an SVG.
 void TRouteWindow::SavePlotPicture()
 {
+    const std::string proposed = Unnamed ? std::string() : proposedExportPath(FileName, "svg");
     const auto picked =
-        kmf::SaveFileDialog(this, "Save Plot As", std::string(), "SVG pictures (*.svg);;PNG pictures (*.png)", "svg");
+        kmf::SaveFileDialog(this, "Save Plot As", proposed, "SVG pictures (*.svg);;PNG pictures (*.png)", "svg");
     if (!picked)
         return;
-    const std::string extension = extensionOf(*picked);
+    const std::string named = withExtension(*picked, "svg");
+    const std::string extension = extensionOf(named);
     const bool png = extension == "png";
-    const std::string path = png || extension == "svg" ? *picked : *picked + ".svg";
+    // Another extension would name a kind of picture this is not.
+    const std::string path = png || extension == "svg" ? named : named + ".svg";
     const std::string picture = png ? RoutePlotPane->PngPicture() : RoutePlotPane->SvgPicture();
     ReportWrite(replaceFileAtomically(path, picture), path);
 }

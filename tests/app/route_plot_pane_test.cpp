@@ -305,6 +305,27 @@ TEST_F(RoutePlotPaneTest, ANameEndingInPngIsSavedAsAPngOfThePane)
     EXPECT_NE(image.pixelColor(start), QColor(Qt::white));
 }
 
+TEST_F(RoutePlotPaneTest, TheExtensionTypedPicksTheKindOfPicture)
+{
+    const struct {
+        const char* typed;
+        const char* written;
+        bool png;
+    } cases[] = {
+        {"one", "one.svg", false},           {"two.SVG", "two.SVG", false}, {"three.png", "three.png", true},
+        {"four.jpg", "four.jpg.svg", false}, {"five.", "five.svg", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        kmf::ScopedModalAnswers answers;
+        answers.queueFileDialog(settingsFolder.file(c.typed));
+        QMetaObject::invokeMethod(&pane(), &TRoutePlotPane::SavePictureAsked);
+        const std::string bytes = readWholeFile(settingsFolder.file(c.written));
+        EXPECT_TRUE(bytes.starts_with(c.png ? std::string("\x89PNG") : std::string("<?xml"))) << bytes.substr(0, 8);
+        EXPECT_TRUE(answers.messageBoxes().empty());
+    }
+}
+
 TEST_F(RoutePlotPaneTest, APictureThatCannotBeWrittenIsReportedAndNothingIsLeft)
 {
     kmf::ScopedModalAnswers answers;

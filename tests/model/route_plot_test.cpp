@@ -71,8 +71,8 @@ TEST(RelativePlot, AMagneticHeadingTypedIsDrawnTrue)
 {
     TWaypointArray route;
     route.setOptions(settingsWith({"mph", "mi"}, "5"));  // 5 degrees West, headings Magnetic
-    ASSERT_TRUE(route.addWaypoint(entry("Start", "0", "0", "0")));
-    ASSERT_TRUE(route.addWaypoint(entry("Buoy", "90", "10", "5")));
+    ASSERT_TRUE(route.add(route.makeWaypoint(entry("Start", "0", "0", "0"))));
+    ASSERT_TRUE(route.add(route.makeWaypoint(entry("Buoy", "90", "10", "5"))));
     ASSERT_FLOAT_EQ(route.waypointAt(1).heading, 85.0f);
     const RoutePlot plot = RoutePlot::relative(route);
     expectPoints(plot, {{{0, 0}}, {{10 * std::sin(85 * kDegree), 10 * std::cos(85 * kDegree)}}}, 1e-5);
