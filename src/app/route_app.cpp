@@ -43,8 +43,14 @@ void TRouteApp::StartInstance()
     // Once the window is on the screen, so that its messages stand over it,
     // centred, rather than where the window had not yet been placed.
     auto* window = static_cast<TRouteWindow*>(MainWindow());
-    if (window && !StartFile.empty())
-        window->WhenExposed([window, path = StartFile] { window->OpenNamedFile(path); });
+    if (!window)
+        return;
+    // The saves a kill or a power cut ended are offered before anything else.
+    window->WhenExposed([window, path = StartFile] {
+        window->OfferInterruptedSaves();
+        if (!path.empty())
+            window->OpenNamedFile(path);
+    });
 }
 
 }  // namespace keelmark
