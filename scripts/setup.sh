@@ -26,7 +26,7 @@ case "$mode" in
   # own; the test build compiles the benchmarks too.
   test|sanitize) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xclip
                             desktop-file-utils libxml2-utils shared-mime-info xdg-utils libglib2.0-bin
-                            poppler-utils cups cups-client printer-driver-cups-pdf util-linux) ;;
+                            poppler-utils cups cups-client printer-driver-cups-pdf util-linux acl) ;;
   bench) packages+=(libbenchmark-dev xvfb xauth) ;;
   fuzz) packages+=(clang libclang-rt-14-dev) ;;
   format) packages=(clang-format git) ;;

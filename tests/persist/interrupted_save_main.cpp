@@ -30,6 +30,7 @@ int main(int argc, char** argv)
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     killAt = std::atoi(argv[3]);
     keelmark::setSaveStageHook(&killAtTheStage);
-    const auto way = std::string(argv[4]) == "named" ? keelmark::TemporaryFile::Named : keelmark::TemporaryFile::Unnamed;
+    const auto way =
+        std::string(argv[4]) == "named" ? keelmark::TemporaryFile::Named : keelmark::TemporaryFile::Unnamed;
     return keelmark::replaceFileAtomically(argv[1], bytes, way) ? 0 : 1;
 }
