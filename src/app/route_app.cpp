@@ -5,7 +5,10 @@
 
 #include "app/help_pages.h"
 #include "app/route_window.h"
+#include "framework/file_replacement.h"
 #include "framework/icon_registry.h"
+#include "persist/atomic_file.h"
+#include "persist/file_error.h"
 #include "resources/resources.h"
 
 // The resources live in a static library: nothing would pull them in otherwise.
@@ -26,8 +29,19 @@ void registerResources()
     registerHelpPages(installedHelpFolder());
 }
 
+void installSafeFileReplacement()
+{
+    kmf::InstallFileReplacement([](const std::string& path, std::string_view bytes) -> std::optional<std::string> {
+        const FileWriteResult written = replaceFileAtomically(path, bytes);
+        if (written)
+            return std::nullopt;
+        return fileErrorReason(written.systemError);
+    });
+}
+
 TRouteApp::TRouteApp(int& argc, char** argv) : kmf::TApplication(argc, argv, TRouteWindow::kProductName)
 {
+    installSafeFileReplacement();
     // Lets the desktop match our windows to the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KEELMARK_APP_ID));
     setProgramIdentity();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 // A device context: where printed text goes. The painter implementation draws
@@ -64,6 +65,11 @@ public:
     virtual int EndDoc() = 0;
     // Drops the document: nothing of it comes out.
     virtual int AbortDoc() = 0;
+
+    // Why the last escape failed, with the file it concerns, where the device
+    // knows more than its result says (a PDF file that could not be written);
+    // empty otherwise.
+    virtual std::string FailureText() const { return {}; }
 };
 
 }  // namespace kmf

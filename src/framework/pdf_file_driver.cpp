@@ -4,6 +4,7 @@
 #include "framework/page_layout_dialog.h"
 #include "framework/page_layout_store.h"
 #include "framework/pdf_file_name.h"
+#include "framework/pending_pdf_file.h"
 #include "framework/printer_device_context.h"
 
 #include <QFile>
@@ -79,19 +80,23 @@ std::unique_ptr<QPrinter> PdfFileDriver::CreatePrinter(std::string_view, std::st
     return printer;
 }
 
+// The file is written as a save is: a job that fails or is dropped leaves
+// the chosen file as it was, and a failure says why.
 std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(std::string_view device, std::string_view port)
 {
-    auto askForFile = [](QPrinter& target, std::string_view) {
+    auto pending = std::make_shared<PendingPdfFile>();
+    auto askForFile = [pending](QPrinter& target, std::string_view) {
         const std::optional<std::string> path = FileDialog(nullptr, "Print To File", "*.PDF", true);
         if (!path)
             return static_cast<int>(SP_USERABORT);
-        target.setOutputFileName(WithPdfExtension(QFile::decodeName(QByteArray::fromStdString(*path))));
-        return 1;
+        const QString chosen = WithPdfExtension(QFile::decodeName(QByteArray::fromStdString(*path)));
+        return pending->Begin(target, chosen) ? 1 : static_cast<int>(SP_ERROR);
     };
-    // Whatever was written of a dropped job is no use to anybody.
-    auto removeFile = [](QPrinter& target) { QFile::remove(target.outputFileName()); };
+    auto putInPlace = [pending](QPrinter&) { return pending->Finish() ? 1 : static_cast<int>(SP_ERROR); };
+    auto drop = [pending](QPrinter&) { pending->Drop(); };
+    auto failure = [pending] { return pending->Failure(); };
     return std::make_unique<PrinterDeviceContext>(CreatePrinter(device, port),
-                                                  PrinterDeviceContext::Hooks{askForFile, {}, removeFile});
+                                                  PrinterDeviceContext::Hooks{askForFile, putInPlace, drop, failure});
 }
 
 }  // namespace kmf

@@ -31,10 +31,14 @@ public:
     // Runs after the document was dropped (a PDF driver removes its part-file).
     using DocumentDropped = std::function<void(QPrinter& printer)>;
 
+    // Why the document could not be finished, when a hook knows.
+    using FailureExplained = std::function<std::string()>;
+
     struct Hooks {
         DocumentStart start;
         DocumentDone done;
         DocumentDropped dropped;
+        FailureExplained failure;
     };
 
     explicit PrinterDeviceContext(std::unique_ptr<QPrinter> printer, Hooks hooks = {});
@@ -53,6 +57,7 @@ public:
     int NewFrame() override;
     int EndDoc() override;
     int AbortDoc() override;
+    std::string FailureText() const override { return hooks_.failure ? hooks_.failure() : std::string(); }
 
     QPrinter& Printer() const { return *printer_; }
     static QFont DefaultFont();

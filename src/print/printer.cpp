@@ -143,6 +143,8 @@ bool TPrinter::NewPage()
 
 bool TPrinter::EndJob()
 {
+    // What the device knows of a failure (a PDF file it could not write).
+    std::string failure;
     if (PrinterDC) {
         if (!Error && !CancelRequested) {
             if (PrinterDC->EndDoc() <= 0)
@@ -155,13 +157,15 @@ bool TPrinter::EndJob()
         CloseCancelDialog();
         Parent->setEnabled(true);
         AbortProcInstance = nullptr;
+        failure = PrinterDC->FailureText();
         PrinterDC.reset();
     }
     Busy.reset();
     if (CancelRequested)
         Tell("Print job cancelled by user.");
     else if (Error)
-        Tell("Print job cancelled due error.");
+        Tell(failure.empty() ? std::string("Print job cancelled due error.")
+                             : "Print job cancelled due error.\n" + failure);
     return !Error && !CancelRequested;
 }
 
