@@ -60,8 +60,9 @@ bool PendingPdfFile::Finish()
     file.close();
     if (!isWholePdf(bytes)) {
         Fail(std::strerror(whyCutShort(temporary_)));
-    } else if (const auto refused = ReplaceFile(QFile::encodeName(target_).toStdString(),
-                                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+    } else if (const auto refused =
+                   ReplaceFile(QFile::encodeName(target_).toStdString(),
+                               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         Fail(*refused);
     }
     Drop();

@@ -88,7 +88,8 @@ TEST_F(PrintToFileTest, AFullDiskLeavesNothingAndSaysWhy)
     if (!full.mounted())
         GTEST_SKIP() << full.why();
     const std::string path = disk + "/route.pdf";
-    EXPECT_EQ(printInto(path), "Print job cancelled due error.\nUnable to write file (No space left on device)\n" + path);
+    EXPECT_EQ(printInto(path),
+              "Print job cancelled due error.\nUnable to write file (No space left on device)\n" + path);
     expectRouteKept();
     EXPECT_FALSE(std::filesystem::exists(path));
 }
