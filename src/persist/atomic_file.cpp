@@ -1,5 +1,6 @@
 #include "persist/atomic_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <limits>
@@ -74,6 +75,14 @@ void takeOverModeAndOwner(int fd, const OldFile& old)
     (void)::fchmod(fd, old.info.st_mode & 07777);
 }
 
+bool hasAttribute(int fd, const char* name, const std::vector<char>& value)
+{
+    std::vector<char> present(value.size() + 1);
+    const ssize_t length = ::fgetxattr(fd, name, present.data(), present.size());
+    return length >= 0 && static_cast<std::size_t>(length) == value.size()
+           && std::equal(value.begin(), value.end(), present.begin());
+}
+
 // The old file's extended attributes on the new one, its ACL among them
 // (system.posix_acl_access), after the mode, which would otherwise narrow
 // the ACL's mask. False when one of them cannot be had or set.
@@ -95,7 +104,13 @@ bool copyExtendedAttributes(const std::string& from, int to)
             return false;
         std::vector<char> value(static_cast<std::size_t>(length));
         const ssize_t got = length == 0 ? 0 : ::getxattr(from.c_str(), name, value.data(), value.size());
-        if (got < 0 || ::fsetxattr(to, name, value.data(), static_cast<std::size_t>(got), 0) != 0)
+        if (got < 0)
+            return false;
+        value.resize(static_cast<std::size_t>(got));
+        // A label the system gives every new file alike (security.selinux) is there already.
+        if (hasAttribute(to, name, value))
+            continue;
+        if (::fsetxattr(to, name, value.data(), value.size(), 0) != 0)
             return false;
     }
     return true;
@@ -140,20 +155,27 @@ Attempt attributesLost()
     return attempt;
 }
 
+// The bytes from the start of the file, in two halves with the stage between,
+// so that a save stopped there leaves a half-written file as a kill would.
+FileWriteResult writeInHalves(int fd, std::string_view bytes, SaveStage between)
+{
+    const std::size_t half = bytes.size() / 2;
+    if (!writeAll(fd, bytes.substr(0, half)))
+        return failure(FileWriteError::WriteFailed, errno);
+    reached(between);
+    if (!writeAll(fd, bytes.substr(half), static_cast<off_t>(half)))
+        return failure(FileWriteError::WriteFailed, errno);
+    return {};
+}
+
 // The new contents, complete and on the disk, before the file has a name.
-// The second half is written only after the stage between, so that a save
-// stopped there leaves a half-written file as a kill would.
 FileWriteResult fill(int fd, std::string_view bytes, const std::string& path, const OldFile& old)
 {
     takeOverModeAndOwner(fd, old);
     if (old.writable.valid() && !copyExtendedAttributes(path, fd))
         return failure(FileWriteError::CannotCreate, ENOTSUP);
-    const std::size_t half = bytes.size() / 2;
-    if (!writeAll(fd, bytes.substr(0, half)))
-        return failure(FileWriteError::WriteFailed, errno);
-    reached(SaveStage::NewFileHalfWritten);
-    if (!writeAll(fd, bytes.substr(half), static_cast<off_t>(half)))
-        return failure(FileWriteError::WriteFailed, errno);
+    if (const FileWriteResult written = writeInHalves(fd, bytes, SaveStage::NewFileHalfWritten); !written)
+        return written;
     if (::fsync(fd) != 0)
         return failure(FileWriteError::FlushFailed, errno);
     return {};
@@ -174,6 +196,7 @@ Attempt putInPlace(const std::string& temporary, const std::string& path)
 Attempt filled(int fd, std::string_view bytes, const std::string& path, const OldFile& old)
 {
     const FileWriteResult result = fill(fd, bytes, path, old);
+    // fill refuses to make a file only when the old one's attributes would be lost.
     if (result.error == FileWriteError::CannotCreate)
         return attributesLost();
     return failed(result);
@@ -257,14 +280,10 @@ FileWriteResult writeInPlace(const std::string& path, std::string_view bytes, co
                                                           : kept;
     reached(SaveStage::RecoveryCopyKept);
     const int fd = old.writable.get();
-    const std::size_t half = bytes.size() / 2;
-    FileWriteResult result;
-    if (!writeAll(fd, bytes.substr(0, half)))
+    FileWriteResult result = writeInHalves(fd, bytes, SaveStage::HalfWrittenInPlace);
+    if (result && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
         result = failure(FileWriteError::WriteFailed, errno);
-    else if (reached(SaveStage::HalfWrittenInPlace); !writeAll(fd, bytes.substr(half), static_cast<off_t>(half))
-                                                     || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
-        result = failure(FileWriteError::WriteFailed, errno);
-    else if (::fsync(fd) != 0)
+    else if (result && ::fsync(fd) != 0)
         result = failure(FileWriteError::FlushFailed, errno);
     bool fileWhole = true;
     if (result)

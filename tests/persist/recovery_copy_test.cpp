@@ -205,6 +205,40 @@ TEST(SaveKeeps, ExtendedAttributesAcrossAReplacement)
     }
 }
 
+// An attribute only root may set cannot go onto a new file of an ordinary
+// user's; the file is written over instead, and keeps it.
+TEST(SaveKeeps, AnAttributeANewFileCannotTakeByWritingInPlace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file an attribute its owner cannot set";
+    StateFolder state;
+    TempFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    const std::string path = folder.file("route.RTE");
+    writeWholeFile(path, kOldRoute);
+    OrdinaryUser::handOver(path);
+    const std::string label = "charted";
+    if (::setxattr(path.c_str(), "security.keelmark", label.data(), label.size(), 0) != 0)
+        GTEST_SKIP() << "this file system keeps no security attributes: " << std::strerror(errno);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    {
+        OrdinaryUser user;
+        ASSERT_TRUE(user.ordinary());
+        ASSERT_TRUE(replaceFileAtomically(path, kNewRoute));
+    }
+    EXPECT_EQ(readWholeFile(path), kNewRoute);
+    char value[32] = {};
+    const ssize_t length = ::getxattr(path.c_str(), "security.keelmark", value, sizeof value);
+    ASSERT_GT(length, 0);
+    EXPECT_EQ(std::string(value, static_cast<std::size_t>(length)), label);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "written over, not replaced";
+    EXPECT_EQ(namesIn(folder.path()).size(), 1u);
+    EXPECT_TRUE(namesIn(state.copies()).empty());
+}
+
 // A user given write access by an ACL keeps it after anyone's save, and can
 // save too, where the folder takes no file of theirs.
 TEST(SaveKeeps, TheAccessControlListAndWhomItLetsWrite)
