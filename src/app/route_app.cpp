@@ -5,8 +5,8 @@
 
 #include "app/help_pages.h"
 #include "app/route_window.h"
-#include "framework/file_replacement.h"
-#include "framework/icon_registry.h"
+#include "framework/system/file_replacement.h"
+#include "framework/windows/icon_registry.h"
 #include "persist/atomic_file.h"
 #include "persist/file_error.h"
 #include "resources/resources.h"

@@ -4,8 +4,8 @@
 // back once, at the next start or when its file is next opened or saved.
 #include "app/route_window.h"
 
-#include "framework/ansi_text.h"
-#include "framework/modal_answers.h"
+#include "framework/system/ansi_text.h"
+#include "framework/windows/modal_answers.h"
 #include "persist/file_error.h"
 #include "persist/recovery_copy.h"
 #include "persist/route_file.h"

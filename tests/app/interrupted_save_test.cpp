@@ -9,9 +9,9 @@
 
 #include <sys/stat.h>
 
-#include "../persist/interrupted_save.h"
-#include "../persist/temp_folder.h"
-#include "framework/modal_answers.h"
+#include "support/interrupted_save.h"
+#include "support/temp_folder.h"
+#include "framework/windows/modal_answers.h"
 #include "persist/recovery_copy.h"
 #include "persist/route_file.h"
 #include "persist/waypoint_import.h"
@@ -21,10 +21,10 @@ namespace keelmark {
 namespace {
 
 using namespace std::string_literals;
-using testing::killedBySigkill;
-using testing::readWholeFile;
-using testing::saveKilledAt;
-using testing::writeWholeFile;
+using test::killedBySigkill;
+using test::readWholeFile;
+using test::saveKilledAt;
+using test::writeWholeFile;
 
 const std::string kEmptyRoute = "\x02\x5B\x06TRoute\x00\x00\x00\x5D\x02\x5B\x0ETWaypointArray\x00\x00\x5D"s;
 
@@ -33,7 +33,7 @@ std::string restoreQuestion(const std::string& path)
     return "A save of " + path + " was interrupted. Keelmark kept the complete route. Restore it?";
 }
 
-class InterruptedSaveTest : public testing::RouteWindowTest {
+class InterruptedSaveTest : public test::RouteWindowTest {
 protected:
     void command(int id, std::optional<std::string> pick)
     {
@@ -57,7 +57,7 @@ protected:
         return asked;
     }
 
-    testing::TempFolder folder;
+    test::TempFolder folder;
     kmf::ScopedModalAnswers answers;
 };
 

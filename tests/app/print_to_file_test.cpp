@@ -9,20 +9,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "../persist/file_size_limit.h"
-#include "../persist/full_file_system.h"
-#include "../persist/temp_folder.h"
-#include "framework/modal_answers.h"
-#include "framework/system_profile.h"
+#include "support/file_size_limit.h"
+#include "support/full_file_system.h"
+#include "support/temp_folder.h"
+#include "framework/windows/modal_answers.h"
+#include "framework/printing/system_profile.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
-using testing::readWholeFile;
-using testing::writeWholeFile;
+using test::readWholeFile;
+using test::writeWholeFile;
 
-class PrintToFileTest : public testing::RouteWindowTest {
+class PrintToFileTest : public test::RouteWindowTest {
 protected:
     void SetUp() override
     {
@@ -46,7 +46,7 @@ protected:
         EXPECT_TRUE(window->isEnabled());
     }
 
-    testing::TempFolder folder;
+    test::TempFolder folder;
     kmf::ScopedModalAnswers answers;
     kmf::ScopedProfileString entry{"windows", "device", "PDF File,PDFFILE,FILE:"};
 };
@@ -69,7 +69,7 @@ TEST_F(PrintToFileTest, ASizeLimitLeavesNothingAndSaysWhy)
         SCOPED_TRACE(path);
         std::string message;
         {
-            testing::FileSizeLimit limit(1024);
+            test::FileSizeLimit limit(1024);
             message = printInto(path);
         }
         EXPECT_EQ(message, "Print job cancelled due error.\nUnable to write file (File too large)\n" + path);
@@ -84,7 +84,7 @@ TEST_F(PrintToFileTest, AFullDiskLeavesNothingAndSaysWhy)
 {
     const std::string disk = folder.file("disk");
     std::filesystem::create_directory(disk);
-    testing::FullFileSystem full(disk);
+    test::FullFileSystem full(disk);
     if (!full.mounted())
         GTEST_SKIP() << full.why();
     const std::string path = disk + "/route.pdf";
@@ -100,7 +100,7 @@ TEST_F(PrintToFileTest, AFullDiskLeavesNothingAndSaysWhy)
 // as echo, is ended by it.
 TEST(ProgramStart, IgnoresTheFileSizeSignalFromTheStart)
 {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string output = folder.file("output");
     auto runLimited = [&output](const char* program, const char* argument) {
         const pid_t child = ::fork();

@@ -14,23 +14,23 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include "interrupted_save.h"
-#include "ordinary_user.h"
+#include "support/interrupted_save.h"
+#include "support/ordinary_user.h"
 #include "persist/atomic_file.h"
 #include "persist/recovery_copy.h"
-#include "state_folder.h"
-#include "temp_folder.h"
+#include "support/state_folder.h"
+#include "support/temp_folder.h"
 
 namespace keelmark {
 namespace {
 
-using testing::killedBySigkill;
-using testing::OrdinaryUser;
-using testing::readWholeFile;
-using testing::saveKilledAt;
-using testing::StateFolder;
-using testing::TempFolder;
-using testing::writeWholeFile;
+using test::killedBySigkill;
+using test::OrdinaryUser;
+using test::readWholeFile;
+using test::saveKilledAt;
+using test::StateFolder;
+using test::TempFolder;
+using test::writeWholeFile;
 
 const std::string kOldRoute = "the route as it was saved before";
 const std::string kNewRoute = "the route as the user has it now, longer";
@@ -250,12 +250,12 @@ TEST(SaveKeeps, TheAccessControlListAndWhomItLetsWrite)
     const std::string path = folder.file("shared.RTE");
     writeWholeFile(path, kOldRoute);
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    const std::string grant = "u:" + std::to_string(testing::kOrdinaryUser) + ":rw";
+    const std::string grant = "u:" + std::to_string(test::kOrdinaryUser) + ":rw";
     if (!run("setfacl -m " + grant + " " + quoted(path) + " 2>/dev/null"))
         GTEST_SKIP() << "this file system keeps no ACL";
     const std::optional<std::string> acl = run("getfacl -cn " + quoted(path) + " 2>/dev/null");
     ASSERT_TRUE(acl);
-    ASSERT_NE(acl->find("user:" + std::to_string(testing::kOrdinaryUser) + ":rw-"), std::string::npos) << *acl;
+    ASSERT_NE(acl->find("user:" + std::to_string(test::kOrdinaryUser) + ":rw-"), std::string::npos) << *acl;
 
     ASSERT_TRUE(replaceFileAtomically(path, kNewRoute));
     EXPECT_EQ(run("getfacl -cn " + quoted(path) + " 2>/dev/null"), acl) << "the owner's save keeps the ACL";

@@ -1,0 +1,84 @@
+#include "framework/printing/pending_pdf_file.h"
+
+#include "framework/system/ansi_text.h"
+#include "framework/system/file_replacement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+
+namespace kmf {
+namespace {
+
+// Qt's PDF writer ends every whole file with this marker.
+bool isWholePdf(const QByteArray& bytes) { return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"); }
+
+// The PDF writer does not say why a write stopped short; the file system does.
+int whyCutShort(const QString& temporary)
+{
+    struct statvfs space {};
+    if (::statvfs(QFile::encodeName(QFileInfo(temporary).absolutePath()).constData(), &space) == 0
+        && space.f_bavail == 0)
+        return ENOSPC;
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        && static_cast<rlim_t>(QFileInfo(temporary).size()) >= limit.rlim_cur)
+        return EFBIG;
+    return EIO;
+}
+
+}  // namespace
+
+bool PendingPdfFile::Begin(QPrinter& printer, const QString& target)
+{
+    Drop();
+    failure_.clear();
+    target_ = target;
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/keelmark-XXXXXX.pdf"));
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        Fail(file.errorString().toStdString());
+        return false;
+    }
+    temporary_ = file.fileName();
+    printer.setOutputFileName(temporary_);
+    return true;
+}
+
+bool PendingPdfFile::Finish()
+{
+    QFile file(temporary_);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
+    if (!isWholePdf(bytes)) {
+        Fail(std::strerror(whyCutShort(temporary_)));
+    } else if (const auto refused =
+                   ReplaceFile(QFile::encodeName(target_).toStdString(),
+                               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        Fail(*refused);
+    }
+    Drop();
+    return failure_.empty();
+}
+
+void PendingPdfFile::Drop()
+{
+    if (!temporary_.isEmpty())
+        QFile::remove(temporary_);
+    temporary_.clear();
+}
+
+void PendingPdfFile::Fail(const std::string& reason)
+{
+    failure_ = "Unable to write file (" + reason + ")\n" + fileNameToAnsi(QFile::encodeName(target_).toStdString());
+}
+
+}  // namespace kmf
