@@ -1,8 +1,9 @@
 // Route files come from anywhere. Whatever the bytes, reading them must not
 // crash, leak or pass a field; the program must accept exactly the files that
-// a reader written from the format accepts, with the same texts and the same
-// floats bit for bit; and what it writes for a route it accepts must be, to
-// that reader, the same route field by field and bit for bit.
+// a reader written from the format accepts, with the same texts, the same
+// floats bit for bit and the same voyage after them; and what it writes for a
+// route it accepts must be, to that reader, the same route field by field and
+// bit for bit.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace {
 
 std::string canonical(const keelmark::LoadedRoute& route)
 {
-    return keelmark::encodeRouteFile(*route.description, *route.waypoints);
+    return keelmark::encodeRouteFile(*route.description, *route.waypoints, route.voyage);
 }
 
 void check(bool holds)
@@ -38,6 +39,12 @@ void compare(const keelmark::LoadedRoute& read, const reference::Route& expected
         check(std::bit_cast<std::uint32_t>(got.speed) == want.speed);
         check(got.name.view() == want.name);
     }
+    check(read.voyage.departureUtcSeconds == expected.voyage.departure);
+    check(bool(read.voyage.start) == bool(expected.voyage.start));
+    if (read.voyage.start) {
+        check(read.voyage.start->latitude == expected.voyage.start->first);
+        check(read.voyage.start->longitude == expected.voyage.start->second);
+    }
 }
 
 // What the writer put in the file, as the reader written from the format sees it.
@@ -55,6 +62,8 @@ void compareWritten(const std::string& written, const reference::Route& expected
         check(got->waypoints[i].speed == expected.waypoints[i].speed);
         check(got->waypoints[i].name == expected.waypoints[i].name);
     }
+    check(got->voyage.departure == expected.voyage.departure);
+    check(got->voyage.start == expected.voyage.start);
 }
 
 }  // namespace
