@@ -125,10 +125,15 @@ bool TPrinter::ShowPreview(std::string_view docName, const QString& pdfFile, con
         ReadMetrics();
         Error = 0;
         CancelRequested = 0;
-        if (PrinterDC->StartDoc(DocName.view()) > 0) {
+        // Printed into a PDF file from the preview, a file that could not be
+        // written says so as a job does.
+        bool written = PrinterDC->StartDoc(DocName.view()) > 0;
+        if (written) {
             drawPages();
-            PrinterDC->EndDoc();
+            written = PrinterDC->EndDoc() > 0;
         }
+        if (const std::string failure = written ? std::string() : PrinterDC->FailureText(); !failure.empty())
+            TellJobFailed(failure);
         PrinterDC.reset();
     });
     return true;
@@ -164,8 +169,7 @@ bool TPrinter::EndJob()
     if (CancelRequested)
         Tell("Print job cancelled by user.");
     else if (Error)
-        Tell(failure.empty() ? std::string("Print job cancelled due error.")
-                             : "Print job cancelled due error.\n" + failure);
+        TellJobFailed(failure);
     return !Error && !CancelRequested;
 }
 
@@ -187,6 +191,12 @@ void TPrinter::CloseCancelDialog()
         PrintingDialog = nullptr;
         delete dialog;
     }
+}
+
+void TPrinter::TellJobFailed(const std::string& failure)
+{
+    const std::string text = "Print job cancelled due error.";
+    Tell(failure.empty() ? text : text + "\n" + failure);
 }
 
 void TPrinter::Tell(std::string_view text)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <QPointer>
@@ -83,6 +84,8 @@ private:
 
     void CloseCancelDialog();
     void Tell(std::string_view text);
+    // The Part's message, and what the device knows of why, when it knows.
+    void TellJobFailed(const std::string& failure);
 };
 
 }  // namespace keelmark

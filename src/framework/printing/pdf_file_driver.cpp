@@ -84,19 +84,14 @@ std::unique_ptr<QPrinter> PdfFileDriver::CreatePrinter(std::string_view, std::st
 // the chosen file as it was, and a failure says why.
 std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(std::string_view device, std::string_view port)
 {
-    auto pending = std::make_shared<PendingPdfFile>();
-    auto askForFile = [pending](QPrinter& target, std::string_view) {
+    auto askForFile = []() -> std::optional<QString> {
         const std::optional<std::string> path = FileDialog(nullptr, "Print To File", "*.PDF", true);
         if (!path)
-            return static_cast<int>(SP_USERABORT);
-        const QString chosen = WithPdfExtension(QFile::decodeName(QByteArray::fromStdString(*path)));
-        return pending->Begin(target, chosen) ? 1 : static_cast<int>(SP_ERROR);
+            return std::nullopt;
+        return WithPdfExtension(QFile::decodeName(QByteArray::fromStdString(*path)));
     };
-    auto putInPlace = [pending](QPrinter&) { return pending->Finish() ? 1 : static_cast<int>(SP_ERROR); };
-    auto drop = [pending](QPrinter&) { pending->Drop(); };
-    auto failure = [pending] { return pending->Failure(); };
-    return std::make_unique<PrinterDeviceContext>(CreatePrinter(device, port),
-                                                  PrinterDeviceContext::Hooks{askForFile, putInPlace, drop, failure});
+    return std::make_unique<PrinterDeviceContext>(
+        CreatePrinter(device, port), PendingPdfFile::Hooks(std::make_shared<PendingPdfFile>(), askForFile));
 }
 
 }  // namespace kmf

@@ -76,6 +76,20 @@ void PendingPdfFile::Drop()
     temporary_.clear();
 }
 
+PrinterDeviceContext::Hooks PendingPdfFile::Hooks(std::shared_ptr<PendingPdfFile> pending, TargetChooser choose)
+{
+    auto start = [pending, choose = std::move(choose)](QPrinter& printer, std::string_view) {
+        const std::optional<QString> target = choose();
+        if (!target)
+            return static_cast<int>(SP_USERABORT);
+        return pending->Begin(printer, *target) ? 1 : static_cast<int>(SP_ERROR);
+    };
+    auto done = [pending](QPrinter&) { return pending->Finish() ? 1 : static_cast<int>(SP_ERROR); };
+    auto dropped = [pending](QPrinter&) { pending->Drop(); };
+    auto failure = [pending] { return pending->Failure(); };
+    return {start, done, dropped, failure};
+}
+
 void PendingPdfFile::Fail(const std::string& reason)
 {
     failure_ = "Unable to write file (" + reason + ")\n" + fileNameToAnsi(QFile::encodeName(target_).toStdString());

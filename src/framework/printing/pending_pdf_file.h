@@ -1,7 +1,12 @@
 #pragma once
 
+#include "framework/printing/printer_device_context.h"
+
 #include <QString>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 class QPrinter;
@@ -29,6 +34,12 @@ public:
     // "Unable to write file (reason)" and the chosen file, as Save says it.
     const std::string& Failure() const { return failure_; }
     const QString& Target() const { return target_; }
+
+    // Nothing when the user cancelled the question for the file.
+    using TargetChooser = std::function<std::optional<QString>()>;
+    // The hooks by which a device context writes its PDF through `pending`:
+    // the file is chosen at STARTDOC and put in place at ENDDOC.
+    static PrinterDeviceContext::Hooks Hooks(std::shared_ptr<PendingPdfFile> pending, TargetChooser choose);
 
 private:
     void Fail(const std::string& reason);
