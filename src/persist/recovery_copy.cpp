@@ -34,10 +34,12 @@ std::string absolute(const std::string& path)
     return here ? std::string(here.get()) + "/" + path : path;
 }
 
+// The copies hold the user's work: their folder is the user's alone.
 bool makeFolders(const std::string& folder)
 {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    if (std::filesystem::create_directories(folder, error))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
     if (error) {
         errno = error.value();
         return false;

@@ -1,6 +1,9 @@
 // What the window does with a save that did not finish, with the options it
 // cannot write at exit, and with what a save must keep besides the route.
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,8 +11,10 @@
 #include <QStatusBar>
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include "support/interrupted_save.h"
+#include "support/ordinary_user.h"
 #include "support/temp_folder.h"
 #include "framework/windows/modal_answers.h"
 #include "persist/recovery_copy.h"
@@ -213,6 +218,61 @@ TEST_F(InterruptedSaveTest, AWaypointFileTooLargeToBeARouteIsRefusedBeforeAnythi
               "The file is too large to be a route (" + std::to_string(kMaxWaypointFileBytes + 1) + " bytes)\n" + path);
     EXPECT_EQ(answers.messageBoxes().back().caption, "File Error");
     EXPECT_EQ(window->Route().count(), 2u);
+}
+
+// Save and Save As over a file with a second name, an attribute and an ACL
+// keep all three, whether root saves or the user the file belongs to.
+TEST_F(InterruptedSaveTest, SaveAndSaveAsKeepHardLinksAttributesAndTheAcl)
+{
+    const bool aclTools = std::system("command -v setfacl getfacl >/dev/null 2>&1") == 0;
+    plannedRouteBytes();
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    // A state folder the ordinary user may keep recovery copies in; the test
+    // main gives the environment back afterwards.
+    const std::string state = folder.file("state");
+    std::filesystem::create_directories(state + "/Keelmark");
+    test::OrdinaryUser::handOver(state);
+    test::OrdinaryUser::handOver(state + "/Keelmark");
+    ::setenv("XDG_STATE_HOME", state.c_str(), 1);
+    for (const bool ordinary : {false, true}) {
+        for (const int id : {CM_FILESAVE, CM_FILESAVEAS}) {
+            SCOPED_TRACE(std::string(ordinary ? "an ordinary user's " : "root's ")
+                         + (id == CM_FILESAVE ? "Save" : "Save As"));
+            const std::string path = folder.file(std::string(ordinary ? "user" : "root") + std::to_string(id) + ".RTE");
+            const std::string other = path + ".other name";
+            writeWholeFile(path, kEmptyRoute);
+            test::OrdinaryUser::handOver(path);
+            std::filesystem::create_hard_link(path, other);
+            const std::string tag = "passage";
+            if (::setxattr(path.c_str(), "user.keelmark.test", tag.data(), tag.size(), 0) != 0)
+                GTEST_SKIP() << "this file system keeps no user attributes";
+            const bool acl = aclTools && std::system(("setfacl -m u:1234:r '" + path + "' 2>/dev/null").c_str()) == 0;
+            if (id == CM_FILESAVE) {
+                command(CM_FILESAVEAS, path);  // names the route, written as Save As writes
+                planRoute({{"Dock", "45", "6", "4"}});
+            }
+            {
+                std::optional<test::OrdinaryUser> user;
+                if (ordinary)
+                    user.emplace();
+                if (id == CM_FILESAVE)
+                    window->Command(CM_FILESAVE);
+                else
+                    command(CM_FILESAVEAS, path);
+            }
+            EXPECT_EQ(answers.messageBoxes().back().text, "Data has been saved");
+            EXPECT_EQ(readWholeFile(other), readWholeFile(path)) << "the other name sees the saved route";
+            char value[16] = {};
+            const ssize_t length = ::getxattr(path.c_str(), "user.keelmark.test", value, sizeof value);
+            EXPECT_EQ(std::string(value, static_cast<std::size_t>(std::max<ssize_t>(length, 0))), tag);
+            if (acl) {
+                EXPECT_EQ(std::system(("getfacl -cn '" + path + "' 2>/dev/null | grep -q '^user:1234:r--'").c_str()),
+                          0);
+            }
+            EXPECT_FALSE(std::filesystem::exists(hiddenCopyOf(path)));
+        }
+    }
+    EXPECT_TRUE(interruptedSaves().empty());
 }
 
 // Save As onto a link, live or dangling, writes the file it leads to and
