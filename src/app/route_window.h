@@ -27,12 +27,16 @@
 #include "persist/recovery_copy.h"
 #include "persist/settings_file.h"
 
-class QLabel;
 class QUndoStack;
+
+namespace kmf {
+class ElidingLabel;
+}
 
 namespace keelmark {
 
 class TRoutePrintout;
+class TRouteStatus;
 class TWaypointDialog;
 class TWaypointList;
 struct WaypointUnits;
@@ -98,6 +102,9 @@ public:
     bool IsUnnamed() const { return Unnamed != 0; }
     // The status bar's part that names the options the lines are shown in.
     QString DisplaySettingsText() const;
+    const kmf::ElidingLabel& DisplaySettingsField() const { return *DisplaySettings; }
+    // "Modified" and the note of a leg without speed, beside the totals.
+    const TRouteStatus& RouteStatus() const { return *StatusFields; }
     const QUndoStack& History() const { return *EditHistory; }
     // For tests that need a route too long to type; the caller redraws the list.
     TWaypointArray& RouteForTests() { return *Waypoints; }
@@ -120,6 +127,9 @@ private:
     void ShowInserted(int index, int selected) override;
     void ShowRemoved(int index, int selected) override;
     void ShowReplaced(int index, int selected) override;
+    void ShowInsertedRun(int index, int count, int selected) override;
+    void ShowRemovedRun(int index, int count, int selected) override;
+    void ShowReplacedRun(int index, int count, int selected) override;
     void ShowDescription(int selected) override;
     void ShowVoyage(int selected) override;
     // False, after telling the user, when the route holds all it can.
@@ -133,6 +143,7 @@ private:
     void ShowHistoryItems();
 
     void CreateWaypoint();
+    void PlaceCreateDialog();
     void WaypointDone();
     void WaypointEntry(int button);
     void DeleteSelected();
@@ -141,7 +152,13 @@ private:
     void EditCopy();
     void EditPaste();
     void PasteAtEnd();
+    // Paste and Paste At End of rows of text, when the clipboard holds no waypoint.
+    bool PasteRows(const char* step, int index);
+    // Whether Paste finds anything: a waypoint, or rows of text that read as legs.
+    bool CanPaste() const;
     bool CopyWaypoint(int index);
+    // The route replaced by its return route, as one step.
+    void ReverseRoute();
     void HelpIndex();
     void HelpUsing();
     void About();
@@ -176,6 +193,7 @@ private:
     // The recent files and the window's place, in route_window_session.cpp.
     void RestorePlacement();
     void SavePlacement() const;
+    void ForgetOpenPlace() const;
     void RememberRecentFile(const std::string& path);
     void ShowRecentFiles();
     // False for a command that is not one of the recent files' items.
@@ -218,8 +236,9 @@ private:
     // RouteChanged follows it: its clean state is the route as last saved or opened.
     std::unique_ptr<QUndoStack> EditHistory;
     std::string SettingsPath;
-    QLabel* DisplaySettings = nullptr;     // a part of the status bar
-    std::vector<std::string> RecentShown;  // the recent files as the File menu lists them
+    kmf::ElidingLabel* DisplaySettings = nullptr;  // a part of the status bar
+    TRouteStatus* StatusFields = nullptr;          // the bar's, as the label is
+    std::vector<std::string> RecentShown;          // the recent files as the File menu lists them
 };
 
 }  // namespace keelmark

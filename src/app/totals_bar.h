@@ -2,7 +2,9 @@
 
 #include <QStatusBar>
 
-class QLabel;
+namespace kmf {
+class ElidingLabel;
+}
 
 namespace keelmark {
 
@@ -11,7 +13,8 @@ class TWaypointList;
 
 // The status bar under the list: the route's totals line, the same line the
 // printed report ends a pass with, kept up to date by the list's own rules.
-// An empty route has no totals to show.
+// An empty route has no totals to show; a bar too short for the line
+// shortens it by whole words and tips the whole of it.
 class TTotalsBar : public QStatusBar {
     Q_OBJECT
 
@@ -20,9 +23,10 @@ public:
 
     void ShowTotals(const TWaypointArray& route, bool showSpeed);
     QString Text() const;
+    const kmf::ElidingLabel& TotalsField() const { return *totals_; }
 
 private:
-    QLabel* totals_;
+    kmf::ElidingLabel* totals_;
 };
 
 }  // namespace keelmark

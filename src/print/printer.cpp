@@ -83,6 +83,7 @@ bool TPrinter::StartJob(std::string_view docName)
     if (!PrinterDC)
         return false;
     ReadMetrics();
+    PrinterDC->ProposeOutputFile(OutputFileProposal);
     Parent->setEnabled(false);
     CancelRequested = 0;
     Error = 0;
@@ -132,8 +133,8 @@ bool TPrinter::ShowPreview(std::string_view docName, const QString& pdfFile, con
             drawPages();
             written = PrinterDC->EndDoc() > 0;
         }
-        if (const std::string failure = written ? std::string() : PrinterDC->FailureText(); !failure.empty())
-            TellJobFailed(failure);
+        if (const std::string reason = written ? std::string() : PrinterDC->FailureReason(); !reason.empty())
+            TellJobFailed(reason);
         PrinterDC.reset();
     });
     return true;
@@ -148,8 +149,8 @@ bool TPrinter::NewPage()
 
 bool TPrinter::EndJob()
 {
-    // What the device knows of a failure (a PDF file it could not write).
-    std::string failure;
+    // What the device knows of a failure, such as a PDF file it could not write.
+    std::string reason;
     if (PrinterDC) {
         if (!Error && !CancelRequested) {
             if (PrinterDC->EndDoc() <= 0)
@@ -158,18 +159,18 @@ bool TPrinter::EndJob()
             // Without this the device would still put out the pages it has.
             PrinterDC->AbortDoc();
         }
+        reason = PrinterDC->FailureReason();
         // However the job ended, the window comes back and the dialog goes.
         CloseCancelDialog();
         Parent->setEnabled(true);
         AbortProcInstance = nullptr;
-        failure = PrinterDC->FailureText();
         PrinterDC.reset();
     }
     Busy.reset();
     if (CancelRequested)
         Tell("Print job cancelled by user.");
     else if (Error)
-        TellJobFailed(failure);
+        TellJobFailed(reason);
     return !Error && !CancelRequested;
 }
 
@@ -193,10 +194,10 @@ void TPrinter::CloseCancelDialog()
     }
 }
 
-void TPrinter::TellJobFailed(const std::string& failure)
+void TPrinter::TellJobFailed(const std::string& reason)
 {
     const std::string text = "Print job cancelled due error.";
-    Tell(failure.empty() ? text : text + "\n" + failure);
+    Tell(reason.empty() ? text : text + "\n" + reason);
 }
 
 void TPrinter::Tell(std::string_view text)

@@ -224,7 +224,7 @@ TEST_F(PrintPreviewTest, PrintingFromItIntoAFileThatCannotBeWrittenLeavesTheOldO
     ASSERT_TRUE(seen.opened);
     ASSERT_FALSE(answers.messageBoxes().empty());
     EXPECT_EQ(answers.messageBoxes().back().text,
-              "Print job cancelled due error.\nUnable to write file (File too large)\n" + pdf.toStdString());
+              "Print job cancelled due error.\n" + pdf.toStdString() + " (File too large)");
     QFile kept(pdf);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("an older print"));

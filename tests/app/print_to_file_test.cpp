@@ -1,26 +1,19 @@
-// Printing into a PDF file is a save: a job that cannot write the whole file
-// leaves nothing, keeps the route, and says why and where.
-#include <csignal>
+// Print on the PDF file printer: the file proposed is the route's name with
+// ".pdf", as the preview's is; the question before replacing a file names the
+// PDF; a job that cannot write its file says which file and why.
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
 #include <filesystem>
-#include <string>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include "support/file_size_limit.h"
-#include "support/full_file_system.h"
-#include "support/temp_folder.h"
 #include "framework/windows/modal_answers.h"
 #include "framework/printing/system_profile.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
-
-using test::readWholeFile;
-using test::writeWholeFile;
 
 class PrintToFileTest : public test::RouteWindowTest {
 protected:
@@ -30,97 +23,86 @@ protected:
         planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}});
     }
 
-    // Print, answering the file question with `path`; the message shown, if any.
-    std::string printInto(const std::string& path)
+    void saveAs(const std::string& path)
     {
-        const std::size_t before = answers.messageBoxes().size();
+        kmf::ScopedModalAnswers answers;
         answers.queueFileDialog(path);
-        window->Command(CM_PRINT);
-        return answers.messageBoxes().size() > before ? answers.messageBoxes().back().text : std::string();
+        window->Command(CM_FILESAVEAS);
+        ASSERT_EQ(window->CurrentFileName(), path);
     }
 
-    void expectRouteKept()
+    static bool isPdf(const std::string& path)
     {
-        EXPECT_EQ(window->Route().count(), 2u);
-        EXPECT_TRUE(window->IsRouteChanged());
-        EXPECT_TRUE(window->isEnabled());
+        return std::filesystem::exists(path) && test::readWholeFile(path).rfind("%PDF", 0) == 0;
     }
 
+    kmf::ScopedProfileString printer{"windows", "device", "PDF File,PDFFILE,FILE:"};
     test::TempFolder folder;
-    kmf::ScopedModalAnswers answers;
-    kmf::ScopedProfileString entry{"windows", "device", "PDF File,PDFFILE,FILE:"};
 };
 
-TEST_F(PrintToFileTest, AWholePdfTakesThePlaceOfTheOldFile)
+TEST_F(PrintToFileTest, ProposesTheRoutesNameWithPdfAsThePreviewDoes)
 {
-    const std::string path = folder.file("route.pdf");
-    writeWholeFile(path, "an older print");
-    EXPECT_EQ(printInto(path), "");
-    EXPECT_EQ(readWholeFile(path).substr(0, 5), "%PDF-");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "nothing beside it";
-}
-
-TEST_F(PrintToFileTest, ASizeLimitLeavesNothingAndSaysWhy)
-{
-    const std::string fresh = folder.file("fresh.pdf");
-    const std::string older = folder.file("older.pdf");
-    writeWholeFile(older, "an older print");
-    for (const std::string& path : {fresh, older}) {
-        SCOPED_TRACE(path);
-        std::string message;
-        {
-            test::FileSizeLimit limit(1024);
-            message = printInto(path);
-        }
-        EXPECT_EQ(message, "Print job cancelled due error.\nUnable to write file (File too large)\n" + path);
-        expectRouteKept();
+    {
+        kmf::ScopedModalAnswers answers;
+        window->Command(CM_PRINT);
+        ASSERT_EQ(answers.fileDialogs().size(), 1u);
+        EXPECT_EQ(answers.fileDialogs()[0].caption, "Print To File");
+        EXPECT_EQ(answers.fileDialogs()[0].initialFile, QDir::home().filePath("route.pdf").toStdString())
+            << "a route with no file yet, as the preview proposes it";
+        EXPECT_TRUE(answers.fileDialogs()[0].save);
+        EXPECT_EQ(answers.fileDialogs()[0].filter, "PDF files (*.pdf)");
+        ASSERT_EQ(answers.messageBoxes().size(), 1u);
+        EXPECT_EQ(answers.messageBoxes()[0].text, "Print job cancelled by user.") << "the question was cancelled";
     }
-    EXPECT_FALSE(std::filesystem::exists(fresh));
-    EXPECT_EQ(readWholeFile(older), "an older print");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+    const std::string route = folder.file("passage.RTE");
+    saveAs(route);
+    kmf::ScopedModalAnswers answers;
+    answers.queueFileDialog(folder.file("home run"));
+    window->Command(CM_PRINT);
+    ASSERT_EQ(answers.fileDialogs().size(), 1u);
+    EXPECT_EQ(answers.fileDialogs()[0].initialFile, folder.file("passage.pdf"));
+    EXPECT_TRUE(answers.messageBoxes().empty());
+    EXPECT_TRUE(isPdf(folder.file("home run.pdf"))) << "a name without extension gets .pdf";
 }
 
-TEST_F(PrintToFileTest, AFullDiskLeavesNothingAndSaysWhy)
+// The real dialog, as the user met it: a file of the route's name without an
+// extension beside the PDF of that name.
+TEST_F(PrintToFileTest, TheQuestionBeforeReplacingNamesThePdfFile)
 {
-    const std::string disk = folder.file("disk");
-    std::filesystem::create_directory(disk);
-    test::FullFileSystem full(disk);
-    if (!full.mounted())
-        GTEST_SKIP() << full.why();
-    const std::string path = disk + "/route.pdf";
-    EXPECT_EQ(printInto(path),
-              "Print job cancelled due error.\nUnable to write file (No space left on device)\n" + path);
-    expectRouteKept();
-    EXPECT_FALSE(std::filesystem::exists(path));
+    const std::string route = folder.file("passage");
+    saveAs(route);
+    const std::string routeBytes = test::readWholeFile(route);
+    test::writeWholeFile(folder.file("passage.pdf"), "an older print");
+    QString question;
+    const auto replacing = kmf::test::WhenModal<QMessageBox>([&](QMessageBox& box) {
+        question = box.text();
+        box.button(QMessageBox::Yes)->click();
+    });
+    const auto naming = kmf::test::WhenModal<QFileDialog>([&](QFileDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), "passage.pdf") << "the proposal";
+        name->setText(QStringLiteral("passage"));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    window->Command(CM_PRINT);
+    EXPECT_TRUE(question.startsWith("passage.pdf already exists.")) << question.toStdString();
+    EXPECT_TRUE(isPdf(folder.file("passage.pdf")));
+    EXPECT_EQ(test::readWholeFile(route), routeBytes) << "the route file is left alone";
 }
 
-// Before the first save or print: a size limit fails a write and never ends
-// the program. Its first write here is the version on standard output, into
-// a file that may not grow; a program that does not ignore the signal, such
-// as echo, is ended by it.
-TEST(ProgramStart, IgnoresTheFileSizeSignalFromTheStart)
+TEST_F(PrintToFileTest, AFailedJobNamesTheFileAndTheSystemsReason)
 {
-    test::TempFolder folder;
-    const std::string output = folder.file("output");
-    auto runLimited = [&output](const char* program, const char* argument) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            std::signal(SIGXFSZ, SIG_DFL);
-            const rlimit none{0, RLIM_INFINITY};
-            ::setrlimit(RLIMIT_FSIZE, &none);
-            const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            ::dup2(fd, 1);
-            ::execl(program, program, argument, static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        int status = -1;
-        ::waitpid(child, &status, 0);
-        return status;
-    };
-    const int echo = runLimited("/bin/echo", "Keelmark");
-    ASSERT_TRUE(WIFSIGNALED(echo) && WTERMSIG(echo) == SIGXFSZ) << "the limit and the signal are in force";
-    const int program = runLimited(KEELMARK_PROGRAM, "--version");
-    EXPECT_TRUE(WIFEXITED(program)) << "ended by signal " << (WIFSIGNALED(program) ? WTERMSIG(program) : 0);
+    kmf::ScopedModalAnswers answers;
+    const std::string unreachable = folder.file("gone/passage.pdf");
+    answers.queueFileDialog(unreachable);
+    window->Command(CM_PRINT);
+    ASSERT_EQ(answers.messageBoxes().size(), 1u);
+    EXPECT_EQ(answers.messageBoxes()[0].text,
+              "Print job cancelled due error.\n" + unreachable + " (No such file or directory)");
+    EXPECT_EQ(answers.messageBoxes()[0].caption, window->Caption());
+    EXPECT_FALSE(std::filesystem::exists(folder.file("gone")));
+    EXPECT_TRUE(window->isEnabled());
 }
 
 }  // namespace

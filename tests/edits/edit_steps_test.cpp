@@ -11,8 +11,10 @@
 
 #include "edits/edited_route.h"
 #include "edits/insert_waypoint.h"
+#include "edits/insert_waypoints.h"
 #include "edits/remove_waypoint.h"
 #include "edits/replace_description.h"
+#include "edits/replace_route.h"
 #include "edits/replace_waypoint.h"
 #include "edits/set_voyage.h"
 #include "model/route.h"
@@ -30,6 +32,18 @@ public:
     void ShowInserted(int index, int selected) override { record("inserted", index, selected); }
     void ShowRemoved(int index, int selected) override { record("removed", index, selected); }
     void ShowReplaced(int index, int selected) override { record("replaced", index, selected); }
+    void ShowInsertedRun(int index, int count, int selected) override
+    {
+        record(("inserted " + std::to_string(count) + " at").c_str(), index, selected);
+    }
+    void ShowRemovedRun(int index, int count, int selected) override
+    {
+        record(("removed " + std::to_string(count) + " at").c_str(), index, selected);
+    }
+    void ShowReplacedRun(int index, int count, int selected) override
+    {
+        record(("replaced " + std::to_string(count) + " at").c_str(), index, selected);
+    }
     void ShowDescription(int selected) override { record("description", -1, selected); }
     void ShowVoyage(int selected) override { record("voyage", -1, selected); }
 
@@ -60,6 +74,14 @@ private:
 
 std::unique_ptr<TWaypoint> leg(const char* name) { return std::make_unique<TWaypoint>(90.0f, 1.0f, 5.0f, name); }
 
+std::vector<std::unique_ptr<TWaypoint>> legs(std::initializer_list<const char*> names)
+{
+    std::vector<std::unique_ptr<TWaypoint>> out;
+    for (const char* name : names)
+        out.push_back(leg(name));
+    return out;
+}
+
 using Shown = std::vector<std::string>;
 
 TEST(EditSteps, EachStepShowsItselfBothWaysAndRestoresTheRoute)
@@ -82,6 +104,12 @@ TEST(EditSteps, EachStepShowsItselfBothWaysAndRestoresTheRoute)
          "A B", {"removed 2 select 1"}, {"inserted 2 select 2"}},
         {"replace", [](RecordingRoute& r) { return new ReplaceWaypoint(r, "Edit", leg("N"), 1); },
          "A N C", {"replaced 1 select 1"}, {"replaced 1 select 1"}},
+        {"a run before a leg", [](RecordingRoute& r) { return new InsertWaypoints(r, "Paste", legs({"N", "O"}), 1, 1, 3); },
+         "A N O B C", {"inserted 2 at 1 select 3"}, {"removed 2 at 1 select 1"}},
+        {"a run at the end", [](RecordingRoute& r) { return new InsertWaypoints(r, "Paste At End", legs({"N", "O", "P"}), 3, -1, 5); },
+         "A B C N O P", {"inserted 3 at 3 select 5"}, {"removed 3 at 3 select -1"}},
+        {"the whole route", [](RecordingRoute& r) { return new ReplaceRoute(r, "Reverse Route", legs({"C", "B2", "A"}), 2); },
+         "C B2 A", {"replaced 3 at 0 select 2"}, {"replaced 3 at 0 select 2"}},
         // clang-format on
     };
     for (const Case& c : cases) {
@@ -150,6 +178,9 @@ TEST(EditSteps, AStepWithNothingToChangeIsNotKept)
     QUndoStack history;
     history.push(new RemoveWaypoint(route, "Delete", 1));
     history.push(new ReplaceWaypoint(route, "Edit", leg("N"), -1));
+    history.push(new InsertWaypoints(route, "Paste", {}, 0, 0, 0));
+    // Another number of waypoints than the route holds is no whole route.
+    history.push(new ReplaceRoute(route, "Reverse Route", legs({"B", "A"}), 0));
     EXPECT_EQ(history.count(), 0);
     EXPECT_EQ(route.names(), "A");
     EXPECT_TRUE(route.takeShown().empty());

@@ -170,7 +170,7 @@ TEST_F(PdfDriverTest, APdfThatCannotBeWrittenWholeLeavesTheOldFile)
     ::setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, previous);
     EXPECT_EQ(ended, SP_ERROR);
-    EXPECT_EQ(dc->FailureText(), "Unable to write file (File too large)\n" + target);
+    EXPECT_EQ(dc->FailureReason(), target + " (File too large)");
     QFile file(QString::fromStdString(target));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("an older print"));

@@ -66,10 +66,12 @@ public:
     // Drops the document: nothing of it comes out.
     virtual int AbortDoc() = 0;
 
-    // Why the last escape failed, with the file it concerns, where the device
-    // knows more than its result says (a PDF file that could not be written);
-    // empty otherwise.
-    virtual std::string FailureText() const { return {}; }
+    // A device that writes into a file the user names proposes this one, in
+    // the file system's own bytes; other devices have no use for it.
+    virtual void ProposeOutputFile(const std::string& path) { (void)path; }
+    // What the device can say of why the job failed, such as the file it
+    // could not write and the system's reason; empty when it knows nothing more.
+    virtual std::string FailureReason() const { return {}; }
 };
 
 }  // namespace kmf

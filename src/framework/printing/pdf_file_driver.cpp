@@ -6,8 +6,11 @@
 #include "framework/printing/pdf_file_name.h"
 #include "framework/printing/pending_pdf_file.h"
 #include "framework/printing/printer_device_context.h"
+#include "framework/system/ansi_text.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 
 #include <algorithm>
@@ -84,8 +87,12 @@ std::unique_ptr<QPrinter> PdfFileDriver::CreatePrinter(std::string_view, std::st
 // the chosen file as it was, and a failure says why.
 std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(std::string_view device, std::string_view port)
 {
-    auto askForFile = []() -> std::optional<QString> {
-        const std::optional<std::string> path = FileDialog(nullptr, "Print To File", "*.PDF", true);
+    // The name given without an extension gets ".pdf" before the dialog asks
+    // whether to replace a file, so that it asks about the file it writes.
+    auto askForFile = [](const QPrinter& target) -> std::optional<QString> {
+        const std::optional<std::string> path =
+            SaveFileDialog(nullptr, "Print To File", QFile::encodeName(target.outputFileName()).toStdString(),
+                           "PDF files (*.pdf)", "pdf");
         if (!path)
             return std::nullopt;
         return WithPdfExtension(QFile::decodeName(QByteArray::fromStdString(*path)));

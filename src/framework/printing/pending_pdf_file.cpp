@@ -35,6 +35,22 @@ int whyCutShort(const QString& temporary)
     return EIO;
 }
 
+// Qt's printer says only that a file did not open; the file says why.
+std::string whyNotWritten(const QString& path)
+{
+    const bool existed = QFileInfo::exists(path);
+    QFile file(path);
+    QString reason = QStringLiteral("the file could not be written");
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        reason = file.errorString();
+    } else {
+        file.close();
+        if (!existed)
+            file.remove();
+    }
+    return toAnsi(QDir::toNativeSeparators(path) + QStringLiteral(" (") + reason + QLatin1Char(')'));
+}
+
 }  // namespace
 
 bool PendingPdfFile::Begin(QPrinter& printer, const QString& target)
@@ -79,20 +95,22 @@ void PendingPdfFile::Drop()
 PrinterDeviceContext::Hooks PendingPdfFile::Hooks(std::shared_ptr<PendingPdfFile> pending, TargetChooser choose)
 {
     auto start = [pending, choose = std::move(choose)](QPrinter& printer, std::string_view) {
-        const std::optional<QString> target = choose();
+        const std::optional<QString> target = choose(printer);
         if (!target)
             return static_cast<int>(SP_USERABORT);
         return pending->Begin(printer, *target) ? 1 : static_cast<int>(SP_ERROR);
     };
     auto done = [pending](QPrinter&) { return pending->Finish() ? 1 : static_cast<int>(SP_ERROR); };
     auto dropped = [pending](QPrinter&) { pending->Drop(); };
-    auto failure = [pending] { return pending->Failure(); };
-    return {start, done, dropped, failure};
+    auto failed = [pending](const QPrinter& printer) {
+        return pending->Failure().empty() ? whyNotWritten(printer.outputFileName()) : pending->Failure();
+    };
+    return {start, done, dropped, failed};
 }
 
 void PendingPdfFile::Fail(const std::string& reason)
 {
-    failure_ = "Unable to write file (" + reason + ")\n" + fileNameToAnsi(QFile::encodeName(target_).toStdString());
+    failure_ = toAnsi(QDir::toNativeSeparators(target_)) + " (" + reason + ")";
 }
 
 }  // namespace kmf

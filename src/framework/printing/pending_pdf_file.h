@@ -31,14 +31,16 @@ public:
     bool Finish();
     void Drop();
 
-    // "Unable to write file (reason)" and the chosen file, as Save says it.
+    // The chosen file and the system's reason: "/path/route.pdf (No space left on device)".
     const std::string& Failure() const { return failure_; }
     const QString& Target() const { return target_; }
 
-    // Nothing when the user cancelled the question for the file.
-    using TargetChooser = std::function<std::optional<QString>()>;
+    // The file for the printer's job, which proposes its output file; nothing
+    // when the user cancelled the question.
+    using TargetChooser = std::function<std::optional<QString>(const QPrinter& printer)>;
     // The hooks by which a device context writes its PDF through `pending`:
-    // the file is chosen at STARTDOC and put in place at ENDDOC.
+    // the file is chosen at STARTDOC and put in place at ENDDOC; a failure
+    // names the file and the reason.
     static PrinterDeviceContext::Hooks Hooks(std::shared_ptr<PendingPdfFile> pending, TargetChooser choose);
 
 private:

@@ -29,8 +29,9 @@ void ShowPrintPreview(QWidget* parent, QPrinter& printer, const QString& pdfFile
         // The print dialog takes a name typed without extension as it is.
         const QString named = WithPdfExtension(target->outputFileName());
         auto pending = std::make_shared<PendingPdfFile>();
-        draw(std::make_unique<PrinterDeviceContext>(
-            *target, PendingPdfFile::Hooks(pending, [named] { return std::optional<QString>(named); })));
+        draw(std::make_unique<PrinterDeviceContext>(*target, PendingPdfFile::Hooks(pending, [named](const QPrinter&) {
+            return std::optional<QString>(named);
+        })));
         // The name the user chose, not the temporary file, for a second print.
         target->setOutputFileName(named);
     });

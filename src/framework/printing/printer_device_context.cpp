@@ -4,6 +4,7 @@
 #include "framework/system/tab_layout.h"
 
 #include <QGlyphRun>
+#include <QFile>
 #include <QPrinter>
 
 #include <algorithm>
@@ -191,11 +192,12 @@ int PrinterDeviceContext::StartDoc(std::string_view docName)
     printer_->setDocName(fromAnsi(docName));
     if (hooks_.start) {
         const int result = hooks_.start(*printer_, docName);
+        // A question the user cancelled is no failure to explain.
         if (result <= 0)
-            return result;
+            return result == SP_USERABORT ? result : Failed();
     }
     if (!painter_.begin(printer_))
-        return SP_ERROR;
+        return Failed();
     painter_.setFont(font_);
     painter_.setPen(Qt::black);
     pageFinished_ = false;
@@ -221,8 +223,23 @@ int PrinterDeviceContext::EndDoc()
     if (!painter_.isActive())
         return SP_ERROR;
     if (!painter_.end())
-        return SP_ERROR;
-    return hooks_.done ? hooks_.done(*printer_) : 1;
+        return Failed();
+    // The driver's own last step (the queue takes the file, the PDF takes its place).
+    const int done = hooks_.done ? hooks_.done(*printer_) : 1;
+    return done > 0 ? done : Failed();
+}
+
+int PrinterDeviceContext::Failed()
+{
+    if (hooks_.failed)
+        failure_ = hooks_.failed(*printer_);
+    return SP_ERROR;
+}
+
+void PrinterDeviceContext::ProposeOutputFile(const std::string& path)
+{
+    if (printer_->outputFormat() == QPrinter::PdfFormat)
+        printer_->setOutputFileName(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
 int PrinterDeviceContext::AbortDoc()

@@ -30,15 +30,15 @@ public:
     using DocumentDone = std::function<int(QPrinter& printer)>;
     // Runs after the document was dropped (a PDF driver removes its part-file).
     using DocumentDropped = std::function<void(QPrinter& printer)>;
-
-    // Why the document could not be finished, when a hook knows.
-    using FailureExplained = std::function<std::string()>;
+    // Says, after the printer failed to open or finish the document, why:
+    // a PDF driver names the file and the system's reason.
+    using DocumentFailed = std::function<std::string(const QPrinter& printer)>;
 
     struct Hooks {
         DocumentStart start;
         DocumentDone done;
         DocumentDropped dropped;
-        FailureExplained failure;
+        DocumentFailed failed;
     };
 
     explicit PrinterDeviceContext(std::unique_ptr<QPrinter> printer, Hooks hooks = {});
@@ -57,13 +57,15 @@ public:
     int NewFrame() override;
     int EndDoc() override;
     int AbortDoc() override;
-    std::string FailureText() const override { return hooks_.failure ? hooks_.failure() : std::string(); }
+    void ProposeOutputFile(const std::string& path) override;
+    std::string FailureReason() const override { return failure_; }
 
     QPrinter& Printer() const { return *printer_; }
     static QFont DefaultFont();
 
 private:
     bool ReadyToDraw();
+    int Failed();
     int Width(std::string_view text) const;
     // Each glyph's advance in whole device units, as a printer's own font
     // has them; empty when the font lacks a glyph of the text.
@@ -82,6 +84,7 @@ private:
     AbortProc abortProc_;
     unsigned align_ = TA_LEFT;
     bool pageFinished_ = false;  // NEWFRAME came; the next text opens a page
+    std::string failure_;
 };
 
 }  // namespace kmf
