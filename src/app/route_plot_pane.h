@@ -35,6 +35,9 @@ public:
 
     TRoutePlotPane(QWidget* parent, RouteLookup route, PlotMaker makePlot);
 
+    // Room for a route and its names the first time the pane is docked.
+    QSize sizeHint() const override { return {360, 300}; }
+
     // Follows every change the window announces; a pane out of sight only
     // notes that it has something to catch up with.
     void Follow(const RouteChange& change);
