@@ -12,6 +12,7 @@
 
 #include "resources/command_ids.h"
 #include "app/file_kind.h"
+#include "app/plan_pane.h"
 #include "app/totals_bar.h"
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"
@@ -24,6 +25,7 @@
 #include "framework/t_list_box.h"
 #include "model/display_settings_line.h"
 #include "model/return_route.h"
+#include "print/plan_printout.h"
 #include "print/route_printout.h"
 #include "resources/resources.h"
 
@@ -62,6 +64,8 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_PRINT, &TRouteWindow::PrintRoute},
     {CM_PRINTPREVIEW, &TRouteWindow::PrintPreview},
     {CM_EXPORTPLAN, &TRouteWindow::ExportPassagePlan},
+    {CM_PRINTPLAN, &TRouteWindow::PrintPlan},
+    {CM_VIEWPLAN, &TRouteWindow::ViewPlan},
     {CM_PRINTERSETUP, &TRouteWindow::PrinterSetup},
     {CM_PRINTERSELECT, &TRouteWindow::PrinterSelect},
 };
@@ -109,10 +113,16 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     UpdateTitle(false);
     WaypointFormat = kmf::RegisterClipboardFormat(kWaypointFormatName);
     DragAcceptFiles(true);
+    MakePlanPane();
+    RestorePanes();
 }
 
 TRouteWindow::~TRouteWindow()
 {
+    // The pane reads the route whenever it paints: it goes before the route.
+    PlanPane->disconnect();
+    delete PlanPane;
+    PlanPane = nullptr;
     // The dialog edits Entry; it must not outlive it.
     delete CreateDialog;
     // Its steps hold waypoints of their own and reach the route through this
@@ -126,6 +136,7 @@ TRouteWindow::~TRouteWindow()
     Description.reset();
     Today.reset();
     Printer.reset();
+    PlanPrinter.reset();
     // Options that cannot be saved are lost without a word, as at any exit.
     (void)storeSettings(SettingsPath, *Settings);
     Settings.reset();
@@ -150,8 +161,12 @@ void TRouteWindow::Command(int id, int notifyCode)
 
 void TRouteWindow::ChildNotify(int controlId, int code)
 {
-    if (controlId == ID_WAYPOINTLIST && code == kmf::LBN_DBLCLK)
+    if (controlId != ID_WAYPOINTLIST)
+        return;
+    if (code == kmf::LBN_DBLCLK)
         EditWaypoint();
+    else if (code == kmf::LBN_SELCHANGE)
+        emit LineSelected(WaypointList->SelectedIndex());
 }
 
 void TRouteWindow::UpdateTitle(bool showFileName)

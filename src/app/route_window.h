@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include <QDateTime>
 #include <QPointer>
 
 #include "app/route_change.h"
@@ -30,6 +31,8 @@ class QUndoStack;
 
 namespace keelmark {
 
+class TPlanPane;
+class TPlanPrintout;
 class TRoutePrintout;
 class TWaypointDialog;
 class TWaypointList;
@@ -92,12 +95,20 @@ public:
     // The status bar's part that names the options the lines are shown in.
     QString DisplaySettingsText() const;
     const QUndoStack& History() const { return *EditHistory; }
+    // The passage's departure, entered once in the plan pane, which the plan,
+    // its export and its printout tell arrivals from; none for no ETAs.
+    const std::optional<QDateTime>& PlannedDeparture() const { return DepartureTime; }
+    TPlanPane& PlanView() const { return *PlanPane; }
     // For tests that need a route too long to type; the caller redraws the list.
     TWaypointArray& RouteForTests() { return *Waypoints; }
 
 signals:
     // After every change the route's views must show, once, when the list shows it.
     void ChangeAnnounced(const keelmark::RouteChange& change);
+    // The line the window selected, -1 for none, whichever view the user picked it in.
+    void LineSelected(int line);
+    // The departure the plan tells arrivals from, as its field shows it.
+    void DepartureAnnounced(const QString& shown);
 
 protected:
     void InitMenuPopup(QMenu& popup) override;
@@ -161,6 +172,7 @@ private:
     // The recent files and the window's place, in route_window_session.cpp.
     void RestorePlacement();
     void SavePlacement() const;
+    void RestorePanes();
     void RememberRecentFile(const std::string& path);
     void ShowRecentFiles();
     // False for a command that is not one of the recent files' items.
@@ -169,6 +181,15 @@ private:
     void PrintRoute();
     void PrintPreview();
     void ExportPassagePlan();
+    // The plan pane and the printed plan, in route_window_plan.cpp.
+    void ViewPlan();
+    void PrintPlan();
+    void MakePlanPane();
+    void SelectLine(int line);
+    // A departure typed in the pane: read, asked about when the clock shows
+    // it twice, refused when the clock skips it.
+    void TakeDeparture(const QString& typed);
+    void SetPlannedDeparture(std::optional<QDateTime> departure);
     void PrinterSetup();
     void PrinterSelect();
     void EnableEntryMenus(bool enable);
@@ -185,6 +206,7 @@ private:
     std::unique_ptr<TRoute> Description;
     std::unique_ptr<Date> Today;
     std::unique_ptr<TRoutePrintout> Printer;
+    std::unique_ptr<TPlanPrintout> PlanPrinter;
     TWaypointEntry Entry;
     std::unique_ptr<TWaypointArray> Waypoints;
     std::unique_ptr<TWaypointArray> ReturnRoute;
@@ -199,6 +221,8 @@ private:
     std::string SettingsPath;
     QLabel* DisplaySettings = nullptr;     // a part of the status bar
     std::vector<std::string> RecentShown;  // the recent files as the File menu lists them
+    TPlanPane* PlanPane = nullptr;         // a dock of the window
+    std::optional<QDateTime> DepartureTime;
 };
 
 }  // namespace keelmark

@@ -1,5 +1,9 @@
 #include "dialogs/departure_dialog.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include <QLineEdit>
 #include <QTimeZone>
 
@@ -15,18 +19,59 @@ const QString kDepartureFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 
 }  // namespace
 
+DepartureReading readDeparture(std::string_view text, const QTimeZone& zone)
+{
+    DepartureReading reading;
+    const QString typed = kmf::fromAnsi(text).trimmed();
+    if (typed.isEmpty())
+        return reading;
+    const QDateTime read = QDateTime::fromString(typed, kDepartureFormat);
+    reading.kind = DepartureReading::Kind::NotATime;
+    // The form is read strictly: 2026-06-14 9:45 is refused, not guessed at.
+    if (!read.isValid() || read.toString(kDepartureFormat) != typed)
+        return reading;
+    // The local time taken as UTC; every instant that shows it is that less
+    // an offset the zone has near it, and keeps that offset.
+    const std::int64_t asUtc = QDateTime(read.date(), read.time(), QTimeZone::utc()).toSecsSinceEpoch();
+    std::vector<std::int64_t> instants;
+    for (const std::int64_t near : {asUtc - 86400, asUtc, asUtc + 86400}) {
+        const int offset = zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(near, QTimeZone::utc()));
+        const std::int64_t instant = asUtc - offset;
+        if (zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(instant, QTimeZone::utc())) == offset
+            && std::find(instants.begin(), instants.end(), instant) == instants.end())
+            instants.push_back(instant);
+    }
+    std::sort(instants.begin(), instants.end());
+    if (instants.empty()) {
+        reading.kind = DepartureReading::Kind::Skipped;
+        const QTimeZone::OffsetData change =
+            zone.nextTransition(QDateTime::fromSecsSinceEpoch(asUtc - 2 * 86400, QTimeZone::utc()));
+        if (change.atUtc.isValid()) {
+            // The clock's readings either side of the change, told as UTC.
+            const std::int64_t at = change.atUtc.toSecsSinceEpoch();
+            const int before = zone.offsetFromUtc(change.atUtc.addSecs(-1));
+            const auto clock = [at](int offset) {
+                return QDateTime::fromSecsSinceEpoch(at + offset, QTimeZone::utc()).toString(QStringLiteral("HH:mm"));
+            };
+            reading.skipFrom = clock(before);
+            reading.skipTo = clock(change.offsetFromUtc);
+        }
+        return reading;
+    }
+    reading.kind = instants.size() == 1 ? DepartureReading::Kind::Time : DepartureReading::Kind::Repeated;
+    reading.time = QDateTime::fromSecsSinceEpoch(instants.front(), zone);
+    if (instants.size() > 1)
+        reading.later = QDateTime::fromSecsSinceEpoch(instants.back(), zone);
+    return reading;
+}
+
 std::optional<QDateTime> parseDeparture(std::string_view text)
 {
-    const QString typed = kmf::fromAnsi(text).trimmed();
-    const QDateTime read = QDateTime::fromString(typed, kDepartureFormat);
-    if (!read.isValid())
-        return std::nullopt;
     // The zone the arrivals are told in, which reads TZ as the clock does.
-    const QDateTime departure(read.date(), read.time(), QTimeZone::systemTimeZone());
-    // A time in the hour the clocks skip comes back moved, or not at all.
-    if (!departure.isValid() || departure.toString(kDepartureFormat) != typed)
+    const DepartureReading reading = readDeparture(text, QTimeZone::systemTimeZone());
+    if (reading.kind != DepartureReading::Kind::Time)
         return std::nullopt;
-    return departure;
+    return reading.time;
 }
 
 TDepartureDialog::TDepartureDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate,

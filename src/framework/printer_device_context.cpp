@@ -178,6 +178,28 @@ void PrinterDeviceContext::TabbedTextOut(int x, int y, std::string_view text, st
         DrawRun(run.x + shift, y, run.text);
 }
 
+void PrinterDeviceContext::SetFontScale(int percent)
+{
+    QFont scaled = DefaultFont();
+    scaled.setPointSizeF(scaled.pointSizeF() * percent / 100.0);
+    font_ = QFont(scaled, printer_);
+    metrics_ = QFontMetrics(font_, printer_);
+    glyphs_ = QRawFont::fromFont(font_);
+    if (painter_.isActive())
+        painter_.setFont(font_);
+}
+
+void PrinterDeviceContext::DrawRule(int left, int right, int y)
+{
+    if (!ReadyToDraw())
+        return;
+    const QPen pen = painter_.pen();
+    // A hair of a line, a tenth of a point, whatever the resolution.
+    painter_.setPen(QPen(Qt::lightGray, std::max(1, printer_->resolution() / 720)));
+    painter_.drawLine(left, y, right, y);
+    painter_.setPen(pen);
+}
+
 int PrinterDeviceContext::SetAbortProc(AbortProc proc)
 {
     abortProc_ = std::move(proc);

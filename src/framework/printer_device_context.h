@@ -48,6 +48,8 @@ public:
     unsigned SetTextAlign(unsigned align) override;
     void TextOut(int x, int y, std::string_view text) override;
     void TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops, int tabOrigin) override;
+    void SetFontScale(int percent) override;
+    void DrawRule(int left, int right, int y) override;
     int SetAbortProc(AbortProc proc) override;
     int StartDoc(std::string_view docName) override;
     int NewFrame() override;

@@ -1,0 +1,104 @@
+#include "app/plan_pane.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+#include "dialogs/departure_dialog.h"
+#include "framework/ansi_text.h"
+
+namespace keelmark {
+namespace {
+
+// Rows enough to size a column by, however long the route.
+constexpr int kRowsMeasured = 200;
+
+}  // namespace
+
+TPlanPane::TPlanPane(QWidget* parent, TPlanModel::RouteLookup route, TPlanModel::DepartureLookup departure)
+    : QDockWidget(QStringLiteral("Passage Plan"), parent),
+      model_(new TPlanModel(this, std::move(route), std::move(departure))), departure_(new QLineEdit),
+      zone_(new QLabel), table_(new QTableView)
+{
+    setObjectName(QString::fromLatin1(kObjectName));
+    setAllowedAreas(Qt::AllDockWidgetAreas);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+
+    auto* label = new QLabel(QStringLiteral("&Departure:"));
+    label->setBuddy(departure_);
+    departure_->setPlaceholderText(QStringLiteral("yyyy-mm-dd hh:mm"));
+    departure_->setAccessibleDescription(kmf::fromAnsi(TDepartureDialog::ZoneText()));
+    zone_->setText(kmf::fromAnsi(TDepartureDialog::ZoneText()));
+    connect(departure_, &QLineEdit::editingFinished, this, [this] {
+        // Leaving the field unchanged asks nothing; nor does the focus it
+        // loses to the window's question about it.
+        if (asking_ || departure_->text() == shownDeparture_)
+            return;
+        asking_ = true;
+        emit DepartureEntered(departure_->text());
+        asking_ = false;
+    });
+
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    // Rows of one height: a view of 65,535 rows asks only for those in sight.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
+    table_->setAccessibleName(QStringLiteral("Passage plan"));
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!following_ && current.isValid() && !model_->IsTotalsRow(current.row()))
+                    emit LineChosen(current.row());
+            });
+    connect(model_, &QAbstractItemModel::modelReset, this, &TPlanPane::FitColumns);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(label);
+    top->addWidget(departure_);
+    top->addWidget(zone_, 1);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->addLayout(top);
+    layout->addWidget(table_, 1);
+    setWidget(content);
+    FitColumns();
+}
+
+void TPlanPane::FitColumns() { table_->resizeColumnsToContents(); }
+
+void TPlanPane::Follow(const RouteChange& change)
+{
+    model_->Follow(change);
+    SelectRow(change.selected);
+}
+
+void TPlanPane::FollowSelection(int line) { SelectRow(line); }
+
+void TPlanPane::FollowDeparture(const QString& shown)
+{
+    shownDeparture_ = shown;
+    departure_->setText(shown);
+    model_->DepartureChanged();
+}
+
+void TPlanPane::SelectRow(int line)
+{
+    following_ = true;
+    QItemSelectionModel* selection = table_->selectionModel();
+    if (line < 0 || line >= model_->rowCount()) {
+        selection->clear();
+    } else {
+        const QModelIndex row = model_->index(line, 0);
+        selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        table_->scrollTo(row);
+    }
+    following_ = false;
+}
+
+}  // namespace keelmark
