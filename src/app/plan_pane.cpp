@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@ TPlanPane::TPlanPane(QWidget* parent, TPlanModel::RouteLookup route, TPlanModel:
     departure_->setPlaceholderText(QStringLiteral("yyyy-mm-dd hh:mm"));
     departure_->setAccessibleDescription(kmf::fromAnsi(TDepartureDialog::ZoneText()));
     zone_->setText(kmf::fromAnsi(TDepartureDialog::ZoneText()));
+    departure_->installEventFilter(this);
     connect(departure_, &QLineEdit::editingFinished, this, [this] {
         // Leaving the field unchanged asks nothing; nor does the focus it
         // loses to the window's question about it.
@@ -70,11 +72,30 @@ TPlanPane::TPlanPane(QWidget* parent, TPlanModel::RouteLookup route, TPlanModel:
     FitColumns();
 }
 
+// The window's keys act on the route: Enter would edit a waypoint, Insert
+// open Create Waypoint and Ctrl+Z undo an edit while the user types a
+// departure. In the field they are the field's, all but the function keys
+// (F1 still brings the help).
+bool TPlanPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == departure_ && event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key < Qt::Key_F1 || key > Qt::Key_F35) {
+            event->accept();
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
 void TPlanPane::FitColumns() { table_->resizeColumnsToContents(); }
 
 void TPlanPane::Follow(const RouteChange& change)
 {
+    // Rows that come and go move the view's current row: that is no choice of the user's.
+    following_ = true;
     model_->Follow(change);
+    following_ = false;
     SelectRow(change.selected);
 }
 

@@ -38,6 +38,9 @@ signals:
     // The user finished typing a departure (Enter, or the field left).
     void DepartureEntered(const QString& typed);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void SelectRow(int line);
     void FitColumns();

@@ -94,8 +94,7 @@ void TRouteWindow::TakeDeparture(const QString& typed)
                                      + ", then an hour later at " + offsetOf(reading.later)
                                      + ", when the clock goes back.\n\nYes: the first, " + offsetOf(reading.time)
                                      + ".\nNo: the second, " + offsetOf(reading.later) + ".";
-        const int answer =
-            kmf::MessageBox(this, question, "Departure", kmf::MB_YESNOCANCEL | kmf::MB_ICONQUESTION);
+        const int answer = kmf::MessageBox(this, question, "Departure", kmf::MB_YESNOCANCEL | kmf::MB_ICONQUESTION);
         if (answer == kmf::IDYES)
             SetPlannedDeparture(reading.time);
         else if (answer == kmf::IDNO)

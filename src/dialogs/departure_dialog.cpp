@@ -25,14 +25,17 @@ DepartureReading readDeparture(std::string_view text, const QTimeZone& zone)
     const QString typed = kmf::fromAnsi(text).trimmed();
     if (typed.isEmpty())
         return reading;
-    const QDateTime read = QDateTime::fromString(typed, kDepartureFormat);
     reading.kind = DepartureReading::Kind::NotATime;
+    // Read as a clock's reading, in no zone: one the zone skips is still a reading.
+    const QDate date = QDate::fromString(typed.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime time = QTime::fromString(typed.mid(11), QStringLiteral("HH:mm"));
+    const QDateTime read(date, time, QTimeZone::utc());
     // The form is read strictly: 2026-06-14 9:45 is refused, not guessed at.
-    if (!read.isValid() || read.toString(kDepartureFormat) != typed)
+    if (!date.isValid() || !time.isValid() || read.toString(kDepartureFormat) != typed)
         return reading;
     // The local time taken as UTC; every instant that shows it is that less
     // an offset the zone has near it, and keeps that offset.
-    const std::int64_t asUtc = QDateTime(read.date(), read.time(), QTimeZone::utc()).toSecsSinceEpoch();
+    const std::int64_t asUtc = read.toSecsSinceEpoch();
     std::vector<std::int64_t> instants;
     for (const std::int64_t near : {asUtc - 86400, asUtc, asUtc + 86400}) {
         const int offset = zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(near, QTimeZone::utc()));

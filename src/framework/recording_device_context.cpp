@@ -53,8 +53,13 @@ void RecordingDeviceContext::TextOut(int x, int y, std::string_view text)
 void RecordingDeviceContext::TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops,
                                            int tabOrigin)
 {
-    RecordedCall call{RecordedCall::Kind::TabbedText, x, y, align_, std::string(text),
-                      std::vector<int>(tabStops.begin(), tabStops.end()), tabOrigin};
+    RecordedCall call{RecordedCall::Kind::TabbedText,
+                      x,
+                      y,
+                      align_,
+                      std::string(text),
+                      std::vector<int>(tabStops.begin(), tabStops.end()),
+                      tabOrigin};
     call.scale = scale_;
     recording_->calls.push_back(std::move(call));
 }

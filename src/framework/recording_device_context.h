@@ -20,8 +20,8 @@ struct RecordedCall {
     std::string text{};  // the line, or the document name of STARTDOC
     std::vector<int> tabStops{};
     int tabOrigin = 0;
-    int result = 0;  // of an escape
-    int right = 0;   // a rule's right end
+    int result = 0;   // of an escape
+    int right = 0;    // a rule's right end
     int scale = 100;  // the font's size in percent when the text was drawn
 };
 

@@ -171,8 +171,8 @@ void PassagePlan::fillWaypoint(PlanRow& row, std::size_t index) const
             row.setLength(i, putOneDecimal(numberRoom(row, i), units.distanceFactor * sofar.distanceRun()));
             break;
         case PlanColumn::DistanceToGo:
-            row.setLength(
-                i, putOneDecimal(numberRoom(row, i), units.distanceFactor * (whole.distanceRun() - sofar.distanceRun())));
+            row.setLength(i, putOneDecimal(numberRoom(row, i),
+                                           units.distanceFactor * (whole.distanceRun() - sofar.distanceRun())));
             break;
         case PlanColumn::TimeRun:
             if (minutesRun)

@@ -39,8 +39,7 @@ int rowHeightOf(int lineHeight) { return lineHeight + std::max(2, lineHeight / 4
 
 }  // namespace
 
-TPlanPrintout::TPlanPrintout(kmf::TWindow* parent, ReportSource source) : TPrinter(parent), Source(std::move(source))
-{}
+TPlanPrintout::TPlanPrintout(kmf::TWindow* parent, ReportSource source) : TPrinter(parent), Source(std::move(source)) {}
 
 bool TPlanPrintout::Print()
 {
@@ -160,7 +159,8 @@ void TPlanPrintout::LayOut()
     Pages.firstPageRows = rowsFrom(TableTop(0));
     Pages.pageRows = rowsFrom(TableTop(1));
     const std::size_t rows = Plan->rowCount();
-    Pages.pages = rows <= Pages.firstPageRows ? 1 : 1 + (rows - Pages.firstPageRows + Pages.pageRows - 1) / Pages.pageRows;
+    Pages.pages =
+        rows <= Pages.firstPageRows ? 1 : 1 + (rows - Pages.firstPageRows + Pages.pageRows - 1) / Pages.pageRows;
 }
 
 int TPlanPrintout::TableTop(std::size_t page) const
@@ -262,9 +262,10 @@ void TPlanPrintout::PrintFooter(std::size_t page)
     const int room = PageWidth / 2 - PrinterDC->GetTextExtent(printed) / 2 - CharWidth;
     const std::string label = "File: ";
     const std::string shown = kmf::fileNameToAnsi(Report->fileName);
-    const std::string path = kmf::elidePath(shown.empty() ? std::string("(Unnamed)") : shown, [&](std::string_view part) {
-        return PrinterDC->GetTextExtent(label + std::string(part)) <= room;
-    });
+    const std::string path =
+        kmf::elidePath(shown.empty() ? std::string("(Unnamed)") : shown, [&](std::string_view part) {
+            return PrinterDC->GetTextExtent(label + std::string(part)) <= room;
+        });
     DrawText(0, y, kmf::TA_LEFT, label + path);
 }
 

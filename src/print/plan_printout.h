@@ -27,7 +27,7 @@ struct PlanReport {
     const TWaypointArray& route;
     std::optional<Departure> departure;
     std::shared_ptr<const DepartureZone> zone;  // the departure's, kept while the plan is drawn
-    std::string departureText;  // the departure with its zone and offset; empty for none
+    std::string departureText;                  // the departure with its zone and offset; empty for none
 };
 
 // The passage plan on paper: the route's "From ... to ..." as the title, a
@@ -53,7 +53,7 @@ private:
     struct Column {
         int x = 0;
         int width = 0;
-        bool right = false;  // figures, set right
+        bool right = false;                // figures, set right
         std::vector<std::string> heading;  // its lines
     };
     struct Layout {

@@ -144,8 +144,9 @@ TEST(PassagePlan, LastRunningFiguresAreTheTotals)
     const std::string time = table.at(total, PlanColumn::LegTime);
     const std::string line = totalsLine(route, true);
     EXPECT_EQ(line, "Total Distance Run = " + table.at(total, PlanColumn::Distance) + " km. in "
-                        + time.substr(0, time.find(':')) + "h." + std::to_string(std::stoi(time.substr(time.find(':') + 1)))
-                        + "m. at an average speed of " + table.at(total, PlanColumn::Speed) + " kts");
+                        + time.substr(0, time.find(':')) + "h."
+                        + std::to_string(std::stoi(time.substr(time.find(':') + 1))) + "m. at an average speed of "
+                        + table.at(total, PlanColumn::Speed) + " kts");
 }
 
 // The time run rounds where the totals line cuts: on a cruise of 150 legs
@@ -176,8 +177,9 @@ TEST(PassagePlan, LastTimeRunIsTheTotalsTimeOrAMinuteMore)
 TEST(PassagePlan, SmallRoutesCellByCell)
 {
     using C = PlanColumn;
-    const std::vector<C> magnetic = {C::Number,      C::Waypoint, C::Heading, C::TrueHeading, C::Distance, C::Speed,
-                                     C::LegTime,     C::DistanceRun, C::DistanceToGo, C::TimeRun, C::Eta, C::UtcOffset};
+    const std::vector<C> magnetic = {C::Number,       C::Waypoint, C::Heading, C::TrueHeading,
+                                     C::Distance,     C::Speed,    C::LegTime, C::DistanceRun,
+                                     C::DistanceToGo, C::TimeRun,  C::Eta,     C::UtcOffset};
     struct Stored {
         float heading, distance, speed;
         const char* name;
@@ -290,8 +292,8 @@ TEST(PassagePlan, TimeRunIsTheExactSumOfTheLegsRounded)
     for (std::size_t i = 1; i < route.count(); i += 97) {
         plan.row(row, i);
         const long long minutes = std::llroundl(std::roundl(sums[i - 1]) / 60.0L);
-        const std::string expected = std::to_string(minutes / 60) + ":" + (minutes % 60 < 10 ? "0" : "")
-                                     + std::to_string(minutes % 60);
+        const std::string expected =
+            std::to_string(minutes / 60) + ":" + (minutes % 60 < 10 ? "0" : "") + std::to_string(minutes % 60);
         // A sum on a half second could round either way; none of these is.
         EXPECT_EQ(row[timeRun], expected) << "after leg " << i;
         ++checked;
