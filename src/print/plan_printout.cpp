@@ -123,16 +123,20 @@ void TPlanPrintout::LayOut()
     for (std::size_t c = 0; c < kinds.size(); ++c)
         if (static_cast<std::ptrdiff_t>(c) != name)
             used += PrinterDC->GetTextExtent(std::string(widest[c], '0')) + CharWidth;
+    // Room left over spreads the columns apart, up to three blanks between two.
+    const int widestName = PrinterDC->GetTextExtent(std::string(widest[static_cast<std::size_t>(name)], '0'));
+    const int nameWidth = std::max(CharWidth, std::min(widestName, PageWidth - used - CharWidth));
+    const int spare = PageWidth - used - nameWidth;
+    const int gap =
+        CharWidth + (kinds.size() > 1 ? std::clamp(spare / static_cast<int>(kinds.size() - 1), 0, 2 * CharWidth) : 0);
     Plan->header(cells);
     int x = 0;
     for (std::size_t c = 0; c < kinds.size(); ++c) {
         Column& column = Pages.columns[c];
         column.x = x;
         column.right = !isTextColumn(kinds[c]);
-        column.width = static_cast<std::ptrdiff_t>(c) == name
-                           ? std::max(CharWidth, std::min(PrinterDC->GetTextExtent(std::string(widest[c], '0')),
-                                                          PageWidth - used - CharWidth))
-                           : PrinterDC->GetTextExtent(std::string(widest[c], '0'));
+        column.width =
+            static_cast<std::ptrdiff_t>(c) == name ? nameWidth : PrinterDC->GetTextExtent(std::string(widest[c], '0'));
         std::string line;
         for (std::string_view word : wordsOf(cells.cell(c))) {
             const std::string longer = line.empty() ? std::string(word) : line + " " + std::string(word);
@@ -145,7 +149,7 @@ void TPlanPrintout::LayOut()
         }
         if (!line.empty())
             column.heading.push_back(Fitted(line, column.width));
-        x += column.width + CharWidth;
+        x += column.width + gap;
     }
     Pages.headingLines = 1;
     for (const Column& column : Pages.columns)

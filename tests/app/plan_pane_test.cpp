@@ -120,12 +120,31 @@ TEST_F(PlanPaneTest, FollowsEveryChangeAsTheRouteThenIs)
         std::function<void()> change;
         int rows;  // waypoints and totals
     } changes[] = {
-        {"a leg added", [&] { planRoute({{"Quay", "180", "2", "4"}}); }, 5},
-        {"a leg deleted", [&] { list().SelectIndex(1); press(Qt::Key_Delete); }, 4},
+        {"a leg added",
+         [&] {
+             planRoute({{"Quay", "180", "2", "4"}});
+         },
+         5},
+        {"a leg deleted",
+         [&] {
+             list().SelectIndex(1);
+             press(Qt::Key_Delete);
+         },
+         4},
         {"undo", [&] { press(Qt::Key_Z, Qt::ControlModifier); }, 5},
         {"redo", [&] { press(Qt::Key_Y, Qt::ControlModifier); }, 4},
-        {"cut", [&] { list().SelectIndex(1); press(Qt::Key_Delete, Qt::ShiftModifier); }, 3},
-        {"paste", [&] { list().SelectIndex(0); press(Qt::Key_Insert, Qt::ShiftModifier); }, 4},
+        {"cut",
+         [&] {
+             list().SelectIndex(1);
+             press(Qt::Key_Delete, Qt::ShiftModifier);
+         },
+         3},
+        {"paste",
+         [&] {
+             list().SelectIndex(0);
+             press(Qt::Key_Insert, Qt::ShiftModifier);
+         },
+         4},
         {"Options to knots, nautical miles and True headings",
          [&] {
              runOptions([](TOptionsDialog& dialog) {
