@@ -27,9 +27,14 @@ PrinterDeviceContext::PrinterDeviceContext(std::unique_ptr<QPrinter> printer, Ho
 }
 
 PrinterDeviceContext::PrinterDeviceContext(QPrinter& printer, Hooks hooks)
-    : printer_(&printer), hooks_(std::move(hooks)), font_(DefaultFont(), printer_), metrics_(font_, printer_),
-      glyphs_(QRawFont::fromFont(font_))
+    : printer_(&printer), target_(&printer), hooks_(std::move(hooks)), font_(DefaultFont(), printer_),
+      metrics_(font_, printer_), glyphs_(QRawFont::fromFont(font_))
 {}
+
+PrinterDeviceContext::PrinterDeviceContext(QPrinter& printer, QPaintDevice& target) : PrinterDeviceContext(printer)
+{
+    target_ = &target;
+}
 
 PrinterDeviceContext::~PrinterDeviceContext()
 {
@@ -143,7 +148,8 @@ bool PrinterDeviceContext::ReadyToDraw()
         return false;
     if (pageFinished_) {
         pageFinished_ = false;
-        printer_->newPage();
+        if (target_ == printer_)
+            printer_->newPage();
     }
     return true;
 }
@@ -216,7 +222,7 @@ int PrinterDeviceContext::StartDoc(std::string_view docName)
         if (result <= 0)
             return result;
     }
-    if (!painter_.begin(printer_))
+    if (!painter_.begin(target_))
         return SP_ERROR;
     painter_.setFont(font_);
     painter_.setPen(Qt::black);
@@ -232,7 +238,7 @@ int PrinterDeviceContext::NewFrame()
     if (abortProc_ && !abortProc_(*this, 0))
         return SP_APPABORT;
     // Two frames in a row leave an empty page between them.
-    if (pageFinished_)
+    if (pageFinished_ && target_ == printer_)
         printer_->newPage();
     pageFinished_ = true;
     return 1;
@@ -251,7 +257,8 @@ int PrinterDeviceContext::AbortDoc()
 {
     if (!painter_.isActive())
         return SP_ERROR;
-    printer_->abort();
+    if (target_ == printer_)
+        printer_->abort();
     painter_.end();
     if (hooks_.dropped)
         hooks_.dropped(*printer_);

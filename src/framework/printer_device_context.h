@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QPaintDevice;
 class QPrinter;
 
 namespace kmf {
@@ -40,6 +41,9 @@ public:
     explicit PrinterDeviceContext(std::unique_ptr<QPrinter> printer, Hooks hooks = {});
     // Draws on a printer that stays its owner's, as a print preview's does.
     explicit PrinterDeviceContext(QPrinter& printer, Hooks hooks = {});
+    // Measures on the printer and draws on target, in the printer's units: a
+    // page of a preview, recorded to be shown at any scale.
+    PrinterDeviceContext(QPrinter& printer, QPaintDevice& target);
     ~PrinterDeviceContext() override;
 
     TextMetrics GetTextMetrics() const override;
@@ -71,6 +75,7 @@ private:
 
     std::unique_ptr<QPrinter> ownPrinter_;  // null for a borrowed printer
     QPrinter* printer_;
+    QPaintDevice* target_;  // the printer, or a preview's page
     Hooks hooks_;
     QFont font_;
     QFontMetrics metrics_;

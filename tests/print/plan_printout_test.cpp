@@ -44,14 +44,10 @@ protected:
         testing::addStored(data.route, 0, 0, 0, "Beacon");
         testing::addStored(data.route, 90, 10, 12, "Dock");
         printer = std::make_unique<TPlanPrintout>(window.get(), [this] {
-            return PlanReport{data.fileName,
-                              data.description,
-                              data.settings,
-                              data.today,
-                              data.route,
-                              Departure{1781417700, zone.get()},
-                              zone,
-                              "2026-06-14 07:15, local time in Europe/Paris (UTC+01:00)"};
+            return PlanReport{data.fileName, data.description,
+                              data.settings, data.today,
+                              data.route,    Departure{1781417700, zone.get()},
+                              zone,          "2026-06-14 07:15, local time in Europe/Paris (UTC+01:00)"};
         });
     }
 
@@ -120,8 +116,8 @@ TEST_F(PlanPrintoutTest, EveryPageHasItsTitleHeadingsAndFooterAndNothingOverlaps
             const std::vector<std::string>& lines = pages[page];
             ASSERT_GE(lines.size(), 3u);
             EXPECT_EQ(lines.front(), "From Harbour to Dock");
-            EXPECT_EQ(lines.back(), "File: C:\\ROUTES\\BAY.RTE Printed on March 7, 1993 Page " + std::to_string(page + 1)
-                                        + " of " + std::to_string(pages.size()));
+            EXPECT_EQ(lines.back(), "File: C:\\ROUTES\\BAY.RTE Printed on March 7, 1993 Page "
+                                        + std::to_string(page + 1) + " of " + std::to_string(pages.size()));
             const std::vector<testing::Word> words = testing::pdfWords(file, static_cast<int>(page + 1));
             const auto has = [&words](const char* text) {
                 return std::any_of(words.begin(), words.end(), [text](const auto& w) { return w.text == text; });
