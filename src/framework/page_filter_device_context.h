@@ -45,8 +45,8 @@ private:
     Seen& seen_;
     bool pump_;
     AbortProc abortProc_;
-    int current_ = 0;             // the page being drawn
-    bool drawnOnPage_ = false;    // something of the current page came, shown or not
+    int current_ = 0;           // the page being drawn
+    bool drawnOnPage_ = false;  // something of the current page came, shown or not
 };
 
 }  // namespace kmf

@@ -63,7 +63,7 @@ public:
     void SetScale(double scale)
     {
         // However many pages, the whole column stays within a widget's reach.
-        const double tallest = double(QWIDGETSIZE_MAX - kPageGap) / pages_ / std::max(1, full_.height());
+        const double tallest = (double(QWIDGETSIZE_MAX - kPageGap) / pages_ - kPageGap) / std::max(1, full_.height());
         scale_ = std::min(scale, tallest);
         setFixedSize(PageSize().width() + 2 * kPageGap, pages_ * (PageSize().height() + kPageGap) + kPageGap);
         update();

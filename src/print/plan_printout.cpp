@@ -282,6 +282,9 @@ void TPlanPrintout::DrawText(int x, int y, unsigned align, std::string_view text
 
 std::string TPlanPrintout::Fitted(std::string_view text, int width) const
 {
+    // The font has a fixed pitch: most texts are known to fit without measuring.
+    if (static_cast<int>(text.size()) * CharWidth <= width)
+        return std::string(text);
     std::size_t length = text.size();
     while (length > 0 && PrinterDC->GetTextExtent(text.substr(0, length)) > width)
         --length;
