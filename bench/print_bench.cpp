@@ -9,13 +9,13 @@
 
 #include <memory>
 
-#include "framework/ansi_text.h"
-#include "framework/modal_answers.h"
-#include "framework/pdf_file_driver.h"
-#include "framework/printer_device_context.h"
-#include "framework/printer_driver.h"
-#include "framework/system_profile.h"
-#include "framework/t_window.h"
+#include "framework/system/ansi_text.h"
+#include "framework/windows/modal_answers.h"
+#include "framework/printing/pdf_file_driver.h"
+#include "framework/printing/printer_device_context.h"
+#include "framework/printing/printer_driver.h"
+#include "framework/printing/system_profile.h"
+#include "framework/windows/t_window.h"
 #include "model/date.h"
 #include "model/return_route.h"
 #include "model/route.h"
@@ -29,7 +29,7 @@
 
 #include <malloc.h>
 
-#include "framework/print_preview.h"
+#include "framework/printing/print_preview.h"
 
 namespace {
 
@@ -156,7 +156,8 @@ void PreviewPlanFirstPage(benchmark::State& state)
     kmf::ScopedProfileString entry("windows", "device", "PDF File,PDFFILE,FILE:");
     kmf::TWindow window(nullptr, "Keelmark - BAY.RTE");
     TPlanPrintout printer(&window, [&] {
-        return PlanReport{"BAY.RTE", r.description, r.settings, r.today, r.route, std::nullopt, nullptr, {}};
+        return PlanReport{"BAY.RTE",    r.description, r.settings, r.today,     r.route,
+                          std::nullopt, nullptr,       {},         std::nullopt};
     });
     previewFirstPage(state, printer);
     state.counters["legs"] = static_cast<double>(r.route.count() - 1);
@@ -172,7 +173,8 @@ void PrintPlanToPdf(benchmark::State& state)
     kmf::ScopedProfileString entry("windows", "device", "PDF File,PDFFILE,FILE:");
     kmf::TWindow window(nullptr, "Keelmark - BAY.RTE");
     TPlanPrintout printer(&window, [&] {
-        return PlanReport{"BAY.RTE", r.description, r.settings, r.today, r.route, std::nullopt, nullptr, {}};
+        return PlanReport{"BAY.RTE",    r.description, r.settings, r.today,     r.route,
+                          std::nullopt, nullptr,       {},         std::nullopt};
     });
     for (auto _ : state) {
         kmf::ScopedModalAnswers answers;

@@ -2,13 +2,13 @@
 
 #include <QFont>
 
-#include "framework/ansi_text.h"
+#include "framework/system/ansi_text.h"
 #include "model/waypoint_array.h"
 
 namespace keelmark {
 
-TPlanModel::TPlanModel(QObject* parent, RouteLookup route, DepartureLookup departure)
-    : QAbstractTableModel(parent), route_(std::move(route)), departure_(std::move(departure))
+TPlanModel::TPlanModel(QObject* parent, RouteLookup route, DepartureLookup departure, StartLookup start)
+    : QAbstractTableModel(parent), route_(std::move(route)), departure_(std::move(departure)), start_(std::move(start))
 {
     StartPlan();
 }
@@ -30,7 +30,7 @@ void TPlanModel::StartPlan()
         zone_ = std::make_unique<LocalZone>();
         departure = Departure{at->toSecsSinceEpoch(), zone_.get()};
     }
-    plan_ = std::make_unique<PassagePlan>(*route, departure);
+    plan_ = std::make_unique<PassagePlan>(*route, departure, start_());
     plan_->header(header_);
     shownRows_ = static_cast<int>(plan_->rowCount());
 }
@@ -105,6 +105,8 @@ void TPlanModel::AnnounceEveryRow()
 void TPlanModel::Follow(const RouteChange& change)
 {
     lastRowIndex_ = -1;
+    if (plan_ && change.first >= 0)
+        plan_->routeChangedFrom(static_cast<std::size_t>(change.first));
     switch (change.kind) {
     case RouteChange::Kind::Inserted:
         if (change.count > 0) {
@@ -126,20 +128,12 @@ void TPlanModel::Follow(const RouteChange& change)
     case RouteChange::Kind::Description: break;
     case RouteChange::Kind::Reset:
     case RouteChange::Kind::Display:
+    case RouteChange::Kind::Voyage:
         beginResetModel();
         StartPlan();
         endResetModel();
         break;
     }
-}
-
-void TPlanModel::DepartureChanged()
-{
-    // The plan holds the departure it was made with.
-    const int rows = shownRows_;
-    StartPlan();
-    shownRows_ = rows;
-    AnnounceEveryRow();
 }
 
 }  // namespace keelmark

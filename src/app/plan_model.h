@@ -27,8 +27,9 @@ public:
     // Asked every time: Open replaces the route object itself.
     using RouteLookup = std::function<const TWaypointArray*()>;
     using DepartureLookup = std::function<std::optional<QDateTime>()>;
+    using StartLookup = std::function<std::optional<GeoPosition>()>;
 
-    TPlanModel(QObject* parent, RouteLookup route, DepartureLookup departure);
+    TPlanModel(QObject* parent, RouteLookup route, DepartureLookup departure, StartLookup start);
     ~TPlanModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -37,19 +38,18 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     void Follow(const RouteChange& change);
-    // The departure changed: the arrivals move, nothing else does.
-    void DepartureChanged();
     bool IsTotalsRow(int row) const;
 
 private:
-    // The plan of the route as it now is, made again whenever its columns or
-    // its route object may have changed.
+    // The plan of the route as it now is, made again whenever its columns,
+    // its voyage or its route object may have changed.
     void StartPlan();
     void AnnounceEveryRow();
     const PlanRow* RowAt(int row) const;
 
     RouteLookup route_;
     DepartureLookup departure_;
+    StartLookup start_;
     std::unique_ptr<LocalZone> zone_;
     std::unique_ptr<PassagePlan> plan_;
     int shownRows_ = 0;  // as the views were last told

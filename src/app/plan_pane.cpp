@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "dialogs/departure_dialog.h"
-#include "framework/ansi_text.h"
+#include "dialogs/departure_reading.h"
+#include "framework/system/ansi_text.h"
 
 namespace keelmark {
 namespace {
@@ -19,10 +19,11 @@ constexpr int kRowsMeasured = 200;
 
 }  // namespace
 
-TPlanPane::TPlanPane(QWidget* parent, TPlanModel::RouteLookup route, TPlanModel::DepartureLookup departure)
+TPlanPane::TPlanPane(QWidget* parent, TPlanModel::RouteLookup route, TPlanModel::DepartureLookup departure,
+                     TPlanModel::StartLookup start)
     : QDockWidget(QStringLiteral("Passage Plan"), parent),
-      model_(new TPlanModel(this, std::move(route), std::move(departure))), departure_(new QLineEdit),
-      zone_(new QLabel), table_(new QTableView)
+      model_(new TPlanModel(this, std::move(route), departure, std::move(start))), departure_(new QLineEdit),
+      zone_(new QLabel), table_(new QTableView), departureOf_(std::move(departure))
 {
     setObjectName(QString::fromLatin1(kObjectName));
     setAllowedAreas(Qt::AllDockWidgetAreas);
@@ -31,8 +32,8 @@ TPlanPane::TPlanPane(QWidget* parent, TPlanModel::RouteLookup route, TPlanModel:
     auto* label = new QLabel(QStringLiteral("&Departure:"));
     label->setBuddy(departure_);
     departure_->setPlaceholderText(QStringLiteral("yyyy-mm-dd hh:mm"));
-    departure_->setAccessibleDescription(kmf::fromAnsi(TDepartureDialog::ZoneText()));
-    zone_->setText(kmf::fromAnsi(TDepartureDialog::ZoneText()));
+    departure_->setAccessibleDescription(kmf::fromAnsi(departureZoneText()));
+    zone_->setText(kmf::fromAnsi(departureZoneText()));
     departure_->installEventFilter(this);
     connect(departure_, &QLineEdit::editingFinished, this, [this] {
         // Leaving the field unchanged asks nothing; nor does the focus it
@@ -70,6 +71,7 @@ TPlanPane::TPlanPane(QWidget* parent, TPlanModel::RouteLookup route, TPlanModel:
     layout->addWidget(table_, 1);
     setWidget(content);
     FitColumns();
+    ShowDeparture();
 }
 
 // The window's keys act on the route: Enter would edit a waypoint, Insert
@@ -96,16 +98,20 @@ void TPlanPane::Follow(const RouteChange& change)
     following_ = true;
     model_->Follow(change);
     following_ = false;
+    if (change.kind == RouteChange::Kind::Voyage || change.kind == RouteChange::Kind::Reset)
+        ShowDeparture();
     SelectRow(change.selected);
 }
 
 void TPlanPane::FollowSelection(int line) { SelectRow(line); }
 
-void TPlanPane::FollowDeparture(const QString& shown)
+// The departure goes with the route: the voyage's changes and a route read
+// in bring their own.
+void TPlanPane::ShowDeparture()
 {
-    shownDeparture_ = shown;
-    departure_->setText(shown);
-    model_->DepartureChanged();
+    const std::optional<QDateTime> departure = departureOf_();
+    shownDeparture_ = departure ? kmf::fromAnsi(departureText(departure->toSecsSinceEpoch())) : QString();
+    departure_->setText(shownDeparture_);
 }
 
 void TPlanPane::SelectRow(int line)

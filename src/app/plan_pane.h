@@ -21,12 +21,12 @@ public:
     // The name the window keeps the pane's place and size under.
     static constexpr const char* kObjectName = "PassagePlanPane";
 
-    TPlanPane(QWidget* parent, TPlanModel::RouteLookup route, TPlanModel::DepartureLookup departure);
+    TPlanPane(QWidget* parent, TPlanModel::RouteLookup route, TPlanModel::DepartureLookup departure,
+              TPlanModel::StartLookup start);
 
     // The window's notices.
     void Follow(const RouteChange& change);
     void FollowSelection(int line);
-    void FollowDeparture(const QString& shown);
 
     TPlanModel& Model() const { return *model_; }
     QTableView& Table() const { return *table_; }
@@ -44,6 +44,7 @@ protected:
 private:
     void SelectRow(int line);
     void FitColumns();
+    void ShowDeparture();
 
     TPlanModel* model_;
     QLineEdit* departure_;
@@ -51,6 +52,7 @@ private:
     QTableView* table_;
     bool asking_ = false;     // the window is reading what was typed
     bool following_ = false;  // the window's selection is being shown, not the user's
+    TPlanModel::DepartureLookup departureOf_;
     QString shownDeparture_;  // as the window last took it
 };
 

@@ -18,11 +18,11 @@
 #include "dialogs/waypoint_dialog.h"
 #include "edits/history_texts.h"
 #include "edits/replace_waypoint.h"
-#include "framework/ansi_text.h"
-#include "framework/help_viewer.h"
-#include "framework/icon_registry.h"
-#include "framework/modal_answers.h"
-#include "framework/t_list_box.h"
+#include "framework/system/ansi_text.h"
+#include "framework/system/help_viewer.h"
+#include "framework/windows/icon_registry.h"
+#include "framework/windows/modal_answers.h"
+#include "framework/lists/t_list_box.h"
 #include "model/display_settings_line.h"
 #include "model/return_route.h"
 #include "print/plan_printout.h"
@@ -66,6 +66,9 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_EXPORTPLAN, &TRouteWindow::ExportPassagePlan},
     {CM_PRINTPLAN, &TRouteWindow::PrintPlan},
     {CM_VIEWPLAN, &TRouteWindow::ViewPlan},
+    {CM_EXPORTGPX, &TRouteWindow::ExportGpxRoute},
+    {CM_IMPORTGPX, &TRouteWindow::ImportGpxRoute},
+    {CM_VOYAGE, &TRouteWindow::EditVoyage},
     {CM_PRINTERSETUP, &TRouteWindow::PrinterSetup},
     {CM_PRINTERSELECT, &TRouteWindow::PrinterSelect},
 };

@@ -13,13 +13,14 @@
 #include "app/route_change.h"
 #include "edits/edited_route.h"
 
-#include "framework/command_table.h"
-#include "framework/t_clipboard.h"
-#include "framework/t_window.h"
+#include "framework/windows/command_table.h"
+#include "framework/system/t_clipboard.h"
+#include "framework/windows/t_window.h"
 #include "model/date.h"
 #include "model/fixed_text.h"
 #include "model/route.h"
 #include "model/settings.h"
+#include "model/voyage.h"
 #include "model/waypoint_array.h"
 #include "model/waypoint_entry.h"
 #include "persist/atomic_file.h"
@@ -88,6 +89,8 @@ public:
     const TWaypointArray& Return() const { return *ReturnRoute; }
     const TSettings& Options() const { return *Settings; }
     const TRoute& RouteDescription() const { return *Description; }
+    // The departure and the start fix, kept with the route.
+    const Voyage& RouteVoyage() const { return CurrentVoyage; }
     const std::string& CurrentFileName() const { return FileName; }
     const TWaypointEntry& CurrentEntry() const { return Entry; }
     bool IsRouteChanged() const { return RouteChanged != 0; }
@@ -95,9 +98,10 @@ public:
     // The status bar's part that names the options the lines are shown in.
     QString DisplaySettingsText() const;
     const QUndoStack& History() const { return *EditHistory; }
-    // The passage's departure, entered once in the plan pane, which the plan,
-    // its export and its printout tell arrivals from; none for no ETAs.
-    const std::optional<QDateTime>& PlannedDeparture() const { return DepartureTime; }
+    // The passage's departure, kept with the route in its voyage and entered
+    // in the plan pane or the voyage dialog, which the plan, its export and
+    // its printout tell arrivals from; none for no ETAs.
+    std::optional<QDateTime> PlannedDeparture() const;
     TPlanPane& PlanView() const { return *PlanPane; }
     // For tests that need a route too long to type; the caller redraws the list.
     TWaypointArray& RouteForTests() { return *Waypoints; }
@@ -107,8 +111,6 @@ signals:
     void ChangeAnnounced(const keelmark::RouteChange& change);
     // The line the window selected, -1 for none, whichever view the user picked it in.
     void LineSelected(int line);
-    // The departure the plan tells arrivals from, as its field shows it.
-    void DepartureAnnounced(const QString& shown);
 
 protected:
     void InitMenuPopup(QMenu& popup) override;
@@ -120,10 +122,12 @@ private:
     // How each step of the history changes and shows the route, in route_window_edits.cpp.
     TWaypointArray& EditedWaypoints() override { return *Waypoints; }
     TRoute& EditedDescription() override { return *Description; }
+    Voyage& EditedVoyage() override { return CurrentVoyage; }
     void ShowInserted(int index, int selected) override;
     void ShowRemoved(int index, int selected) override;
     void ShowReplaced(int index, int selected) override;
     void ShowDescription(int selected) override;
+    void ShowVoyage(int selected) override;
     // False, after telling the user, when the route holds all it can.
     bool InsertStep(QWidget* owner, const char* name, std::unique_ptr<TWaypoint> waypoint, int index,
                     int selectedAfter);
@@ -189,7 +193,13 @@ private:
     // A departure typed in the pane: read, asked about when the clock shows
     // it twice, refused when the clock skips it.
     void TakeDeparture(const QString& typed);
+    // One step of the history, as the voyage dialog's OK is.
     void SetPlannedDeparture(std::optional<QDateTime> departure);
+    // The voyage and GPX, in route_window_gpx.cpp.
+    void EditVoyage();
+    void ExportGpxRoute();
+    void ImportGpxRoute();
+    bool ImportGpx(const std::string& path);
     void PrinterSetup();
     void PrinterSelect();
     void EnableEntryMenus(bool enable);
@@ -204,6 +214,7 @@ private:
     TWaypointList* WaypointList = nullptr;  // a child widget; deleted in the given order
     std::unique_ptr<TSettings> Settings;
     std::unique_ptr<TRoute> Description;
+    Voyage CurrentVoyage;  // goes with the route: New, Open and the imports replace it
     std::unique_ptr<Date> Today;
     std::unique_ptr<TRoutePrintout> Printer;
     std::unique_ptr<TPlanPrintout> PlanPrinter;
@@ -222,7 +233,6 @@ private:
     QLabel* DisplaySettings = nullptr;     // a part of the status bar
     std::vector<std::string> RecentShown;  // the recent files as the File menu lists them
     TPlanPane* PlanPane = nullptr;         // a dock of the window
-    std::optional<QDateTime> DepartureTime;
 };
 
 }  // namespace keelmark

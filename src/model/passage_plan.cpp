@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dead_reckoning.h"
 #include "leg_arithmetic.h"
 #include "number_text.h"
+#include "position_text.h"
 
 namespace keelmark {
 namespace {
@@ -72,7 +74,7 @@ bool isMagnetic(const DisplayUnits& units) { return units.headingLabel.view() ==
 
 }  // namespace
 
-std::vector<PlanColumn> planColumns(const DisplayUnits& units)
+std::vector<PlanColumn> planColumns(const DisplayUnits& units, bool withPositions)
 {
     std::vector<PlanColumn> columns = {PlanColumn::Number, PlanColumn::Waypoint, PlanColumn::Heading};
     if (isMagnetic(units))
@@ -80,15 +82,42 @@ std::vector<PlanColumn> planColumns(const DisplayUnits& units)
     for (PlanColumn column : {PlanColumn::Distance, PlanColumn::Speed, PlanColumn::LegTime, PlanColumn::DistanceRun,
                               PlanColumn::DistanceToGo, PlanColumn::TimeRun, PlanColumn::Eta, PlanColumn::UtcOffset})
         columns.push_back(column);
+    if (withPositions) {
+        columns.push_back(PlanColumn::Latitude);
+        columns.push_back(PlanColumn::Longitude);
+    }
     return columns;
 }
 
 bool isTextColumn(PlanColumn column) { return column == PlanColumn::Waypoint; }
 
-PassagePlan::PassagePlan(const TWaypointArray& route, std::optional<Departure> departure)
-    : route_(route), departure_(departure), columns_(planColumns(route.display())),
-      hoursFactor_(hoursFactor(route.display().speedFactor, route.display().distanceFactor))
+PassagePlan::PassagePlan(const TWaypointArray& route, std::optional<Departure> departure,
+                         std::optional<GeoPosition> start)
+    : route_(route), departure_(departure), columns_(planColumns(route.display(), start.has_value())),
+      hoursFactor_(hoursFactor(route.display().speedFactor, route.display().distanceFactor)), start_(start)
 {}
+
+void PassagePlan::routeChangedFrom(std::size_t index) const
+{
+    if (index < positions_.size())
+        positions_.resize(index);
+}
+
+std::optional<GeoPosition> PassagePlan::positionOf(std::size_t index) const
+{
+    if (!start_ || index >= route_.count())
+        return std::nullopt;
+    while (positions_.size() <= index) {
+        const std::size_t next = positions_.size();
+        if (next == 0)
+            positions_.push_back(start_);
+        else if (!positions_.back())
+            positions_.push_back(std::nullopt);  // a leg that cannot be placed leaves every later one unplaced
+        else
+            positions_.push_back(reckonLeg(*positions_.back(), route_.waypointAt(static_cast<int>(next))));
+    }
+    return positions_[index];
+}
 
 void PassagePlan::header(PlanRow& row) const
 {
@@ -112,6 +141,8 @@ void PassagePlan::header(PlanRow& row) const
         case PlanColumn::TimeRun: row.set(i, "Time run" + time); break;
         case PlanColumn::Eta: row.set(i, "ETA"); break;
         case PlanColumn::UtcOffset: row.set(i, "UTC offset"); break;
+        case PlanColumn::Latitude: row.set(i, "Latitude"); break;
+        case PlanColumn::Longitude: row.set(i, "Longitude"); break;
         }
     }
 }
@@ -185,6 +216,14 @@ void PassagePlan::fillWaypoint(PlanRow& row, std::size_t index) const
         case PlanColumn::UtcOffset:
             if (arrival)
                 row.setLength(i, putOffset(row.room(i).data(), departure_->zone->offsetAt(*arrival)));
+            break;
+        case PlanColumn::Latitude:
+            if (const auto position = positionOf(index))
+                row.set(i, coordinateText(position->latitude, Axis::Latitude));
+            break;
+        case PlanColumn::Longitude:
+            if (const auto position = positionOf(index))
+                row.set(i, coordinateText(position->longitude, Axis::Longitude));
             break;
         }
     }

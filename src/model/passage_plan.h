@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "geo_position.h"
 #include "running_totals.h"
 #include "waypoint_array.h"
 
@@ -31,10 +32,13 @@ enum class PlanColumn {
     TimeRun,       // h:mm, the exact sum to the nearest minute
     Eta,           // local date and time in the departure's zone
     UtcOffset,     // of that local time
+    Latitude,      // by dead reckoning from the start fix, with one only
+    Longitude,
 };
 
-// The columns of a route's plan in its display state.
-std::vector<PlanColumn> planColumns(const DisplayUnits& units);
+// The columns of a route's plan in its display state, with the position's
+// pair last when the route has a start fix.
+std::vector<PlanColumn> planColumns(const DisplayUnits& units, bool withPositions = false);
 // A column of words rather than figures: figures are set right, and a word
 // is what a spreadsheet could take for a formula.
 bool isTextColumn(PlanColumn column);
@@ -127,10 +131,12 @@ private:
 // waypoint and the totals row. Any row is worked out when it is asked for,
 // from the running sums the route keeps for its totals, so a view of a long
 // route pays only for the rows it shows. With a departure every timed row
-// tells its arrival, in real elapsed time.
+// tells its arrival, in real elapsed time; with a start fix every waypoint
+// its position by dead reckoning, empty where it cannot be worked out.
 class PassagePlan {
 public:
-    PassagePlan(const TWaypointArray& route, std::optional<Departure> departure);
+    PassagePlan(const TWaypointArray& route, std::optional<Departure> departure,
+                std::optional<GeoPosition> start = std::nullopt);
 
     const std::vector<PlanColumn>& columns() const { return columns_; }
     // The waypoints' rows and the totals row after them.
@@ -140,8 +146,14 @@ public:
     void header(PlanRow& row) const;
     // Row index: the waypoint at index, or the totals.
     void row(PlanRow& row, std::size_t index) const;
+    // The legs from index on are not those the positions were reckoned on.
+    void routeChangedFrom(std::size_t index) const;
 
 private:
+    // Each position follows from the one before: they are reckoned as far as
+    // a row asks, and kept.
+    std::optional<GeoPosition> positionOf(std::size_t index) const;
+
     void fillWaypoint(PlanRow& row, std::size_t index) const;
     void fillTotals(PlanRow& row) const;
 
@@ -150,14 +162,17 @@ private:
     std::vector<PlanColumn> columns_;
     double hoursFactor_;
     mutable LocalMinuteWriter arrivals_;
+    std::optional<GeoPosition> start_;
+    mutable std::vector<std::optional<GeoPosition>> positions_;  // of waypoints 0 on, as far as reckoned
 };
 
 // Hands the header and then every row of the plan to `row`, as a const
 // PlanRow&. The row is refilled in place, so a long route needs no table in memory.
 template <typename RowVisitor>
-void passagePlanRows(const TWaypointArray& route, std::optional<Departure> departure, RowVisitor&& row)
+void passagePlanRows(const TWaypointArray& route, std::optional<Departure> departure, RowVisitor&& row,
+                     std::optional<GeoPosition> start = std::nullopt)
 {
-    const PassagePlan plan(route, departure);
+    const PassagePlan plan(route, departure, start);
     PlanRow cells;
     plan.header(cells);
     row(std::as_const(cells));

@@ -270,16 +270,18 @@ void keepAsText(PlanRow& row, std::size_t cell)
 }
 
 std::string passagePlanCsv(const TWaypointArray& route, std::optional<Departure> departure,
-                           const HighByteSpelling* spelling)
+                           const HighByteSpelling* spelling, std::optional<GeoPosition> start)
 {
-    const PassagePlan plan(route, departure);
+    const PassagePlan plan(route, departure, start);
     std::string csv;
     {
         CsvWriter writer(csv, spelling, (plan.rowCount() + 1) * kGenerousRowBytes);
         PlanRow row;
         const auto write = [&writer, &row] {
-            const std::vector<std::string_view> cells = row.cells();
-            writer.write<FieldRoom::wholeWords>(std::span<const std::string_view>(cells));
+            std::array<std::string_view, PlanRow::kMaxCells> cells;
+            for (std::size_t i = 0; i < row.size(); ++i)
+                cells[i] = row.cell(i);
+            writer.write<FieldRoom::wholeWords>(std::span<const std::string_view>(cells).first(row.size()));
         };
         plan.header(row);
         write();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/ansi_text.h"
-#include "framework/path_elision.h"
-#include "framework/pdf_file_name.h"
+#include "framework/system/ansi_text.h"
+#include "framework/system/path_elision.h"
+#include "framework/printing/pdf_file_name.h"
 #include "model/date.h"
 #include "model/fixed_text.h"
 #include "model/route.h"
@@ -72,7 +72,7 @@ bool TPlanPrintout::Preview()
 std::string TPlanPrintout::SetUpReport(const PlanReport& report)
 {
     Report = &report;
-    Plan = std::make_unique<PassagePlan>(report.route, report.departure);
+    Plan = std::make_unique<PassagePlan>(report.route, report.departure, report.start);
     return std::string(FixedText<80>(kmf::fileNameToAnsi(report.fileName)).view());
 }
 

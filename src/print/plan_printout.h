@@ -28,6 +28,7 @@ struct PlanReport {
     std::optional<Departure> departure;
     std::shared_ptr<const DepartureZone> zone;  // the departure's, kept while the plan is drawn
     std::string departureText;                  // the departure with its zone and offset; empty for none
+    std::optional<GeoPosition> start;           // the start fix, for the positions' columns
 };
 
 // The passage plan on paper: the route's "From ... to ..." as the title, a

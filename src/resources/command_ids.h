@@ -87,10 +87,19 @@ enum RouteControlId : int {
     ID_SUMMARY = 105,
 };
 
-// Controls of the dialog that asks for the departure of an exported plan.
+// The departure fields of the voyage dialog.
 enum ExportControlId : int {
     ID_DEPARTURE = 310,
     ID_DEPARTUREZONE = 320,
+};
+
+// Controls of the departure and start position dialog besides the departure's,
+// and of the speed question of the GPX import.
+enum VoyageControlId : int {
+    ID_LATITUDE = 330,
+    ID_LONGITUDE = 340,
+    ID_LEGSPEED = 350,
+    ID_LEGSPEEDLABEL = 360,
 };
 
 }  // namespace keelmark

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "../model/model_fixtures.h"
-#include "../persist/file_size_limit.h"
+#include "support/model_fixtures.h"
+#include "support/file_size_limit.h"
 #include "app/passage_plan_file.h"
-#include "framework/modal_answers.h"
+#include "framework/windows/modal_answers.h"
 #include "persist/route_file.h"
 #include "plan_pane_driver.h"
 #include "scoped_time_zone.h"
@@ -27,7 +27,7 @@
 namespace keelmark {
 namespace {
 
-using testing::addStored;
+using test::addStored;
 
 constexpr const char* kUtf8Header =
     "No.,Waypoint,Heading (\xC2\xB0M),Heading (\xC2\xB0T),Distance (mi),Speed (mph),Leg time (h:mm),"
@@ -35,7 +35,7 @@ constexpr const char* kUtf8Header =
 
 // File > Export Passage Plan on the main window, with the departure entered
 // in the plan pane as a user would and the file dialog answered by the test.
-class PassagePlanExportTest : public testing::RouteWindowTest {
+class PassagePlanExportTest : public test::RouteWindowTest {
 protected:
     void SetUp() override
     {
@@ -43,11 +43,11 @@ protected:
         ASSERT_FALSE(folder.path().empty());
     }
 
-    void plan(std::initializer_list<testing::Leg> legs)
+    void plan(std::initializer_list<test::Leg> legs)
     {
         TWaypointArray& route = window->RouteForTests();
         for (const auto& leg : legs) {
-            ASSERT_TRUE(route.addWaypoint(testing::entry(leg.name, leg.heading, leg.distance, leg.speed)));
+            ASSERT_TRUE(route.addWaypoint(test::entry(leg.name, leg.heading, leg.distance, leg.speed)));
         }
         list().ShowRoute(route, window->Options());
     }
@@ -56,14 +56,14 @@ protected:
     // exports; the file dialog answers pick.
     void exportPlan(const char* departure, std::optional<std::string> pick)
     {
-        testing::enterDeparture(*window, departure);
+        test::enterDeparture(*window, departure);
         answers.queueFileDialog(std::move(pick));
         window->MenuItemAction(CM_EXPORTPLAN)->trigger();
     }
 
     std::string file(const char* name) const { return folder.file(name); }
 
-    testing::TempFolder folder;
+    test::TempFolder folder;
     kmf::ScopedModalAnswers answers;
 };
 
@@ -127,7 +127,7 @@ TEST_F(PassagePlanExportTest, WritesUtf8CsvThatACsvReaderTakesApart)
           "3,\xE2\x80\x9ENa\xC3\xAFve\xE2\x80\x9C \xE2\x80\x93 reef,180\xC2\xB0M,180\xC2\xB0T,2.5,5.0,0:30,12.5,0.0,"
           "3:00,,\r\n"
           "Total,,,,12.5,4.2,3:00,,,,,\r\n";
-    EXPECT_EQ(testing::readWholeFile(path), expected);
+    EXPECT_EQ(test::readWholeFile(path), expected);
 
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty())
@@ -157,7 +157,7 @@ TEST_F(PassagePlanExportTest, WritesUtf8CsvThatACsvReaderTakesApart)
 // arrives two clock hours later, and the autumn change repeats an hour.
 TEST_F(PassagePlanExportTest, ArrivalsAcrossDaylightSavingChangesRunInElapsedTime)
 {
-    const testing::ScopedTimeZone london("Europe/London");
+    const test::ScopedTimeZone london("Europe/London");
     plan({{"Start", "0", "0", "0"}, {"One", "90", "5", "5"}, {"Two", "90", "5", "5"}});
     const struct {
         const char* departure;
@@ -171,11 +171,11 @@ TEST_F(PassagePlanExportTest, ArrivalsAcrossDaylightSavingChangesRunInElapsedTim
         SCOPED_TRACE(c.departure);
         const std::string path = file("dst.csv");
         exportPlan(c.departure, path);
-        EXPECT_EQ(testing::readWholeFile(path),
-                  std::string(kUtf8Header) + "1,Start,,,,,,0.0,10.0,0:00," + c.etas[0] + "\r\n"
-                      + "2,One,090\xC2\xB0M,090\xC2\xB0T,5.0,5.0,1:00,5.0,5.0,1:00," + c.etas[1] + "\r\n"
-                      + "3,Two,090\xC2\xB0M,090\xC2\xB0T,5.0,5.0,1:00,10.0,0.0,2:00," + c.etas[2] + "\r\n"
-                      + "Total,,,,10.0,5.0,2:00,,,,,\r\n");
+        EXPECT_EQ(test::readWholeFile(path), std::string(kUtf8Header) + "1,Start,,,,,,0.0,10.0,0:00," + c.etas[0]
+                                                 + "\r\n" + "2,One,090\xC2\xB0M,090\xC2\xB0T,5.0,5.0,1:00,5.0,5.0,1:00,"
+                                                 + c.etas[1] + "\r\n"
+                                                 + "3,Two,090\xC2\xB0M,090\xC2\xB0T,5.0,5.0,1:00,10.0,0.0,2:00,"
+                                                 + c.etas[2] + "\r\n" + "Total,,,,10.0,5.0,2:00,,,,,\r\n");
     }
     EXPECT_TRUE(answers.messageBoxes().empty());
 }
@@ -225,9 +225,9 @@ TEST_F(PassagePlanExportTest, AFailedWriteSaysWhyAndLeavesNothingHalfWritten)
     EXPECT_EQ(answers.messageBoxes()[0].caption, "File Error");
 
     const std::string path = file("plan.csv");
-    testing::writeWholeFile(path, "an older plan");
+    test::writeWholeFile(path, "an older plan");
     {
-        const testing::FileSizeLimit nearlyFull(40);
+        const test::FileSizeLimit nearlyFull(40);
         exportPlan("", path);
     }
     ASSERT_EQ(answers.messageBoxes().size(), 2u);
@@ -235,7 +235,7 @@ TEST_F(PassagePlanExportTest, AFailedWriteSaysWhyAndLeavesNothingHalfWritten)
     EXPECT_NE(answers.messageBoxes()[1].text.find("has not been changed"), std::string::npos);
     EXPECT_NE(answers.messageBoxes()[1].text.find(path), std::string::npos);
     EXPECT_EQ(answers.messageBoxes()[1].style, unsigned(kmf::MB_OK | kmf::MB_ICONEXCLAMATION));
-    EXPECT_EQ(testing::readWholeFile(path), "an older plan");
+    EXPECT_EQ(test::readWholeFile(path), "an older plan");
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
         ++files;

@@ -9,9 +9,9 @@
 
 #include "app/plan_pane.h"
 #include "app/route_window.h"
-#include "framework/ansi_text.h"
+#include "framework/system/ansi_text.h"
 
-namespace keelmark::testing {
+namespace keelmark::test {
 
 // Types a departure into the plan pane's field as a user does, and presses
 // Enter; an empty text clears it.
@@ -40,4 +40,4 @@ inline std::vector<std::vector<std::string>> paneRows(const TRouteWindow& window
     return rows;
 }
 
-}  // namespace keelmark::testing
+}  // namespace keelmark::test

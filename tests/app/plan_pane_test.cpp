@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "../model/model_fixtures.h"
+#include "support/model_fixtures.h"
 #include "app/plan_pane.h"
-#include "framework/modal_answers.h"
+#include "framework/windows/modal_answers.h"
 #include "model/passage_plan.h"
 #include "persist/route_file.h"
 #include "plan_pane_driver.h"
@@ -26,7 +26,7 @@ namespace {
 using Rows = std::vector<std::vector<std::string>>;
 
 // View > Passage Plan on the main window, with the route planned as a user plans it.
-class PlanPaneTest : public testing::PlannedRouteTest {
+class PlanPaneTest : public test::PlannedRouteTest {
 protected:
     TPlanPane& pane() const { return window->PlanView(); }
     QTableView& table() const { return pane().Table(); }
@@ -81,7 +81,7 @@ TEST_F(PlanPaneTest, ViewPassagePlanShowsThePaneBelowTheListWithTheDepartureAtIt
     for (const QLabel* label : pane().findChildren<QLabel*>())
         labelled = labelled || (label->buddy() == &field && label->text() == "&Departure:");
     EXPECT_TRUE(labelled);
-    EXPECT_EQ(testing::paneRows(*window), planned());
+    EXPECT_EQ(test::paneRows(*window), planned());
     EXPECT_EQ(table().model()->rowCount(), 4) << "three waypoints and the totals";
 
     viewItem()->trigger();
@@ -113,7 +113,7 @@ TEST_F(PlanPaneTest, ViewStaysAvailableWhileCreateWaypointIsOpen)
 TEST_F(PlanPaneTest, FollowsEveryChangeAsTheRouteThenIs)
 {
     showPane();
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string saved = folder.file("saved.rte");
     const struct {
         const char* name;
@@ -170,10 +170,10 @@ TEST_F(PlanPaneTest, FollowsEveryChangeAsTheRouteThenIs)
         SCOPED_TRACE(c.name);
         c.change();
         EXPECT_EQ(table().model()->rowCount(), c.rows);
-        EXPECT_EQ(testing::paneRows(*window), planned());
+        EXPECT_EQ(test::paneRows(*window), planned());
         EXPECT_EQ(currentRow(), list().SelectedIndex()) << "the pane selects the line the window selected";
     }
-    const Rows rows = testing::paneRows(*window);
+    const Rows rows = test::paneRows(*window);
     EXPECT_EQ(rows[0][2], "Heading (\xB0T)") << "True headings take the true heading's column away";
     EXPECT_EQ(rows[0][3], "Distance (nm)");
 }
@@ -242,26 +242,26 @@ TEST_F(PlanPaneTest, ShownStateAndSizeComeBackAtTheNextStart)
 // The departure is entered once, in the pane; its arrivals show at once.
 TEST_F(PlanPaneTest, ADepartureTellsEveryArrival)
 {
-    const testing::ScopedTimeZone london("Europe/London");
+    const test::ScopedTimeZone london("Europe/London");
     showPane();
-    testing::enterDeparture(*window, "2026-06-14 09:45");
+    test::enterDeparture(*window, "2026-06-14 09:45");
     ASSERT_TRUE(window->PlannedDeparture().has_value());
-    const Rows rows = testing::paneRows(*window);
+    const Rows rows = test::paneRows(*window);
     EXPECT_EQ(rows[0][10], "ETA");
     EXPECT_EQ(rows[1][10], "2026-06-14 09:45");
     EXPECT_EQ(rows[1][11], "+01:00");
     EXPECT_EQ(rows[2][10], "2026-06-14 11:45");
     EXPECT_EQ(rows[3][10], "2026-06-14 13:15");
-    testing::enterDeparture(*window, "");
+    test::enterDeparture(*window, "");
     EXPECT_FALSE(window->PlannedDeparture().has_value());
-    EXPECT_EQ(testing::paneRows(*window)[3][10], "");
+    EXPECT_EQ(test::paneRows(*window)[3][10], "");
     EXPECT_TRUE(answers.messageBoxes().empty());
 }
 
 // 01:30 on the October night comes twice in London: the user says which.
 TEST_F(PlanPaneTest, ATimeTheClockRepeatsAsksWhichOfTheTwo)
 {
-    const testing::ScopedTimeZone london("Europe/London");
+    const test::ScopedTimeZone london("Europe/London");
     const struct {
         int answer;
         std::optional<std::int64_t> utc;
@@ -272,9 +272,9 @@ TEST_F(PlanPaneTest, ATimeTheClockRepeatsAsksWhichOfTheTwo)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
-        testing::enterDeparture(*window, "");
+        test::enterDeparture(*window, "");
         answers.queueMessageBox(c.answer);
-        testing::enterDeparture(*window, "2026-10-25 01:30");
+        test::enterDeparture(*window, "2026-10-25 01:30");
         ASSERT_FALSE(answers.messageBoxes().empty());
         const kmf::ShownMessageBox& asked = answers.messageBoxes().back();
         EXPECT_EQ(asked.caption, "Departure");
@@ -289,8 +289,8 @@ TEST_F(PlanPaneTest, ATimeTheClockRepeatsAsksWhichOfTheTwo)
 
 TEST_F(PlanPaneTest, ATimeThatIsNoneIsRefusedAndTheDepartureStays)
 {
-    const testing::ScopedTimeZone london("Europe/London");
-    testing::enterDeparture(*window, "2026-06-14 09:45");
+    const test::ScopedTimeZone london("Europe/London");
+    test::enterDeparture(*window, "2026-06-14 09:45");
     const auto before = window->PlannedDeparture();
     ASSERT_TRUE(before.has_value());
     const struct {
@@ -306,7 +306,7 @@ TEST_F(PlanPaneTest, ATimeThatIsNoneIsRefusedAndTheDepartureStays)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         const std::size_t boxes = answers.messageBoxes().size();
-        testing::enterDeparture(*window, c.typed);
+        test::enterDeparture(*window, c.typed);
         ASSERT_EQ(answers.messageBoxes().size(), boxes + 1);
         EXPECT_EQ(answers.messageBoxes().back().caption, "Input Error");
         EXPECT_EQ(answers.messageBoxes().back().style, unsigned(kmf::MB_ICONEXCLAMATION | kmf::MB_OK));
@@ -314,7 +314,7 @@ TEST_F(PlanPaneTest, ATimeThatIsNoneIsRefusedAndTheDepartureStays)
             << answers.messageBoxes().back().text;
         EXPECT_EQ(window->PlannedDeparture(), before);
     }
-    testing::enterDeparture(*window, " 2026-06-14 10:00 ");
+    test::enterDeparture(*window, " 2026-06-14 10:00 ");
     EXPECT_EQ(window->PlannedDeparture()->toSecsSinceEpoch(), before->toSecsSinceEpoch() + 15 * 60)
         << "blanks around it are no fault";
 }

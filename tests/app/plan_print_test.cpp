@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <string>
 
-#include "../print/pdf_report.h"
-#include "framework/modal_answers.h"
-#include "framework/print_preview.h"
-#include "framework/system_profile.h"
+#include "support/pdf_report.h"
+#include "framework/windows/modal_answers.h"
+#include "framework/printing/print_preview.h"
+#include "framework/printing/system_profile.h"
 #include "plan_pane_driver.h"
 #include "scoped_time_zone.h"
 #include "window_fixture.h"
@@ -21,7 +21,7 @@ namespace {
 
 // File > Print Passage Plan on the main window: its preview, and the PDF
 // printed from it.
-class PlanPrintTest : public testing::PlannedRouteTest {
+class PlanPrintTest : public test::PlannedRouteTest {
 protected:
     QTemporaryDir dir;
     kmf::ScopedModalAnswers answers;
@@ -29,8 +29,8 @@ protected:
 
 TEST_F(PlanPrintTest, OpensThePlansPreviewAndPrintsWhatItShows)
 {
-    const testing::ScopedTimeZone london("Europe/London");
-    testing::enterDeparture(*window, "2026-06-14 09:45");
+    const test::ScopedTimeZone london("Europe/London");
+    test::enterDeparture(*window, "2026-06-14 09:45");
     QAction* item = window->MenuItemAction(CM_PRINTPLAN);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "Print Passage P&lan...");
@@ -48,7 +48,7 @@ TEST_F(PlanPrintTest, OpensThePlansPreviewAndPrintsWhatItShows)
     item->trigger();
     EXPECT_EQ(pages, 1);
     EXPECT_EQ(proposed, QDir::home().filePath(QStringLiteral("passage plan.pdf")));
-    const testing::PageLines printed = testing::pdfText(pdf);
+    const test::PageLines printed = test::pdfText(pdf);
     ASSERT_EQ(printed.size(), 1u);
     const std::vector<std::string>& lines = printed[0];
     ASSERT_GE(lines.size(), 8u);

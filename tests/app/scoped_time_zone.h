@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace keelmark::testing {
+namespace keelmark::test {
 
 // Sets the zone of the process for one test and gives the old one back.
 class ScopedTimeZone {
@@ -32,4 +32,4 @@ private:
     std::optional<std::string> saved_;
 };
 
-}  // namespace keelmark::testing
+}  // namespace keelmark::test

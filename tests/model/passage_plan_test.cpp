@@ -9,12 +9,12 @@
 #include "model/leg_arithmetic.h"
 #include "model/passage_plan.h"
 #include "model/totals_line.h"
-#include "model_fixtures.h"
+#include "support/model_fixtures.h"
 
 namespace keelmark {
 namespace {
 
-using testing::addStored;
+using test::addStored;
 
 // The plan's rows, header first, with its cells found by what they tell.
 struct Table {
@@ -129,7 +129,7 @@ TEST(PassagePlan, LastRunningFiguresAreTheTotals)
     // Enough awkward legs for the float sums to drift if they were added twice
     // in different ways.
     TWaypointArray route;
-    route.setOptions(testing::settingsWith({"kts", "km"}));
+    route.setOptions(test::settingsWith({"kts", "km"}));
     addStored(route, 0, 0, 0, "Start");
     for (int i = 0; i < 5000; ++i)
         addStored(route, 10, 1.3f + static_cast<float>(i % 7) * 0.11f, 4.7f + static_cast<float>(i % 5), "Leg");
@@ -159,7 +159,7 @@ TEST(PassagePlan, LastTimeRunIsTheTotalsTimeOrAMinuteMore)
     int ahead = 0;
     for (int cruise = 0; cruise < 40; ++cruise) {
         TWaypointArray route;
-        route.setOptions(testing::settingsWith({"kts", "nm"}));
+        route.setOptions(test::settingsWith({"kts", "nm"}));
         addStored(route, 0, 0, 0, "Start");
         for (int i = 0; i < 150; ++i)
             addStored(route, 10, 3.0f + static_cast<float>((i * 7 + cruise) % 23) * 1.37f,
@@ -191,21 +191,21 @@ TEST(PassagePlan, SmallRoutesCellByCell)
         std::vector<std::vector<std::string>> rows;  // header, then every row but the totals
     } cases[] = {
         {"Magnetic with a West variation: the true heading beside it",
-         testing::settingsWith({"kts", "nm"}, "5"),
+         test::settingsWith({"kts", "nm"}, "5"),
          {{0, 0, 0, "A"}, {90, 10, 5, "B"}},
          {{"No.", "Waypoint", "Heading (\xB0M)", "Heading (\xB0T)", "Distance (nm)", "Speed (kts)", "Leg time (h:mm)",
            "Distance run (nm)", "Distance to go (nm)", "Time run (h:mm)", "ETA", "UTC offset"},
           {"1", "A", "", "", "", "", "", "0.0", "8.7", "0:00", "", ""},
           {"2", "B", "095\xB0M", "090\xB0T", "8.7", "4.3", "2:00", "8.7", "0.0", "2:00", "", ""}}},
         {"True: one heading",
-         testing::settingsWith({"mph", "mi"}, "5", false, false),
+         test::settingsWith({"mph", "mi"}, "5", false, false),
          {{0, 0, 0, "A"}, {90, 1, 1, "B"}},
          {{"No.", "Waypoint", "Heading (\xB0T)", "Distance (mi)", "Speed (mph)", "Leg time (h:mm)", "Distance run (mi)",
            "Distance to go (mi)", "Time run (h:mm)", "ETA", "UTC offset"},
           {"1", "A", "", "", "", "", "0.0", "1.0", "0:00", "", ""},
           {"2", "B", "090\xB0T", "1.0", "1.0", "1:00", "1.0", "0.0", "1:00", "", ""}}},
         {"zero distance: unnumbered, as the report leaves it; zero speed: no times from there on",
-         testing::settingsWith({"mph", "mi"}, "", false, false),
+         test::settingsWith({"mph", "mi"}, "", false, false),
          {{0, 0, 0, "H"}, {90, 10, 5, "Buoy"}, {0, 0, 0, "Beacon"}, {45, 3, 0, "Rock"}, {45, 6, 4, "Dock"}},
          {{"No.", "Waypoint", "Heading (\xB0T)", "Distance (mi)", "Speed (mph)", "Leg time (h:mm)", "Distance run (mi)",
            "Distance to go (mi)", "Time run (h:mm)", "ETA", "UTC offset"},
@@ -215,7 +215,7 @@ TEST(PassagePlan, SmallRoutesCellByCell)
           {"3", "Rock", "045\xB0T", "3.0", "0.0", "", "13.0", "6.0", "", "", ""},
           {"4", "Dock", "045\xB0T", "6.0", "4.0", "1:30", "19.0", "0.0", "", "", ""}}},
         {"legs of 30 s exactly round up; of 6.5 knots one decimal",
-         testing::settingsWith({"mph", "mi"}, "", false, false),
+         test::settingsWith({"mph", "mi"}, "", false, false),
          {{0, 0, 0, "H"}, {0, 1, 120, "Half a minute"}, {0, 1, 120, "Another"}, {0, 6.5f, 6.5f, "Slow"}},
          {{"No.", "Waypoint", "Heading (\xB0T)", "Distance (mi)", "Speed (mph)", "Leg time (h:mm)", "Distance run (mi)",
            "Distance to go (mi)", "Time run (h:mm)", "ETA", "UTC offset"},
@@ -251,7 +251,7 @@ TEST(PassagePlan, CellsAreTheListLinesColumnsWithoutTheirPadding)
     addStored(route, 7, 5, 6.4f, "Buoy");
     addStored(route, std::nanf(""), 1, std::nanf(""), "Damaged");
     const Table table = tableOf(route);
-    EXPECT_EQ(testing::line(route, 1), "007\xB0M\t 5.0 mi\t 6 mph\tBuoy");
+    EXPECT_EQ(test::line(route, 1), "007\xB0M\t 5.0 mi\t 6 mph\tBuoy");
     EXPECT_EQ(table.at(2, PlanColumn::Heading), "007\xB0M");
     EXPECT_EQ(table.at(2, PlanColumn::Distance), "5.0");
     // The list's whole number hides the tenth the times are worked from.
@@ -268,7 +268,7 @@ TEST(PassagePlan, CellsAreTheListLinesColumnsWithoutTheirPadding)
 TEST(PassagePlan, TimeRunIsTheExactSumOfTheLegsRounded)
 {
     TWaypointArray route;
-    route.setOptions(testing::settingsWith({"kts", "nm"}));
+    route.setOptions(test::settingsWith({"kts", "nm"}));
     addStored(route, 0, 0, 0, "Start");
     std::uint32_t state = 12345;
     const auto next = [&state] {

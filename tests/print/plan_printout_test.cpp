@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "../model/model_fixtures.h"
-#include "framework/pdf_file_driver.h"
-#include "framework/printer_driver.h"
-#include "pdf_report.h"
+#include "support/model_fixtures.h"
+#include "framework/printing/pdf_file_driver.h"
+#include "framework/printing/printer_driver.h"
+#include "support/pdf_report.h"
 #include "print/plan_printout.h"
-#include "print_fixture.h"
+#include "support/print_fixture.h"
 
 namespace keelmark {
 namespace {
@@ -38,16 +38,17 @@ protected:
         data.description.chartUsed = "Chart 12";
         data.settings.Variation = "3";
         data.apply(data.settings);
-        testing::addStored(data.route, 0, 0, 0, "Harbour");
+        test::addStored(data.route, 0, 0, 0, "Harbour");
         for (int i = 1; i < kLegs; ++i)
-            testing::addStored(data.route, 90, 10, 12, "Mark " + std::to_string(i));
-        testing::addStored(data.route, 0, 0, 0, "Beacon");
-        testing::addStored(data.route, 90, 10, 12, "Dock");
+            test::addStored(data.route, 90, 10, 12, "Mark " + std::to_string(i));
+        test::addStored(data.route, 0, 0, 0, "Beacon");
+        test::addStored(data.route, 90, 10, 12, "Dock");
         printer = std::make_unique<TPlanPrintout>(window.get(), [this] {
             return PlanReport{data.fileName, data.description,
                               data.settings, data.today,
                               data.route,    Departure{1781417700, zone.get()},
-                              zone,          "2026-06-14 07:15, local time in Europe/Paris (UTC+01:00)"};
+                              zone,          "2026-06-14 07:15, local time in Europe/Paris (UTC+01:00)",
+                              std::nullopt};
         });
     }
 
@@ -61,7 +62,7 @@ protected:
     static constexpr int kLegs = 150;
     QTemporaryDir dir;
     kmf::ScopedModalAnswers answers;
-    testing::ReportData data;
+    test::ReportData data;
     std::shared_ptr<const DepartureZone> zone = std::make_shared<OneHourEast>();
     std::unique_ptr<kmf::TWindow> window;
     std::unique_ptr<TPlanPrintout> printer;
@@ -70,10 +71,10 @@ protected:
 // pdftotext boxes a word in its font's whole box, which is taller than the
 // line the font sets (lines of any report touch in it): the ink lies within
 // its middle part, and two words touch when those parts do.
-bool overlap(const testing::Word& a, const testing::Word& b)
+bool overlap(const test::Word& a, const test::Word& b)
 {
-    const auto top = [](const testing::Word& w) { return w.yMin + 0.2 * (w.yMax - w.yMin); };
-    const auto bottom = [](const testing::Word& w) { return w.yMax - 0.2 * (w.yMax - w.yMin); };
+    const auto top = [](const test::Word& w) { return w.yMin + 0.2 * (w.yMax - w.yMin); };
+    const auto bottom = [](const test::Word& w) { return w.yMax - 0.2 * (w.yMax - w.yMin); };
     return a.xMin < b.xMax && b.xMin < a.xMax && top(a) < bottom(b) && top(b) < bottom(a);
 }
 
@@ -105,9 +106,9 @@ TEST_F(PlanPrintoutTest, EveryPageHasItsTitleHeadingsAndFooterAndNothingOverlaps
         pdf.SetLayout(saved);
         ASSERT_TRUE(printed);
         EXPECT_TRUE(answers.messageBoxes().empty());
-        const testing::PageLines pages = testing::pdfText(file);
+        const test::PageLines pages = test::pdfText(file);
         ASSERT_GE(pages.size(), 3u);
-        const std::vector<testing::Word> firstWords = testing::pdfWords(file, 1);
+        const std::vector<test::Word> firstWords = test::pdfWords(file, 1);
         wordHeights.push_back(firstWords.at(0).yMax - firstWords.at(0).yMin);
         const QRectF printable = layout.paintRect(QPageLayout::Point);
         int marks = 0;
@@ -118,13 +119,13 @@ TEST_F(PlanPrintoutTest, EveryPageHasItsTitleHeadingsAndFooterAndNothingOverlaps
             EXPECT_EQ(lines.front(), "From Harbour to Dock");
             EXPECT_EQ(lines.back(), "File: C:\\ROUTES\\BAY.RTE Printed on March 7, 1993 Page "
                                         + std::to_string(page + 1) + " of " + std::to_string(pages.size()));
-            const std::vector<testing::Word> words = testing::pdfWords(file, static_cast<int>(page + 1));
+            const std::vector<test::Word> words = test::pdfWords(file, static_cast<int>(page + 1));
             const auto has = [&words](const char* text) {
                 return std::any_of(words.begin(), words.end(), [text](const auto& w) { return w.text == text; });
             };
             EXPECT_TRUE(has("No.") && has("Waypoint") && has("ETA") && has("offset")) << "headings on every page";
             for (std::size_t i = 0; i < words.size(); ++i) {
-                const testing::Word& w = words[i];
+                const test::Word& w = words[i];
                 marks += w.text == "Mark";
                 EXPECT_GE(w.xMin, printable.left() - 0.5) << w.text;
                 EXPECT_LE(w.xMax, printable.right() + 0.5) << w.text;
@@ -158,7 +159,7 @@ TEST_F(PlanPrintoutTest, EveryPageHasItsTitleHeadingsAndFooterAndNothingOverlaps
 // totals' word left, with a rule between the rows.
 TEST_F(PlanPrintoutTest, FiguresStandRightAndRulesPartTheRows)
 {
-    testing::RecordingDefaultPrinter recorder;
+    test::RecordingDefaultPrinter recorder;
     recorder.recording->pageWidth = 2000;  // room for every column at the font's own size
     ASSERT_TRUE(printer->Print());
     const kmf::Recording& seen = *recorder.recording;
