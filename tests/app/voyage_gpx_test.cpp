@@ -19,6 +19,7 @@
 #include "persist/gpx_file.h"
 #include "persist/route_file.h"
 #include "plan_pane_driver.h"
+#include "scoped_time_zone.h"
 #include "window_fixture.h"
 
 namespace keelmark {
@@ -205,6 +206,23 @@ TEST_F(VoyageGpxTest, ThePassagePlanTellsEachWaypointsPositionOnceAStartFixIsSet
                                "09.50'N,005\xC2\xB0"
                                "04.20'W"))
         << csv;
+}
+
+// The dialog asks which of two times a repeated hour means, as the plan
+// pane does, and a departure shown and left as it was keeps its instant.
+TEST_F(VoyageGpxTest, TheDialogAsksWhichOfTwoTimesTheClockRepeats)
+{
+    const test::ScopedTimeZone london("Europe/London");
+    answers.queueMessageBox(kmf::IDNO);
+    setVoyage({{"2026-10-25 01:30", "", ""}});
+    ASSERT_EQ(answers.messageBoxes().size(), 1u);
+    EXPECT_EQ(answers.messageBoxes()[0].caption, "Departure");
+    EXPECT_EQ(window->RouteVoyage().departureUtcSeconds, std::optional<std::int64_t>(1792891800))
+        << "the second 01:30, in winter time";
+    setVoyage({{"2026-10-25 01:30", "50 09.5 N", "005 04.2 W"}});
+    EXPECT_EQ(answers.messageBoxes().size(), 1u) << "left as it was, nothing is asked";
+    EXPECT_EQ(window->RouteVoyage().departureUtcSeconds, std::optional<std::int64_t>(1792891800));
+    EXPECT_TRUE(window->RouteVoyage().start.has_value());
 }
 
 TEST_F(VoyageGpxTest, ImportAsksFirstThenReplacesTheRouteWithANewHistory)
