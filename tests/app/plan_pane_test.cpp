@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QUndoStack>
 
 #include <string>
 #include <vector>
@@ -252,6 +253,13 @@ TEST_F(PlanPaneTest, ADepartureTellsEveryArrival)
     EXPECT_EQ(rows[1][11], "+01:00");
     EXPECT_EQ(rows[2][10], "2026-06-14 11:45");
     EXPECT_EQ(rows[3][10], "2026-06-14 13:15");
+    EXPECT_EQ(window->History().undoText().toStdString(), "Departure and Start Position");
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(window->PlannedDeparture().has_value()) << "the departure is a step of the history";
+    EXPECT_EQ(pane().DepartureField().text(), "");
+    EXPECT_EQ(test::paneRows(*window)[3][10], "");
+    press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(pane().DepartureField().text(), "2026-06-14 09:45");
     test::enterDeparture(*window, "");
     EXPECT_FALSE(window->PlannedDeparture().has_value());
     EXPECT_EQ(test::paneRows(*window)[3][10], "");
