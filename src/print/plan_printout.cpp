@@ -102,29 +102,31 @@ void TPlanPrintout::LayOut()
         for (std::size_t c = 0; c < kinds.size(); ++c)
             widest[c] = std::max(widest[c], cells.cell(c).size());
     }
-    const auto name = std::find(kinds.begin(), kinds.end(), PlanColumn::Waypoint) - kinds.begin();
+    const auto name =
+        static_cast<std::size_t>(std::find(kinds.begin(), kinds.end(), PlanColumn::Waypoint) - kinds.begin());
+    const auto widthOf = [this](std::size_t characters) {
+        return PrinterDC->GetTextExtent(std::string(characters, '0'));
+    };
+    // The figures' columns and a blank after each, at the font's size now.
+    const auto figuresWidth = [&] {
+        int used = 0;
+        for (std::size_t c = 0; c < kinds.size(); ++c)
+            if (c != name)
+                used += widthOf(widest[c]) + CharWidth;
+        return used;
+    };
     for (int scale : kFontScales) {
         PrinterDC->SetFontScale(scale);
         ReadMetrics();
-        const auto width = [this](std::size_t characters) {
-            return PrinterDC->GetTextExtent(std::string(characters, '0'));
-        };
-        int used = 0;
-        for (std::size_t c = 0; c < kinds.size(); ++c)
-            if (static_cast<std::ptrdiff_t>(c) != name)
-                used += width(widest[c]) + CharWidth;
-        const int nameRoom = PageWidth - used;
-        if (nameRoom >= width(kLeastNameCharacters) || scale == kFontScales[std::size(kFontScales) - 1])
+        if (PageWidth - figuresWidth() >= widthOf(kLeastNameCharacters)
+            || scale == kFontScales[std::size(kFontScales) - 1])
             break;
     }
     // The columns at the size chosen; names get what the figures leave, up to their widest.
     Pages.columns.assign(kinds.size(), Column{});
-    int used = 0;
-    for (std::size_t c = 0; c < kinds.size(); ++c)
-        if (static_cast<std::ptrdiff_t>(c) != name)
-            used += PrinterDC->GetTextExtent(std::string(widest[c], '0')) + CharWidth;
+    const int used = figuresWidth();
     // Room left over spreads the columns apart, up to three blanks between two.
-    const int widestName = PrinterDC->GetTextExtent(std::string(widest[static_cast<std::size_t>(name)], '0'));
+    const int widestName = name < kinds.size() ? widthOf(widest[name]) : 0;
     const int nameWidth = std::max(CharWidth, std::min(widestName, PageWidth - used - CharWidth));
     const int spare = PageWidth - used - nameWidth;
     const int gap =
@@ -135,8 +137,7 @@ void TPlanPrintout::LayOut()
         Column& column = Pages.columns[c];
         column.x = x;
         column.right = !isTextColumn(kinds[c]);
-        column.width =
-            static_cast<std::ptrdiff_t>(c) == name ? nameWidth : PrinterDC->GetTextExtent(std::string(widest[c], '0'));
+        column.width = c == name ? nameWidth : widthOf(widest[c]);
         std::string line;
         for (std::string_view word : wordsOf(cells.cell(c))) {
             const std::string longer = line.empty() ? std::string(word) : line + " " + std::string(word);
@@ -192,16 +193,15 @@ void TPlanPrintout::PrintPage(std::size_t page)
     PrintFooter(page);
 }
 
-int TPlanPrintout::PrintTitle()
+void TPlanPrintout::PrintTitle()
 {
     const TRoute& description = Report->description;
     std::string title = "From ";
     title.append(description.startLocation.view()).append(" to ").append(description.endLocation.view());
     DrawText(PageWidth / 2, 0, kmf::TA_CENTER, Fitted(title, PageWidth));
-    return 2 * LineHeight;
 }
 
-int TPlanPrintout::PrintHeaderBlock(int y)
+void TPlanPrintout::PrintHeaderBlock(int y)
 {
     const TSettings& settings = Report->settings;
     const TWaypointArray& route = Report->route;
@@ -225,7 +225,6 @@ int TPlanPrintout::PrintHeaderBlock(int y)
         DrawText(0, y, kmf::TA_LEFT, Fitted(line, PageWidth));
         y += LineHeight;
     }
-    return y;
 }
 
 int TPlanPrintout::PrintHeadings(int y)

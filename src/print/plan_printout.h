@@ -71,8 +71,8 @@ private:
     // Picks the font size and the columns for the whole document.
     void LayOut();
     void PrintPage(std::size_t page);
-    int PrintTitle();
-    int PrintHeaderBlock(int y);
+    void PrintTitle();
+    void PrintHeaderBlock(int y);
     int PrintHeadings(int y);
     void PrintRow(int y, std::size_t row, PlanRow& cells);
     void PrintFooter(std::size_t page);
