@@ -11,8 +11,7 @@
 #include "app/plan_pane.h"
 #include "app/waypoint_list.h"
 #include "dialogs/departure_reading.h"
-#include "edits/history_texts.h"
-#include "edits/set_voyage.h"
+#include "edits/route_edits.h"
 #include "framework/system/ansi_text.h"
 #include "model/passage_plan.h"
 #include "print/plan_printout.h"
@@ -90,8 +89,7 @@ void TRouteWindow::SetPlannedDeparture(std::optional<QDateTime> departure)
     if (departure)
         voyage.departureUtcSeconds = departure->toSecsSinceEpoch();
     // The same departure again is no step.
-    if (voyage != CurrentVoyage)
-        EditHistory->push(new edits::SetVoyage(*this, edits::kVoyageStep, voyage, WaypointList->SelectedIndex()));
+    edits::setVoyage(*EditHistory, *this, voyage, WaypointList->SelectedIndex());
 }
 
 void TRouteWindow::TakeDeparture(const QString& typed)

@@ -30,10 +30,12 @@ bool isRecentFileCommand(int id)
 
 }  // namespace
 
+// A second copy opens beside the first, not over it.
 void TRouteWindow::RestorePlacement()
 {
     QSettings config = userConfig();
     kmf::WindowPlacement::Restore(*this, config);
+    kmf::WindowPlacement::CascadeFromOthers(*this, config);
 }
 
 void TRouteWindow::SavePlacement() const
@@ -41,6 +43,13 @@ void TRouteWindow::SavePlacement() const
     QSettings config = userConfig();
     config.setValue(kPanesKey, saveState());
     kmf::WindowPlacement::Save(*this, config);
+    kmf::WindowPlacement::NoteClosed(*this, config);
+}
+
+void TRouteWindow::ForgetOpenPlace() const
+{
+    QSettings config = userConfig();
+    kmf::WindowPlacement::NoteClosed(*this, config);
 }
 
 // Every pane by its object name: which are shown, where they are docked and how large.

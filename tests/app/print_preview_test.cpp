@@ -36,11 +36,11 @@ protected:
     {
         RouteWindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        TWaypointArray& route = window->RouteForTests();
+        TWaypointArray route;
         test::addStored(route, 0, 0, 0, "Harbour");
         for (int i = 1; i < kLegs; ++i)
             test::addStored(route, 90, 10, 12, "Mark " + std::to_string(i));
-        list().ShowRoute(route, window->Options());
+        test::importRoute(*window, route);
     }
 
     // The report as Print prints it, on a recording printer with the page
@@ -227,10 +227,11 @@ TEST_F(PrintPreviewTest, ABusyCursorWhileThePagesAreDrawn)
 // shown carries the report's ink.
 TEST_F(PrintPreviewTest, DrawsOnlyThePagesInSight)
 {
-    TWaypointArray& route = window->RouteForTests();
-    for (int i = 0; i < 600; ++i)
+    TWaypointArray route;
+    test::addStored(route, 0, 0, 0, "Harbour");
+    for (int i = 0; i < 640; ++i)
         test::addStored(route, 45, 3, 6, "Mark");
-    list().ShowRoute(route, window->Options());
+    test::importRoute(*window, route);
     kmf::ScopedProfileString profile("windows", "device", kPdfEntry);
     int pages = 0;
     int drawn = 0;

@@ -89,7 +89,7 @@ TEST(PlanPositions, AChangedLegMovesThePositionsFromItOn)
     PlanRow row;
     plan.row(row, 2);
     const std::string before = row[kLatitude];
-    ASSERT_TRUE(route.replaceAt(1, std::make_unique<TWaypoint>(190.0f, 20.0f, 5.0f, "Offing")));
+    ASSERT_NE(route.exchangeAt(1, std::make_unique<TWaypoint>(190.0f, 20.0f, 5.0f, "Offing")), nullptr);
     plan.routeChangedFrom(1);
     plan.row(row, 2);
     const auto positions = deadReckoning(route, start);
