@@ -2,6 +2,7 @@
 
 #include "framework/windows/busy_cursor.h"
 #include "framework/printing/pdf_file_name.h"
+#include "framework/printing/pending_pdf_file.h"
 #include "framework/printing/printer_device_context.h"
 #include "framework/printing/page_filter_device_context.h"
 
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QPrintDialog>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
@@ -29,16 +31,6 @@ namespace {
 // Pages kept drawn: those a window shows at once and a few either side.
 constexpr std::size_t kPagesKept = 8;
 constexpr int kPageGap = 12;  // pixels around each page
-
-// A name typed without an extension is taken as it is by the print dialog.
-void NamePdfFile(QPrinter& printer)
-{
-    if (printer.outputFormat() != QPrinter::PdfFormat)
-        return;
-    const QString named = WithPdfExtension(printer.outputFileName());
-    if (named != printer.outputFileName())
-        printer.setOutputFileName(named);
-}
 
 }  // namespace
 
@@ -178,11 +170,22 @@ int PrintPreviewDialog::PageCount() const { return pages_->Pages(); }
 
 int PrintPreviewDialog::PagesDrawn() const { return pages_->Drawn(); }
 
+// Printed, the pages go to the printer's own engine, into a PDF file as a
+// save writes one.
 void PrintPreviewDialog::PrintDocument()
 {
     const BusyCursor busy;
-    NamePdfFile(printer_);
-    draw_(std::make_unique<PrinterDeviceContext>(printer_));
+    if (printer_.outputFormat() != QPrinter::PdfFormat || printer_.paintEngine()->type() != QPaintEngine::Pdf) {
+        draw_(std::make_unique<PrinterDeviceContext>(printer_));
+        return;
+    }
+    // The print dialog takes a name typed without extension as it is.
+    const QString named = WithPdfExtension(printer_.outputFileName());
+    auto pending = std::make_shared<PendingPdfFile>();
+    draw_(std::make_unique<PrinterDeviceContext>(
+        printer_, PendingPdfFile::Hooks(pending, [named](const QPrinter&) { return std::optional<QString>(named); })));
+    // The name the user chose, not the temporary file, for a second print.
+    printer_.setOutputFileName(named);
 }
 
 void PrintPreviewDialog::AskAndPrint()
