@@ -87,71 +87,46 @@ std::vector<std::string> cellsOf(std::string_view line)
     return line.find('\t') != std::string_view::npos ? tabCells(line) : commaCells(line);
 }
 
-// The columns of a passage plan, as its heading row names them: the plan
-// puts the true heading beside a Magnetic one, and its numbers further on.
-struct PlanLayout {
-    std::size_t name = 1, heading = 2, distance = 3, speed = 4;
-};
+// The plan writes eleven cells a row with True headings and twelve with the
+// true heading beside a Magnetic one, two more of each with positions: its
+// number (none for a second name at the place before), the name, the heading
+// as the list shows it, [the true heading,] the distance and the speed.
+constexpr std::size_t kPlanRowCells = 11;
 
-std::optional<PlanLayout> planLayoutOf(const std::vector<std::string>& cells)
+std::optional<LegRow> legOfPlanRow(const std::vector<std::string>& cells)
 {
-    if (cells.size() < 5 || cells[0] != "No." || cells[1] != "Waypoint")
+    if (cells.size() < kPlanRowCells || !(cells[0].empty() || isLegNumber(cells[0])))
         return std::nullopt;
-    PlanLayout layout;
-    std::optional<std::size_t> heading, distance, speed;
-    for (std::size_t i = 2; i < cells.size(); ++i) {
-        const std::string_view cell = cells[i];
-        if (!heading && cell.starts_with("Heading"))
-            heading = i;  // the first, as the list shows it
-        else if (!distance && cell.starts_with("Distance ("))
-            distance = i;
-        else if (!speed && cell.starts_with("Speed ("))
-            speed = i;
-    }
-    if (!heading || !distance || !speed)
-        return std::nullopt;
-    layout.heading = *heading;
-    layout.distance = *distance;
-    layout.speed = *speed;
-    return layout;
+    const bool trueBeside = cells.size() % 2 == 0;
+    return legFrom({cells[1], cells[2], cells[trueBeside ? 4 : 3], cells[trueBeside ? 5 : 4]}, 0);
 }
 
-// A row under the plan's heading row: its number or none (a second name at the
-// same place), then its cells where the heading row put them; the totals are no leg.
-std::optional<LegRow> legOfPlanRow(const std::vector<std::string>& cells, const PlanLayout& layout)
+// Each line on its own: what it is does not hang on the lines around it.
+std::optional<LegRow> legOfLine(std::string_view line)
 {
-    const std::size_t last = std::max({layout.name, layout.heading, layout.distance, layout.speed});
-    if (cells.size() <= last || (!cells[0].empty() && !isLegNumber(cells[0])))
+    const std::vector<std::string> cells = cellsOf(line);
+    if (auto row = legOfPlanRow(cells))
+        return row;
+    // The plan's totals row: no leg.
+    if (cells.size() >= kPlanRowCells && cells[0] == "Total")
         return std::nullopt;
-    return legFrom({cells[layout.name], cells[layout.heading], cells[layout.distance], cells[layout.speed]}, 0);
-}
-
-std::optional<LegRow> legOfLine(const std::vector<std::string>& cells)
-{
-    // The plan's own rows begin with their leg number.
+    // The rows of plans written before: their leg number, then the leg.
     if (cells.size() >= 5 && isLegNumber(cells[0]))
         if (auto row = legFrom(cells, 1))
             return row;
     return legFrom(cells, 0);
 }
 
-// Calls take(row) for each leg line until it answers false. Under a plan's
-// heading row its rows are read by the columns it names.
+// Calls take(row) for each leg line until it answers false.
 template <typename Take>
 void forEachLegRow(std::string_view text, Take take)
 {
-    std::optional<PlanLayout> plan;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::vector<std::string> cells = cellsOf(text.substr(start, end - start));
-        start = end + 1;
-        if (auto layout = planLayoutOf(cells)) {
-            plan = layout;
-            continue;
-        }
-        if (auto row = plan ? legOfPlanRow(cells, *plan) : legOfLine(cells))
+        if (auto row = legOfLine(text.substr(start, end - start)))
             if (!take(std::move(*row)))
                 return;
+        start = end + 1;
     }
 }
 
