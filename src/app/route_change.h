@@ -13,7 +13,6 @@ struct RouteChange {
         Reset,        // a route replaced the one shown (New, Open, the import)
         Display,      // the options changed how every line is shown; no leg changed
         Voyage,       // the departure or the start fix changed; no leg did
-        Selection,    // only the line selected moved
     };
     Kind kind = Kind::Reset;
     int first = 0;

@@ -53,7 +53,7 @@ void TRoutePlotPane::Follow(const RouteChange& change)
     using Kind = RouteChange::Kind;
     if (change.kind == Kind::Display)
         Describe();
-    else if (change.kind != Kind::Description && change.kind != Kind::Selection)
+    else if (change.kind != Kind::Description)
         stale_ = true;
     // Another route is shown whole, wherever the last one was looked at.
     if (change.kind == Kind::Reset)
@@ -61,6 +61,12 @@ void TRoutePlotPane::Follow(const RouteChange& change)
     // Out of sight, the work waits until the pane is shown.
     if (isVisible())
         CatchUp();
+    update();
+}
+
+void TRoutePlotPane::FollowSelection(int line)
+{
+    selected_ = line;
     update();
 }
 

@@ -41,6 +41,8 @@ public:
     // Follows every change the window announces; a pane out of sight only
     // notes that it has something to catch up with.
     void Follow(const RouteChange& change);
+    // The line the user selected elsewhere, which the window passes on.
+    void FollowSelection(int line);
     // The whole route in sight; from then on each change keeps it so, until the
     // user zooms or drags.
     void Fit();

@@ -17,13 +17,7 @@
 #include "resources/command_ids.h"
 
 namespace keelmark {
-namespace {
-
-constexpr const char* kPanesKey = "window/panes";
-// The version of the panes' layout saved: a layout of another is not restored.
-constexpr int kPanesVersion = 1;
-
-}  // namespace
+namespace {}  // namespace
 
 void TRouteWindow::MakePanes()
 {
@@ -35,25 +29,13 @@ void TRouteWindow::MakePanes()
     addDockWidget(Qt::RightDockWidgetArea, RoutePlotDock);
     RoutePlotDock->hide();
     connect(this, &TRouteWindow::ChangeAnnounced, RoutePlotPane, &TRoutePlotPane::Follow);
+    connect(this, &TRouteWindow::LineSelected, RoutePlotPane, &TRoutePlotPane::FollowSelection);
     connect(RoutePlotPane, &TRoutePlotPane::LinePicked, this, &TRouteWindow::SelectLine);
     connect(RoutePlotPane, &TRoutePlotPane::SavePictureAsked, this, &TRouteWindow::SavePlotPicture);
     // Closed by its own button too: the menu's check follows the pane.
     connect(RoutePlotDock, &QDockWidget::visibilityChanged, this, [this] { ShowPaneItems(); });
     if (QAction* item = MenuItemAction(CM_VIEWPLOT))
         item->setCheckable(true);
-}
-
-void TRouteWindow::RestorePanes()
-{
-    QSettings config = userConfig();
-    restoreState(config.value(kPanesKey).toByteArray(), kPanesVersion);
-    ShowPaneItems();
-}
-
-void TRouteWindow::SavePanes() const
-{
-    QSettings config = userConfig();
-    config.setValue(kPanesKey, saveState(kPanesVersion));
 }
 
 void TRouteWindow::ShowPaneItems()
@@ -75,13 +57,6 @@ RoutePlot TRouteWindow::PlotOfRoute() const
     if (CurrentVoyage.start)
         return RoutePlot::mercator(deadReckoning(*Waypoints, *CurrentVoyage.start));
     return RoutePlot::relative(*Waypoints);
-}
-
-// The list selects it as it follows the notice, before any other view hears of it.
-void TRouteWindow::SelectLine(int index)
-{
-    const int selected = Waypoints->holdsIndex(index) ? index : -1;
-    AnnounceChange(RouteChange::Kind::Selection, selected, 0, selected);
 }
 
 // By the extension typed: ".png" writes a PNG, anything else an SVG.

@@ -23,9 +23,8 @@ TTotalsBar::TTotalsBar(QWidget* parent, ShownRoute shown)
 
 void TTotalsBar::ShowChange(const RouteChange& change)
 {
-    // The description, the voyage and the line selected are in no total.
-    if (change.kind == RouteChange::Kind::Description || change.kind == RouteChange::Kind::Voyage
-        || change.kind == RouteChange::Kind::Selection)
+    // The description and the voyage are in no total.
+    if (change.kind == RouteChange::Kind::Description || change.kind == RouteChange::Kind::Voyage)
         return;
     // A note about the last import stays until the route next changes.
     clearMessage();

@@ -70,8 +70,7 @@ void TWaypointList::ShowChange(const RouteChange& change)
         break;
     case RouteChange::Kind::Replaced: LinesChanged(change.first, change.first + change.count - 1); break;
     case RouteChange::Kind::Description:
-    case RouteChange::Kind::Voyage:
-    case RouteChange::Kind::Selection: break;
+    case RouteChange::Kind::Voyage: break;
     case RouteChange::Kind::Reset:
     case RouteChange::Kind::Display: {
         const TWaypointArray* route = shown_.waypoints ? shown_.waypoints() : nullptr;

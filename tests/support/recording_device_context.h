@@ -12,16 +12,18 @@ namespace kmf {
 
 // What a recording device context saw, in order.
 struct RecordedCall {
-    enum class Kind { Text, TabbedText, StartDoc, NewFrame, EndDoc, AbortDoc, Picture };
+    enum class Kind { Text, TabbedText, Rule, StartDoc, NewFrame, EndDoc, AbortDoc, Picture };
     Kind kind;
-    int x = 0;
+    int x = 0;  // a rule's left end
     int y = 0;
     unsigned align = TA_LEFT;
     std::string text{};  // the line, or the document name of STARTDOC
     std::vector<int> tabStops{};
     int tabOrigin = 0;
-    int result = 0;  // of an escape; of a picture, the pixels it painted
-    int width = 0;   // of a picture
+    int result = 0;   // of an escape; of a picture, the pixels it painted
+    int right = 0;    // a rule's right end
+    int scale = 100;  // the font's size in percent when the text was drawn
+    int width = 0;    // of a picture
     int height = 0;
 };
 
@@ -59,6 +61,9 @@ public:
     unsigned SetTextAlign(unsigned align) override;
     void TextOut(int x, int y, std::string_view text) override;
     void TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops, int tabOrigin) override;
+    // Every metric scaled alike, rounded down.
+    void SetFontScale(int percent) override;
+    void DrawRule(int left, int right, int y) override;
     // Paints the picture onto white paper of its own size, and keeps where it
     // went and how many of its pixels it painted.
     void DrawPicture(int x, int y, int width, int height, const PictureDrawing& draw) override;
@@ -74,6 +79,7 @@ private:
     std::shared_ptr<Recording> recording_;
     AbortProc abortProc_;
     unsigned align_ = TA_LEFT;
+    int scale_ = 100;
 };
 
 }  // namespace kmf
