@@ -11,7 +11,6 @@
 #include "app/user_config.h"
 #include "app/waypoint_list.h"
 #include "framework/windows/modal_answers.h"
-#include "model/dead_reckoning.h"
 #include "model/route_plot.h"
 #include "persist/atomic_file.h"
 #include "resources/command_ids.h"
@@ -52,11 +51,7 @@ void TRouteWindow::ViewPlot()
 
 RoutePlot TRouteWindow::PlotOfRoute() const
 {
-    if (!Waypoints)
-        return {};
-    if (CurrentVoyage.start)
-        return RoutePlot::mercator(deadReckoning(*Waypoints, *CurrentVoyage.start));
-    return RoutePlot::relative(*Waypoints);
+    return Waypoints ? RoutePlot::of(*Waypoints, CurrentVoyage.start) : RoutePlot();
 }
 
 // By the extension typed: ".png" writes a PNG, anything else an SVG.

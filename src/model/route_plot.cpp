@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "dead_reckoning.h"
 #include "mercator.h"
 #include "waypoint_array.h"
 
@@ -107,6 +108,11 @@ RoutePlot RoutePlot::mercator(std::span<const std::optional<GeoPosition>> positi
         plot.add(PlotPoint{east, mercatorNorthing(position->latitude)});
     }
     return plot;
+}
+
+RoutePlot RoutePlot::of(const TWaypointArray& route, const std::optional<GeoPosition>& start)
+{
+    return start ? mercator(deadReckoning(route, *start)) : relative(route);
 }
 
 }  // namespace keelmark

@@ -53,6 +53,9 @@ public:
 
     static RoutePlot relative(const TWaypointArray& route);
     static RoutePlot mercator(std::span<const std::optional<GeoPosition>> positions);
+    // On the chart at the positions dead reckoning gives once the start is
+    // known; relative without it. Every view of the route plots it so.
+    static RoutePlot of(const TWaypointArray& route, const std::optional<GeoPosition>& start);
 
 private:
     void reserve(std::size_t count);
