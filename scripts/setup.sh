@@ -19,7 +19,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${KEELMARK_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # The program alone needs no test or benchmark library; each check brings its own.
-packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core libgeographiclib-dev libpugixml-dev)
+packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core libgeographiclib-dev libpugixml-dev)
 case "$mode" in
   # The install test asks the desktop's own tools about the installed files; the
   # printing tests read their PDFs back and print through a CUPS server of their

@@ -99,4 +99,16 @@ std::string withExtension(std::string path, std::string_view extension)
 
 std::string withCsvExtension(std::string path) { return withExtension(std::move(path), "csv"); }
 
+std::string extensionOf(const std::string& path)
+{
+    const std::size_t dot = extensionDot(path);
+    if (dot == std::string::npos)
+        return {};
+    std::string extension = path.substr(dot + 1);
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return extension;
+}
+
 }  // namespace keelmark

@@ -44,5 +44,7 @@ std::string proposedPlanPath(const std::string& routePath);
 // system's own bytes.
 std::string withExtension(std::string path, std::string_view extension);
 std::string withCsvExtension(std::string path);
+// The extension a name ends in, in lower case; empty for none.
+std::string extensionOf(const std::string& path);
 
 }  // namespace keelmark

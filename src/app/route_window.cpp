@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -77,6 +78,7 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_VOYAGE, &TRouteWindow::EditVoyage},
     {CM_PRINTERSETUP, &TRouteWindow::PrinterSetup},
     {CM_PRINTERSELECT, &TRouteWindow::PrinterSelect},
+    {CM_VIEWPLOT, &TRouteWindow::ViewPlot},
 };
 
 TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string settingsPath)
@@ -97,6 +99,7 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     // Cut short in a narrow window rather than holding the window wide.
     DisplaySettings = new kmf::ElidingLabel(statusBar());
     statusBar()->addPermanentWidget(DisplaySettings);
+    MakePanes();
     connect(this, &TRouteWindow::ChangeAnnounced, this, [this](const RouteChange& change) {
         StatusFields->ShowRoute(*Waypoints, ShowSpeed());
         // The last line a change brought stays above the Create Waypoint dialog.
@@ -140,6 +143,7 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     DragAcceptFiles(true);
     MakePlanPane();
     RestorePanes();
+    ShowPaneItems();
     if (configNote)
         statusBar()->showMessage(QString::fromStdString(*configNote));
 }
@@ -158,6 +162,10 @@ TRouteWindow::~TRouteWindow()
     // window; it goes first, without a word to the menu it would update.
     EditHistory->blockSignals(true);
     EditHistory.reset();
+    // The pane draws from the route; it goes before the route does.
+    delete RoutePlotDock;
+    RoutePlotDock = nullptr;
+    RoutePlotPane = nullptr;
     Waypoints.reset();
     ReturnRoute.reset();
     delete WaypointList;

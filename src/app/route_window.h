@@ -29,6 +29,7 @@
 #include "persist/recovery_copy.h"
 #include "persist/settings_file.h"
 
+class QDockWidget;
 class QUndoStack;
 
 namespace kmf {
@@ -37,6 +38,8 @@ class ElidingLabel;
 
 namespace keelmark {
 
+class RoutePlot;
+class TRoutePlotPane;
 class TPlanPane;
 class TPlanPrintout;
 class TRoutePrintout;
@@ -117,6 +120,8 @@ public:
     // its printout tell arrivals from; none for no ETAs.
     std::optional<QDateTime> PlannedDeparture() const;
     TPlanPane& PlanView() const { return *PlanPane; }
+    TRoutePlotPane& PlotPane() const { return *RoutePlotPane; }
+    QDockWidget& PlotDock() const { return *RoutePlotDock; }
 
 signals:
     // After every change the route's views must show, once: the one notice
@@ -216,6 +221,13 @@ private:
     // False for a command that is not one of the recent files' items.
     bool RecentFileCommand(int id);
     void OpenRecentFile(std::string path);
+    // The View menu's panes, in route_window_panes.cpp.
+    void MakePanes();
+    void ViewPlot();
+    void ShowPaneItems();
+    void SavePlotPicture();
+    // The plot the pane draws: on the chart once the route's start is known.
+    RoutePlot PlotOfRoute() const;
     void PrintRoute();
     void PrintPreview();
     void ExportPassagePlan();
@@ -268,6 +280,8 @@ private:
     TRouteStatus* StatusFields = nullptr;          // the bar's, as the label is
     std::vector<std::string> RecentShown;          // the recent files as the File menu lists them
     TPlanPane* PlanPane = nullptr;                 // a dock of the window
+    QDockWidget* RoutePlotDock = nullptr;          // beside the list, hidden until asked for
+    TRoutePlotPane* RoutePlotPane = nullptr;
 };
 
 }  // namespace keelmark
