@@ -2,9 +2,11 @@
 
 #include "framework/ansi_text.h"
 #include "framework/auto_radio_button.h"
+#include "framework/control_neighbours.h"
 #include "framework/icon_registry.h"
 #include "framework/keyboard_groups.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <utility>
 
 namespace kmf {
 namespace {
@@ -82,6 +85,12 @@ Qt::WindowFlags DialogWindowFlags(unsigned frameStyle)
     return flags;
 }
 
+void FollowUnit(const BuiltControl& control)
+{
+    if (control.unit && control.widget->accessibleDescription() != control.unit->text())
+        control.widget->setAccessibleDescription(control.unit->text());
+}
+
 DialogUnits DialogUnits::ForFont(const QFont& font)
 {
     const QFontMetricsF metrics(font);
@@ -100,6 +109,8 @@ std::vector<BuiltControl> DialogBuilder::Build(const DialogTemplate& dialogTempl
 {
     std::vector<BuiltControl> controls;
     controls.reserve(dialogTemplate.controls.size());
+    width_ = units_.X(dialogTemplate.cx);
+    mirrored_ = dialog_.layoutDirection() == Qt::RightToLeft;
     auto* keyboard = new KeyboardGroups(dialog_);
     int group = 0;
     int keyboardGroup = 0;
@@ -119,6 +130,8 @@ std::vector<BuiltControl> DialogBuilder::Build(const DialogTemplate& dialogTempl
         keyboard->Add(*widget, keyboardGroup, group > 0);
         controls.push_back({control.id, control.kind, widget});
     }
+    LabelEdits(dialogTemplate.controls, controls);
+    FrameRadioButtons(dialogTemplate.controls, controls);
     LinkMnemonics(controls);
     return controls;
 }
@@ -143,7 +156,7 @@ QWidget* DialogBuilder::Make(const ControlTemplate& control, int radioGroup)
         button->setDefault(control.kind == Kind::DefPushButton);
         return button;
     }
-    case Kind::RadioButton: return new AutoRadioButton(text, radioGroup, &dialog_);
+    case Kind::RadioButton: return new AutoRadioButton(text, RadioGroup(radioGroup), &dialog_);
     case Kind::CheckBox: return new QCheckBox(text, &dialog_);
     case Kind::GroupBox: {
         auto* box = new QGroupBox(text, &dialog_);
@@ -154,6 +167,14 @@ QWidget* DialogBuilder::Make(const ControlTemplate& control, int radioGroup)
     }
     }
     return new QWidget(&dialog_);
+}
+
+QButtonGroup& DialogBuilder::RadioGroup(int group)
+{
+    QButtonGroup*& buttons = radioGroups_[group];
+    if (!buttons)
+        buttons = new QButtonGroup(&dialog_);
+    return *buttons;
 }
 
 QWidget* DialogBuilder::MakeText(const ControlTemplate& control)
@@ -174,15 +195,19 @@ QWidget* DialogBuilder::MakeIcon(const ControlTemplate& control)
 
 void DialogBuilder::Place(QWidget& widget, const ControlTemplate& control)
 {
+    QRect rect;
     if (control.kind == Kind::Icon) {
-        widget.setGeometry(QRect(units_.Point(control.x, control.y), QSize(kIconPixels, kIconPixels)));
-        return;
+        rect = QRect(units_.Point(control.x, control.y), QSize(kIconPixels, kIconPixels));
+    } else {
+        rect = units_.Rect(control.x, control.y, control.cx, control.cy);
+        if (auto* label = qobject_cast<QLabel*>(&widget); label && isText(control.kind))
+            rect = FitOneLineText(*label, control.kind, rect);
+        else if (isButton(control.kind))
+            rect = FitButton(widget, control.kind, rect);
     }
-    QRect rect = units_.Rect(control.x, control.y, control.cx, control.cy);
-    if (auto* label = qobject_cast<QLabel*>(&widget); label && isText(control.kind))
-        rect = FitOneLineText(*label, control.kind, rect);
-    else if (isButton(control.kind))
-        rect = FitButton(widget, control.kind, rect);
+    // The widgets draw themselves mirrored; where they stand is the template's.
+    if (mirrored_)
+        rect.moveLeft(width_ - rect.left() - rect.width());
     widget.setGeometry(rect);
     // A group box drawn later than the controls it frames must stay behind them.
     if (control.kind == Kind::GroupBox)
@@ -225,11 +250,56 @@ QRect DialogBuilder::FitButton(const QWidget& button, ControlTemplate::Kind kind
     return rect;
 }
 
+void DialogBuilder::LabelEdits(const std::vector<ControlTemplate>& templates, std::vector<BuiltControl>& controls)
+{
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind != Kind::Edit)
+            continue;
+        QWidget& edit = *controls[i].widget;
+        const RowTexts row = TextsOnRow(templates, i);
+        if (row.label) {
+            auto* label = qobject_cast<QLabel*>(controls[*row.label].widget);
+            label->setBuddy(&edit);
+            edit.setAccessibleName(withoutMnemonics(label->text()));
+        } else if (const auto box = EnclosingGroupBox(templates, i)) {
+            // A field with no text of its own, such as a variation in its box.
+            edit.setAccessibleName(qobject_cast<QGroupBox*>(controls[*box].widget)->title());
+        }
+        if (row.unit) {
+            controls[i].unit = qobject_cast<QLabel*>(controls[*row.unit].widget);
+            FollowUnit(controls[i]);
+        }
+    }
+}
+
+void DialogBuilder::FrameRadioButtons(const std::vector<ControlTemplate>& templates,
+                                      const std::vector<BuiltControl>& controls)
+{
+    std::vector<std::pair<QWidget*, QWidget*>> framed;  // button, frame
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind != Kind::RadioButton)
+            continue;
+        if (const auto box = EnclosingGroupBox(templates, i)) {
+            QWidget* frame = controls[*box].widget;
+            // A button grown to hold its text keeps all of it inside the frame.
+            frame->setGeometry(frame->geometry().united(controls[i].widget->geometry()));
+            framed.emplace_back(controls[i].widget, frame);
+        }
+    }
+    for (const auto& [button, frame] : framed) {
+        const QRect place = button->geometry().translated(-frame->pos());
+        button->setParent(frame);
+        button->setGeometry(place);
+        // Its buttons are inside it now and must get the clicks through it.
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    }
+}
+
 void DialogBuilder::LinkMnemonics(const std::vector<BuiltControl>& controls)
 {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         auto* label = qobject_cast<QLabel*>(controls[i].widget);
-        if (!label || !isText(controls[i].kind) || !label->text().contains('&'))
+        if (!label || !isText(controls[i].kind) || !label->text().contains('&') || label->buddy())
             continue;
         // The mnemonic of a text leads to the next control that takes the focus.
         QWidget* buddy = nullptr;

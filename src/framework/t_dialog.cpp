@@ -114,7 +114,13 @@ QWidget* TDialog::Control(int id) const
     return it == controls_.end() ? nullptr : it->widget;
 }
 
-void TDialog::SetControlText(int id, std::string_view ansi) { setTextOf(Control(id), fromAnsi(ansi)); }
+void TDialog::SetControlText(int id, std::string_view ansi)
+{
+    setTextOf(Control(id), fromAnsi(ansi));
+    // The unit beside a field may be the text just set.
+    for (const BuiltControl& control : controls_)
+        FollowUnit(control);
+}
 
 std::string TDialog::ControlText(int id, std::size_t maxChars) const
 {

@@ -322,6 +322,8 @@ TEST(DialogBuilderKeyboardGroups, ArrowsReachTheEditThatBeginsTheGroupAndLeaveIt
     EXPECT_TRUE(edit->hasFocus());
 }
 
+// The group that begins with the edit stops again at its radio buttons, which
+// could not be reached from the keyboard otherwise.
 TEST(DialogBuilderKeyboardGroups, TabStopsOncePerGroupAtItsCheckedRadioButtonOrItsFirstControl)
 {
     struct Case {
@@ -333,9 +335,10 @@ TEST(DialogBuilderKeyboardGroups, TabStopsOncePerGroupAtItsCheckedRadioButtonOrI
         std::vector<int> stops;
     };
     const std::vector<Case> cases = {
-        {"forward", {2, 8}, {}, 1, Qt::Key_Tab, {4, 6, 9, 2, 4}},
-        {"backward", {2, 8}, {}, 4, Qt::Key_Backtab, {2, 9, 6, 4, 2}},
-        {"none checked", {}, {}, 9, Qt::Key_Tab, {1, 4, 6, 9}},
+        {"forward", {2, 8}, {}, 1, Qt::Key_Tab, {4, 6, 8, 9, 2, 4}},
+        {"backward", {2, 8}, {}, 4, Qt::Key_Backtab, {2, 9, 8, 6, 4, 2}},
+        {"none checked", {}, {}, 9, Qt::Key_Tab, {1, 4, 6, 7, 9}},
+        {"the radio buttons after the edit disabled", {8}, {7, 8}, 6, Qt::Key_Tab, {9}},
         // A group of radio buttons with two set: the first of them.
         {"two checked", {3, 2, 5}, {}, 9, Qt::Key_Tab, {2, 5}},
         {"disabled first control", {}, {4}, 1, Qt::Key_Tab, {5, 6}},
