@@ -23,8 +23,9 @@ packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-cor
 case "$mode" in
   # The install test asks the desktop's own tools about the installed files; the
   # printing tests read their PDFs back and print through a CUPS server of their
-  # own; the test build compiles the benchmarks too.
-  test|sanitize) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xclip
+  # own; the test build compiles the benchmarks too; the accessibility tests tell the
+  # platform that a screen reader listens through its private header.
+  test|sanitize) packages+=(libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev xvfb xauth xclip
                             desktop-file-utils libxml2-utils shared-mime-info xdg-utils libglib2.0-bin
                             poppler-utils cups cups-client printer-driver-cups-pdf util-linux) ;;
   bench) packages+=(libbenchmark-dev xvfb xauth) ;;

@@ -131,7 +131,7 @@ std::vector<BuiltControl> DialogBuilder::Build(const DialogTemplate& dialogTempl
         controls.push_back({control.id, control.kind, widget});
     }
     LabelEdits(dialogTemplate.controls, controls);
-    FrameRadioButtons(dialogTemplate.controls, controls);
+    FrameFields(dialogTemplate.controls, controls);
     LinkMnemonics(controls);
     return controls;
 }
@@ -272,12 +272,13 @@ void DialogBuilder::LabelEdits(const std::vector<ControlTemplate>& templates, st
     }
 }
 
-void DialogBuilder::FrameRadioButtons(const std::vector<ControlTemplate>& templates,
-                                      const std::vector<BuiltControl>& controls)
+void DialogBuilder::FrameFields(const std::vector<ControlTemplate>& templates,
+                                const std::vector<BuiltControl>& controls)
 {
-    std::vector<std::pair<QWidget*, QWidget*>> framed;  // button, frame
+    std::vector<std::pair<QWidget*, QWidget*>> framed;  // field, frame
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].kind != Kind::RadioButton)
+        const Kind kind = controls[i].kind;
+        if (kind != Kind::RadioButton && kind != Kind::CheckBox && kind != Kind::Edit)
             continue;
         if (const auto box = EnclosingGroupBox(templates, i)) {
             QWidget* frame = controls[*box].widget;
@@ -290,7 +291,7 @@ void DialogBuilder::FrameRadioButtons(const std::vector<ControlTemplate>& templa
         const QRect place = button->geometry().translated(-frame->pos());
         button->setParent(frame);
         button->setGeometry(place);
-        // Its buttons are inside it now and must get the clicks through it.
+        // Its fields are inside it now and must get the clicks through it.
         frame->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
 }

@@ -54,8 +54,9 @@ void FollowUnit(const BuiltControl& control);
 // the arrow keys follow through the keyboard groups (see KeyboardGroups).
 //
 // For assistive tools each edit is named by the text on its left and
-// described by the text on its right, and the radio buttons drawn inside a
-// group box are its children, so that they are told as the box's group.
+// described by the text on its right, and the fields drawn inside a group box
+// (radio buttons, check boxes, edits) are its children, so that they are told
+// as the box's group.
 // Under a right-to-left layout the template is mirrored.
 class DialogBuilder {
 public:
@@ -79,7 +80,7 @@ private:
     static QRect FitButton(const QWidget& button, ControlTemplate::Kind kind, QRect rect);
     void LinkMnemonics(const std::vector<BuiltControl>& controls);
     void LabelEdits(const std::vector<ControlTemplate>& templates, std::vector<BuiltControl>& controls);
-    void FrameRadioButtons(const std::vector<ControlTemplate>& templates, const std::vector<BuiltControl>& controls);
+    void FrameFields(const std::vector<ControlTemplate>& templates, const std::vector<BuiltControl>& controls);
 
     QWidget& dialog_;
     DialogUnits units_;
