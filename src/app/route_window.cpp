@@ -11,6 +11,7 @@
 #include <QUndoStack>
 
 #include "resources/command_ids.h"
+#include "app/change_note.h"
 #include "app/file_kind.h"
 #include "app/totals_bar.h"
 #include "app/waypoint_list.h"
@@ -71,10 +72,13 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
 {
     setWindowIcon(kmf::IconRegistry::Find(resources::kIconName));
     AttachMenu(resources::commandsMenu());
+    ShowSecondKey(CM_CREATEWAYPOINT, "Ctrl+Shift+N");
     WaypointList = new TWaypointList(this, ID_WAYPOINTLIST, [this] { return Waypoints.get(); });
     SetClient(WaypointList);
     SetFocusChild(WaypointList);
-    setStatusBar(new TTotalsBar(this, *WaypointList));
+    StatusBar = new TTotalsBar(this, *WaypointList);
+    setStatusBar(StatusBar);
+    connect(this, &TRouteWindow::ChangeAnnounced, this, &TRouteWindow::ShowChangeNote);
     DisplaySettings = new QLabel(statusBar());
     // Cut short in a narrow window rather than holding the window wide.
     DisplaySettings->setMinimumWidth(1);
@@ -175,6 +179,21 @@ void TRouteWindow::ShowDisplaySettings()
 
 QString TRouteWindow::DisplaySettingsText() const { return DisplaySettings->text(); }
 
+// Each change says what it did, or clears what the one before said.
+void TRouteWindow::ShowChangeNote(const RouteChange& change)
+{
+    StatusBar->ShowNote(kmf::fromAnsi(changeNote(change, *Waypoints, ShowSpeed())));
+}
+
+void TRouteWindow::ShowNote(const QString& text) { StatusBar->ShowNote(text); }
+
+QString TRouteWindow::NoteText() const { return StatusBar->Note(); }
+
+void TRouteWindow::CharactersRefused(const QString& characters)
+{
+    ShowNote(QStringLiteral("Cannot store \"%1\" in a route file: left out.").arg(characters));
+}
+
 bool TRouteWindow::QueryClose()
 {
     // The job draws from the route until it ends; the window manager's close
@@ -263,8 +282,7 @@ void TRouteWindow::EditWaypoint()
     TWaypointDialog dialog(this, resources::wpeditDialog(), selected == 0, Entry, EntryUnits());
     if (dialog.Execute() != kmf::IDOK)
         return;
-    EditHistory->push(
-        new edits::ReplaceWaypoint(*this, edits::kEditStep, Waypoints->makeReplacement(Entry, selected), selected));
+    RunStep(new edits::ReplaceWaypoint(*this, edits::kEditStep, Waypoints->makeReplacement(Entry, selected), selected));
 }
 
 void TRouteWindow::DeleteSelected() { DeleteWaypoint(WaypointList->SelectedIndex()); }

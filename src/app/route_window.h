@@ -26,11 +26,13 @@
 #include "persist/settings_file.h"
 
 class QLabel;
+class QUndoCommand;
 class QUndoStack;
 
 namespace keelmark {
 
 class TRoutePrintout;
+class TTotalsBar;
 class TWaypointDialog;
 class TWaypointList;
 struct WaypointUnits;
@@ -55,6 +57,9 @@ public:
 
     void Command(int id, int notifyCode = 0) override;
     void ChildNotify(int controlId, int code) override;
+    // In the status bar's note, until the next change.
+    void ShowNote(const QString& text) override;
+    void CharactersRefused(const QString& characters) override;
 
     virtual void UpdateTitle(bool showFileName);
     virtual bool QuerySave();
@@ -91,6 +96,8 @@ public:
     bool IsUnnamed() const { return Unnamed != 0; }
     // The status bar's part that names the options the lines are shown in.
     QString DisplaySettingsText() const;
+    // The status bar's note of what just happened.
+    QString NoteText() const;
     const QUndoStack& History() const { return *EditHistory; }
     // For tests that need a route too long to type; the caller redraws the list.
     TWaypointArray& RouteForTests() { return *Waypoints; }
@@ -117,6 +124,9 @@ private:
     bool InsertStep(QWidget* owner, const char* name, std::unique_ptr<TWaypoint> waypoint, int index,
                     int selectedAfter);
     void RemoveStep(const char* name, int index);
+    // Every step goes through here, or through Undo and Redo, so that the
+    // change it announces says which step made it.
+    void RunStep(QUndoCommand* step);
     void EditUndo();
     void EditRedo();
     // New, Open and the import: the route they bring is where the history starts.
@@ -157,6 +167,7 @@ private:
     void ShowFileError(std::string_view text);
     void ShowNewRoute();
     void AnnounceChange(RouteChange::Kind kind, int first, int count);
+    void ShowChangeNote(const RouteChange& change);
     void ShowDisplaySettings();
     // The recent files and the window's place, in route_window_session.cpp.
     void RestorePlacement();
@@ -197,7 +208,11 @@ private:
     // RouteChanged follows it: its clean state is the route as last saved or opened.
     std::unique_ptr<QUndoStack> EditHistory;
     std::string SettingsPath;
-    QLabel* DisplaySettings = nullptr;     // a part of the status bar
+    QLabel* DisplaySettings = nullptr;  // a part of the status bar
+    TTotalsBar* StatusBar = nullptr;
+    // The step of the history running now, and how, for the change it announces.
+    std::string RunningStep;
+    RouteChange::Run RunningAs = RouteChange::Run::Done;
     std::vector<std::string> RecentShown;  // the recent files as the File menu lists them
 };
 

@@ -45,7 +45,15 @@ void TRouteWindow::ShowDescription(int selected)
 
 void TRouteWindow::AnnounceChange(RouteChange::Kind kind, int first, int count)
 {
-    emit ChangeAnnounced(RouteChange{kind, first, count, WaypointList->SelectedIndex()});
+    emit ChangeAnnounced(RouteChange{kind, first, count, WaypointList->SelectedIndex(), RunningStep, RunningAs});
+}
+
+void TRouteWindow::RunStep(QUndoCommand* step)
+{
+    RunningStep = step->text().toStdString();
+    RunningAs = RouteChange::Run::Done;
+    EditHistory->push(step);
+    RunningStep.clear();
 }
 
 bool TRouteWindow::InsertStep(QWidget* owner, const char* name, std::unique_ptr<TWaypoint> waypoint, int index,
@@ -57,20 +65,33 @@ bool TRouteWindow::InsertStep(QWidget* owner, const char* name, std::unique_ptr<
         return false;
     }
     const int selectedBefore = WaypointList->SelectedIndex();
-    EditHistory->push(
-        new edits::InsertWaypoint(*this, name, std::move(waypoint), index, selectedBefore, selectedAfter));
+    RunStep(new edits::InsertWaypoint(*this, name, std::move(waypoint), index, selectedBefore, selectedAfter));
     return true;
 }
 
 void TRouteWindow::RemoveStep(const char* name, int index)
 {
     if (Waypoints->holdsIndex(index))
-        EditHistory->push(new edits::RemoveWaypoint(*this, name, index));
+        RunStep(new edits::RemoveWaypoint(*this, name, index));
 }
 
-void TRouteWindow::EditUndo() { EditHistory->undo(); }
+void TRouteWindow::EditUndo()
+{
+    RunningStep = EditHistory->undoText().toStdString();
+    RunningAs = RouteChange::Run::Undone;
+    EditHistory->undo();
+    RunningStep.clear();
+    RunningAs = RouteChange::Run::Done;
+}
 
-void TRouteWindow::EditRedo() { EditHistory->redo(); }
+void TRouteWindow::EditRedo()
+{
+    RunningStep = EditHistory->redoText().toStdString();
+    RunningAs = RouteChange::Run::Redone;
+    EditHistory->redo();
+    RunningStep.clear();
+    RunningAs = RouteChange::Run::Done;
+}
 
 void TRouteWindow::StartNewHistory(bool routeChanged)
 {

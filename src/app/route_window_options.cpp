@@ -20,8 +20,7 @@ void TRouteWindow::EditRouteDescription()
     TRoute edited = *Description;
     TRouteDialog dialog(this, resources::routeDialog(), edited, *Waypoints, *Settings);
     if (dialog.Execute() == kmf::IDOK)
-        EditHistory->push(
-            new edits::ReplaceDescription(*this, edits::kRouteStep, edited, WaypointList->SelectedIndex()));
+        RunStep(new edits::ReplaceDescription(*this, edits::kRouteStep, edited, WaypointList->SelectedIndex()));
 }
 
 // The options are not part of the route: the same legs are shown again in the

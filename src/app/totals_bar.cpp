@@ -8,19 +8,25 @@
 
 namespace keelmark {
 
-TTotalsBar::TTotalsBar(QWidget* parent, const TWaypointList& list) : QStatusBar(parent), totals_(new QLabel(this))
+TTotalsBar::TTotalsBar(QWidget* parent, const TWaypointList& list)
+    : QStatusBar(parent), totals_(new QLabel(this)), note_(new QLabel(this))
 {
-    // A widget of the bar, not its message: a menu item's empty status tip
+    // Widgets of the bar, not its message: a menu item's empty status tip
     // would clear a message as soon as the pointer passed over it.
-    addWidget(totals_, 1);
+    totals_->setObjectName(QStringLiteral("totals"));
+    note_->setObjectName(QStringLiteral("note"));
+    totals_->setAccessibleName(QStringLiteral("Totals"));
+    note_->setAccessibleName(QStringLiteral("Last change"));
+    // Cut short in a narrow window rather than holding the window wide.
+    note_->setMinimumWidth(1);
+    addPermanentWidget(totals_);
+    addPermanentWidget(note_, 1);
     setSizeGripEnabled(false);
     connect(&list, &TWaypointList::RouteShown, this, &TTotalsBar::ShowTotals);
 }
 
 void TTotalsBar::ShowTotals(const TWaypointArray& route, bool showSpeed)
 {
-    // A note about the last import stays until the route next changes.
-    clearMessage();
     const QString text = route.count() == 0 ? QString() : kmf::fromAnsi(totalsLine(route, showSpeed));
     // The same text again would still lay the bar out anew, on every edit.
     if (text != totals_->text())
@@ -28,5 +34,13 @@ void TTotalsBar::ShowTotals(const TWaypointArray& route, bool showSpeed)
 }
 
 QString TTotalsBar::Text() const { return totals_->text(); }
+
+void TTotalsBar::ShowNote(const QString& note)
+{
+    if (note != note_->text())
+        note_->setText(note);
+}
+
+QString TTotalsBar::Note() const { return note_->text(); }
 
 }  // namespace keelmark

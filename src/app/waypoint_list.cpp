@@ -11,6 +11,8 @@ TWaypointList::TWaypointList(QWidget* parent, int controlId, RouteLookup route)
     : kmf::TListBox(parent, controlId), route_(std::move(route))
 {
     SetLineSource(this, 0);
+    // What a screen reader calls the list, before it reads the current line.
+    setAccessibleName(QStringLiteral("Route"));
     PrepareWindow();
 }
 

@@ -70,12 +70,20 @@ QValidator::State AnsiFieldValidator::validate(QString& input, int& pos) const
 {
     QString kept;
     kept.reserve(input.size());
+    QString dropped;
     int keptBeforeCursor = 0;
     for (qsizetype i = 0; i < input.size(); ++i) {
         // A surrogate half is never representable, so a character outside the
         // basic plane is dropped as well, both of its halves.
-        if (!isAnsiRepresentable(input[i]))
+        if (!isAnsiRepresentable(input[i])) {
+            const bool pair = input[i].isHighSurrogate() && i + 1 < input.size() && input[i + 1].isLowSurrogate();
+            const QString character = input.mid(i, pair ? 2 : 1);
+            if (!dropped.contains(character))
+                dropped += character;
+            if (pair)
+                ++i;
             continue;
+        }
         kept.push_back(input[i]);
         if (i < pos)
             ++keptBeforeCursor;
@@ -86,6 +94,8 @@ QValidator::State AnsiFieldValidator::validate(QString& input, int& pos) const
         input = kept;
         pos = keptBeforeCursor;
         Beep();
+        // Telling is no change of the validator's state.
+        emit const_cast<AnsiFieldValidator*>(this)->Refused(dropped);
     }
     return Acceptable;
 }

@@ -24,8 +24,8 @@ bool isAnsiRepresentable(char32_t c);
 bool isAnsiRepresentable(QChar c);
 
 // Keeps a fixed 8-bit field storable: characters the code page lacks are
-// dropped, typed or pasted alike, with one beep for each edit that lost any;
-// more characters than the field holds are refused.
+// dropped, typed or pasted alike, with one beep and one Refused for each edit
+// that lost any; more characters than the field holds are refused.
 class AnsiFieldValidator : public QValidator {
     Q_OBJECT
 public:
@@ -35,6 +35,11 @@ public:
 
     int MaxChars() const { return maxChars_; }
     void SetMaxChars(int maxChars) { maxChars_ = maxChars; }
+
+signals:
+    // The characters an edit lost, each once, in the order typed: a beep
+    // alone is never heard by a screen reader's user.
+    void Refused(const QString& characters);
 
 private:
     int maxChars_;

@@ -2,8 +2,6 @@
 #include <string>
 #include <vector>
 
-#include <QStatusBar>
-
 #include <sys/stat.h>
 
 #include "../persist/file_size_limit.h"
@@ -496,15 +494,15 @@ TEST_F(RouteFilesTest, AnImportSaysWhatItFound)
     command(CM_IMPORT, path);
     EXPECT_EQ(answers.messageBoxes().size(), boxes);
     EXPECT_EQ(lines(), (Lines{testing::kHarbourStart, testing::kBuoyLeg}));
-    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "Read 2 waypoints; reading stopped at line 7.");
+    EXPECT_EQ(window->NoteText().toStdString(), "Read 2 waypoints; reading stopped at line 7.");
 
     // Until the route next changes; a file read to its end says nothing.
     window->Command(CM_FILENEW);
-    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "");
+    EXPECT_EQ(window->NoteText().toStdString(), "");
     writeWholeFile(path, header + "0 0 0  Harbour\n");
     command(CM_IMPORT, path);
     EXPECT_EQ(lines(), (Lines{testing::kHarbourStart}));
-    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "");
+    EXPECT_EQ(window->NoteText().toStdString(), "");
     EXPECT_EQ(answers.messageBoxes().size(), boxes);
 }
 

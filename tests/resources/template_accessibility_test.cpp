@@ -24,8 +24,8 @@ namespace {
 using Kind = kmf::ControlTemplate::Kind;
 
 const kmf::DialogTemplate* const kTemplates[] = {
-    &resources::aboutDialog(), &resources::waypointDialog(), &resources::wpeditDialog(),
-    &resources::optionsDialog(), &resources::routeDialog(), &resources::printingDialog(),
+    &resources::aboutDialog(),      &resources::waypointDialog(), &resources::wpeditDialog(),
+    &resources::optionsDialog(),    &resources::routeDialog(),    &resources::printingDialog(),
     &resources::exportPlanDialog(),
 };
 
@@ -124,10 +124,10 @@ TEST(TemplateAccessibility, EveryEditIsNamedByItsLabelAndDescribedByItsUnit)
 TEST(TemplateAccessibility, OptionsRadioButtonsAreRadioButtonsInTheGroupOfTheirBox)
 {
     const std::map<int, const char*> groups = {
-        {ID_SPEEDMPH, "Speed Units"},    {ID_SPEEDKPH, "Speed Units"},          {ID_SPEEDKNOTS, "Speed Units"},
-        {ID_SPEEDMPS, "Speed Units"},    {ID_DISTSTATUTE, "Distance Units"},    {ID_DISTKM, "Distance Units"},
-        {ID_DISTNAUTICAL, "Distance Units"}, {ID_WEST, "Magnetic Deviation"}, {ID_EAST, "Magnetic Deviation"},
-        {ID_TRUENORTH, "Headings"},      {ID_MAGNETIC, "Headings"},             {ID_SHOWSPEEDYES, "Show Speed"},
+        {ID_SPEEDMPH, "Speed Units"},        {ID_SPEEDKPH, "Speed Units"},       {ID_SPEEDKNOTS, "Speed Units"},
+        {ID_SPEEDMPS, "Speed Units"},        {ID_DISTSTATUTE, "Distance Units"}, {ID_DISTKM, "Distance Units"},
+        {ID_DISTNAUTICAL, "Distance Units"}, {ID_WEST, "Magnetic Deviation"},    {ID_EAST, "Magnetic Deviation"},
+        {ID_TRUENORTH, "Headings"},          {ID_MAGNETIC, "Headings"},          {ID_SHOWSPEEDYES, "Show Speed"},
         {ID_SHOWSPEEDNO, "Show Speed"},
     };
     BuiltDialog built(resources::optionsDialog());
