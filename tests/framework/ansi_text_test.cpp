@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 
 #include <set>
 #include <string>
@@ -140,18 +141,23 @@ TEST(AnsiFieldValidator, DropsWhatTheCodePageLacksAndRefusesTooMuch)
         QString kept;
         int keptPos;
         int beeps;
+        QString refused;  // each dropped character once, told with the beep
     };
     const Case cases[] = {
         {QStringLiteral("K\u00FCste 12\u00B0"), 3, 20, QValidator::Acceptable, QStringLiteral("K\u00FCste 12\u00B0"), 3,
-         0},
-        {QStringLiteral("\u20ACuro"), 4, 20, QValidator::Acceptable, QStringLiteral("\u20ACuro"), 4, 0},
-        {QStringLiteral("\u0141\u00F3d\u017A x"), 6, 20, QValidator::Acceptable, QStringLiteral("\u00F3d x"), 4, 1},
-        {QStringLiteral("a\u0142b"), 2, 20, QValidator::Acceptable, QStringLiteral("ab"), 1, 1},
-        {QStringLiteral("abcde"), 5, 5, QValidator::Acceptable, QStringLiteral("abcde"), 5, 0},
-        {QStringLiteral("abcdef"), 6, 5, QValidator::Invalid, QStringLiteral("abcdef"), 6, 0},
-        {QStringLiteral("abcde\u0142"), 6, 5, QValidator::Acceptable, QStringLiteral("abcde"), 5, 1},
-        {QString::fromUcs4(U"x\U0001F600y"), 4, 20, QValidator::Acceptable, QStringLiteral("xy"), 2, 1},
-        {QString(), 0, 0, QValidator::Acceptable, QString(), 0, 0},
+         0, QString()},
+        {QStringLiteral("\u20ACuro"), 4, 20, QValidator::Acceptable, QStringLiteral("\u20ACuro"), 4, 0, QString()},
+        {QStringLiteral("\u0141\u00F3d\u017A x"), 6, 20, QValidator::Acceptable, QStringLiteral("\u00F3d x"), 4, 1,
+         QStringLiteral("\u0141\u017A")},
+        {QStringLiteral("a\u0142b\u0142"), 2, 20, QValidator::Acceptable, QStringLiteral("ab"), 1, 1,
+         QStringLiteral("\u0142")},
+        {QStringLiteral("abcde"), 5, 5, QValidator::Acceptable, QStringLiteral("abcde"), 5, 0, QString()},
+        {QStringLiteral("abcdef"), 6, 5, QValidator::Invalid, QStringLiteral("abcdef"), 6, 0, QString()},
+        {QStringLiteral("abcde\u0142"), 6, 5, QValidator::Acceptable, QStringLiteral("abcde"), 5, 1,
+         QStringLiteral("\u0142")},
+        {QString::fromUcs4(U"x\U0001F600y"), 4, 20, QValidator::Acceptable, QStringLiteral("xy"), 2, 1,
+         QString::fromUcs4(U"\U0001F600")},
+        {QString(), 0, 0, QValidator::Acceptable, QString(), 0, 0, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -159,10 +165,15 @@ TEST(AnsiFieldValidator, DropsWhatTheCodePageLacksAndRefusesTooMuch)
         QString text = c.text;
         int pos = c.pos;
         const int beepsBefore = BeepCount();
+        QSignalSpy refusals(&validator, &AnsiFieldValidator::Refused);
         EXPECT_EQ(validator.validate(text, pos), c.expected);
         EXPECT_EQ(text, c.kept);
         EXPECT_EQ(pos, c.keptPos);
         EXPECT_EQ(BeepCount() - beepsBefore, c.beeps);
+        ASSERT_EQ(refusals.count(), c.beeps);
+        if (c.beeps > 0) {
+            EXPECT_EQ(refusals.front().front().toString(), c.refused);
+        }
     }
 }
 
