@@ -24,10 +24,12 @@ case "$mode" in
   # The install test asks the desktop's own tools about the installed files; the
   # printing tests read their PDFs back and print through a CUPS server of their
   # own; the test build compiles the benchmarks too; the accessibility tests tell the
-  # platform that a screen reader listens through its private header.
+  # platform that a screen reader listens through its private header; a file message
+  # is read in a French locale made from the system's locale sources.
   test|sanitize) packages+=(libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev xvfb xauth xclip
                             desktop-file-utils libxml2-utils shared-mime-info xdg-utils libglib2.0-bin
-                            poppler-utils cups cups-client printer-driver-cups-pdf util-linux) ;;
+                            poppler-utils cups cups-client printer-driver-cups-pdf util-linux
+                            locales libc-l10n) ;;
   bench) packages+=(libbenchmark-dev xvfb xauth) ;;
   fuzz) packages+=(clang libclang-rt-14-dev) ;;
   format) packages=(clang-format git) ;;

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <array>
+#include <cwchar>
 #include <optional>
 
 namespace kmf {
@@ -58,6 +59,29 @@ std::string toAnsi(const QString& text)
 std::string fileNameToAnsi(std::string_view systemName)
 {
     return toAnsi(QFile::decodeName(QByteArray(systemName.data(), static_cast<qsizetype>(systemName.size()))));
+}
+
+QString fromLocaleText(std::string_view bytes)
+{
+    // Through the C library, which knows the locale's encoding as setlocale left it.
+    QString text;
+    std::mbstate_t state{};
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        wchar_t c = 0;
+        const std::size_t used = std::mbrtowc(&c, bytes.data() + at, bytes.size() - at, &state);
+        if (used == static_cast<std::size_t>(-1) || used == static_cast<std::size_t>(-2)) {
+            // Not a character here, or cut short at the end: one byte is lost, the rest is read.
+            text += QChar(QChar::ReplacementCharacter);
+            state = std::mbstate_t{};
+            ++at;
+            continue;
+        }
+        const char32_t unit = static_cast<char32_t>(c);
+        text += QString::fromUcs4(&unit, 1);
+        at += used == 0 ? 1 : used;
+    }
+    return text;
 }
 
 bool isAnsiRepresentable(char32_t c) { return byteFor(c).has_value(); }

@@ -20,6 +20,11 @@ std::string toAnsi(const QString& text);
 // encodes file names, then in the code page with '?' for what it lacks.
 std::string fileNameToAnsi(std::string_view systemName);
 
+// Text the system words in the user's language (an error's reason, a zone's
+// name): decoded from the locale's own encoding, whatever it is, never as the
+// code page. A byte the encoding cannot read becomes U+FFFD.
+QString fromLocaleText(std::string_view bytes);
+
 bool isAnsiRepresentable(char32_t c);
 bool isAnsiRepresentable(QChar c);
 

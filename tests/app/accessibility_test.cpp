@@ -196,7 +196,10 @@ TEST_F(AccessibilityTest, TheStatusBarSaysWhatEachCommandDidBesideTheTotals)
         std::function<void()> act;
         const char* note;
     } steps[] = {
-        {"add", [&] { planRoute({{"Outer Buoy", "95", "2.5", "5"}}); },
+        {"add",
+         [&] {
+             planRoute({{"Outer Buoy", "95", "2.5", "5"}});
+         },
          "Leg 3 added: 095\xB0M 2.5 mi 5 mph Outer Buoy"},
         {"insert",
          [&] {
@@ -215,7 +218,8 @@ TEST_F(AccessibilityTest, TheStatusBarSaysWhatEachCommandDidBesideTheTotals)
              press(Qt::Key_Delete);
          },
          "Leg 2 deleted"},
-        {"undo", [&] { press(Qt::Key_Z, Qt::ControlModifier); }, "Undo Delete: Leg 2 restored: 090\xB0M 10.0 mi 5 mph Buoy"},
+        {"undo", [&] { press(Qt::Key_Z, Qt::ControlModifier); },
+         "Undo Delete: Leg 2 restored: 090\xB0M 10.0 mi 5 mph Buoy"},
         {"redo", [&] { press(Qt::Key_Y, Qt::ControlModifier); }, "Redo Delete: Leg 2 deleted"},
         {"cut",
          [&] {
@@ -243,8 +247,13 @@ TEST_F(AccessibilityTest, TheStatusBarSaysWhatEachCommandDidBesideTheTotals)
         {"undo the edit", [&] { press(Qt::Key_Z, Qt::ControlModifier); },
          "Undo Edit: Leg 1 changed: 010\xB0M 1.0 mi 2 mph Mark"},
         // What is no step of the history says nothing, and clears the note.
-        {"options", [&] { runOptions([](TOptionsDialog& d) { type(d, ID_VARIATION, "0");
-                                                             QTest::mouseClick(button(d, kmf::IDOK), Qt::LeftButton); }); },
+        {"options",
+         [&] {
+             runOptions([](TOptionsDialog& d) {
+                 type(d, ID_VARIATION, "0");
+                 QTest::mouseClick(button(d, kmf::IDOK), Qt::LeftButton);
+             });
+         },
          ""},
     };
     for (const auto& step : steps) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
+#include <clocale>
 #include <set>
 #include <string>
 
@@ -201,6 +202,38 @@ TEST(AnsiFieldValidator, TypingAndPastingDropTheSameCharactersWithOneBeepEach)
     // More than the field holds is still refused whole, as a paste was before.
     edit.insert(QStringLiteral("0123456789"));
     EXPECT_EQ(edit.text(), QStringLiteral("\u00F3d xy"));
+}
+
+// The C library reads the locale's encoding; C.UTF-8 is built into it.
+TEST(LocaleText, IsReadInTheLocalesEncodingNeverAsTheCodePage)
+{
+    const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+    const struct {
+        const char* locale;
+        std::string bytes;
+        QString text;
+    } cases[] = {
+        {"C.UTF-8",
+         "Permission non accord\xC3\xA9"
+         "e",
+         QStringLiteral("Permission non accord\u00E9e")},
+        {"C.UTF-8", "\xD0\x9E\xD1\x82\xD0\xBA\xD0\xB0\xD0\xB7", QStringLiteral("\u041E\u0442\u043A\u0430\u0437")},
+        // A sequence cut short, and a byte that begins none: each one replaced, the rest read.
+        {"C.UTF-8", "ab\xC3", QStringLiteral("ab\uFFFD")},
+        {"C.UTF-8",
+         "a\xFF"
+         "b",
+         QStringLiteral("a\uFFFD"
+                        "b")},
+        {"C", "plain", QStringLiteral("plain")},
+        {"C.UTF-8", "", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale + std::string(" ") + c.bytes);
+        ASSERT_NE(std::setlocale(LC_CTYPE, c.locale), nullptr);
+        EXPECT_EQ(fromLocaleText(c.bytes), c.text);
+    }
+    std::setlocale(LC_CTYPE, saved.c_str());
 }
 
 }  // namespace
