@@ -15,8 +15,7 @@ TTotalsBar::TTotalsBar(QWidget* parent, const TWaypointList& list)
     // would clear a message as soon as the pointer passed over it.
     totals_->setObjectName(QStringLiteral("totals"));
     note_->setObjectName(QStringLiteral("note"));
-    totals_->setAccessibleName(QStringLiteral("Totals"));
-    note_->setAccessibleName(QStringLiteral("Last change"));
+    // No accessible names of their own: a reader then reads, and is told of, their texts.
     // Cut short in a narrow window rather than holding the window wide.
     note_->setMinimumWidth(1);
     addPermanentWidget(totals_);

@@ -17,6 +17,17 @@ bool takesFocus(const QWidget* widget)
 
 // Qt takes Tab away from the radio buttons of a group that are not checked;
 // here the groups decide where Tab goes.
+// Up goes back and Down on; across, back is the way the dialog reads from.
+int stepFor(int key, bool rightToLeft)
+{
+    switch (key) {
+    case Qt::Key_Up: return -1;
+    case Qt::Key_Left: return rightToLeft ? +1 : -1;
+    case Qt::Key_Right: return rightToLeft ? -1 : +1;
+    default: return +1;
+    }
+}
+
 bool takesTabFocus(const QWidget* widget)
 {
     return takesFocus(widget) && (qobject_cast<const QRadioButton*>(widget) || (widget->focusPolicy() & Qt::TabFocus));
@@ -81,7 +92,7 @@ bool KeyboardGroups::eventFilter(QObject* watched, QEvent* event)
         // Controls outside any group keep the arrows as the toolkit has them.
         if (!member->grouped || modifiers || qobject_cast<QLineEdit*>(member->widget.data()))
             return false;
-        MoveWithinGroup(*member, key->key() == Qt::Key_Up || key->key() == Qt::Key_Left ? -1 : +1);
+        MoveWithinGroup(*member, stepFor(key->key(), member->widget->isRightToLeft()));
         return true;
     default: return false;
     }

@@ -270,6 +270,8 @@ TEST_F(AccessibilityTest, TheStatusBarSaysWhatEachCommandDidBesideTheTotals)
         EXPECT_EQ(totals->text(), bar().Text());
         EXPECT_TRUE(note->isVisible());
         EXPECT_GE(note->geometry().left(), totals->geometry().right());
+        // What a reader says of the field is the note itself.
+        EXPECT_EQ(accessible(const_cast<QLabel*>(note))->text(QAccessible::Name), note->text());
     }
 }
 

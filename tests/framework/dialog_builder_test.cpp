@@ -295,6 +295,29 @@ TEST(DialogBuilderRadio, ArrowsMoveRoundTheGroupAndPick)
     }
 }
 
+// Mirrored, the buttons read from the right: Left goes on, Right goes back.
+TEST(DialogBuilderRadio, ArrowsAcrossFollowAMirroredDialog)
+{
+    QDialog dialog;
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    DialogBuilder builder(dialog);
+    const auto controls = builder.Build(radioTemplate());
+    ASSERT_TRUE(test::ShowActive(dialog));
+    auto* one = qobject_cast<QRadioButton*>(find(controls, 1));
+    auto* two = qobject_cast<QRadioButton*>(find(controls, 2));
+    EXPECT_GT(one->mapTo(&dialog, QPoint(0, 0)).x(), dialog.width() / 2) << "drawn on the right";
+    one->click();
+    one->setFocus();
+    QTest::keyClick(one, Qt::Key_Left);
+    EXPECT_TRUE(two->hasFocus());
+    EXPECT_TRUE(two->isChecked());
+    QTest::keyClick(two, Qt::Key_Right);
+    EXPECT_TRUE(one->hasFocus());
+    EXPECT_TRUE(one->isChecked());
+    QTest::keyClick(one, Qt::Key_Down);
+    EXPECT_TRUE(two->hasFocus()) << "down is down either way";
+}
+
 TEST(DialogBuilderKeyboardGroups, ArrowsReachTheEditThatBeginsTheGroupAndLeaveItsCaretAlone)
 {
     RadioDialog d;
