@@ -3,7 +3,7 @@
 #include <limits>
 #include <string_view>
 
-#include "framework/ansi_text.h"
+#include "framework/system/ansi_text.h"
 #include "persist/passage_plan_csv.h"
 
 namespace keelmark {

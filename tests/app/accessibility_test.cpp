@@ -6,19 +6,19 @@
 #include <QMenu>
 #include <QStatusBar>
 
-#include "../framework/accessibility_events.h"
+#include "support/accessibility_events.h"
 #include "app/totals_bar.h"
 #include "dialogs/route_dialog.h"
-#include "framework/ansi_text.h"
-#include "framework/beep.h"
-#include "framework/modal_answers.h"
+#include "framework/system/ansi_text.h"
+#include "framework/system/beep.h"
+#include "framework/windows/modal_answers.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
-using testing::PlannedRouteTest;
-using testing::RouteWindowTest;
+using test::PlannedRouteTest;
+using test::RouteWindowTest;
 
 QAccessibleInterface* accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
@@ -176,7 +176,7 @@ TEST_F(AccessibilityTest, TheListIsRouteAndFocusLandsOnItsCurrentLineAfterADialo
         << "the reader is told of line 1, the current one";
     EXPECT_TRUE(face->child(1)->state().focused);
     EXPECT_TRUE(face->child(1)->state().selected);
-    EXPECT_EQ(face->child(1)->text(QAccessible::Name), kmf::fromAnsi(testing::kBuoyLeg));
+    EXPECT_EQ(face->child(1)->text(QAccessible::Name), kmf::fromAnsi(test::kBuoyLeg));
 
     // Lines added and removed are told too.
     events.Clear();

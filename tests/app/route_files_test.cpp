@@ -7,10 +7,10 @@
 
 #include <sys/stat.h>
 
-#include "../persist/file_size_limit.h"
-#include "../persist/ordinary_user.h"
-#include "../persist/temp_folder.h"
-#include "framework/modal_answers.h"
+#include "support/file_size_limit.h"
+#include "support/ordinary_user.h"
+#include "support/temp_folder.h"
+#include "framework/windows/modal_answers.h"
 #include "window_fixture.h"
 
 namespace keelmark {
@@ -18,12 +18,12 @@ namespace {
 
 using namespace std::string_literals;
 using Lines = std::vector<std::string>;
-using testing::readWholeFile;
-using testing::writeWholeFile;
+using test::readWholeFile;
+using test::writeWholeFile;
 
 const std::string kEmptyRoute = "\x02\x5B\x06TRoute\x00\x00\x00\x5D\x02\x5B\x0ETWaypointArray\x00\x00\x5D"s;
 
-class RouteFilesTest : public testing::RouteWindowTest {
+class RouteFilesTest : public test::RouteWindowTest {
 protected:
     // A route with changes, as the user leaves it after planning.
     void planTwoLegs() { planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}}); }
@@ -38,7 +38,7 @@ protected:
 
     const kmf::ShownMessageBox& lastBox() const { return answers.messageBoxes().back(); }
 
-    testing::TempFolder folder;
+    test::TempFolder folder;
     kmf::ScopedModalAnswers answers;
 };
 
@@ -266,7 +266,7 @@ TEST_F(RouteFilesTest, AFileThatCannotBeReadChangesNothing)
         SCOPED_TRACE(c.path);
         answers.queueMessageBox(kmf::IDNO);
         if (c.asOrdinaryUser) {
-            testing::OrdinaryUser user;
+            test::OrdinaryUser user;
             ASSERT_TRUE(user.ordinary());
             command(CM_FILEOPEN, c.path);
         } else {
@@ -321,7 +321,7 @@ public:
     bool active() const { return active_; }
 
 private:
-    testing::TempFolder folder_;
+    test::TempFolder folder_;
     std::string saved_;
     std::optional<std::string> language_;
     bool active_ = false;
@@ -338,7 +338,7 @@ TEST_F(RouteFilesTest, TheSystemsReasonIsReadInTheLocalesEncoding)
     {
         const ScopedLocale french("fr_FR.UTF-8", "fr_FR", "UTF-8");
         ASSERT_TRUE(french.active()) << "the locales package makes fr_FR.UTF-8";
-        testing::OrdinaryUser user;
+        test::OrdinaryUser user;
         ASSERT_TRUE(user.ordinary());
         command(CM_FILEOPEN, unreadable);
     }
@@ -354,7 +354,7 @@ TEST_F(RouteFilesTest, AFailedSaveKeepsTheOldFileAndTheChanges)
     command(CM_FILESAVEAS, path);
     planTwoLegs();
     {
-        testing::FileSizeLimit limit(kEmptyRoute.size() + 4);
+        test::FileSizeLimit limit(kEmptyRoute.size() + 4);
         window->Command(CM_FILESAVE);
     }
     EXPECT_EQ(lastBox().caption, "File Error");
@@ -396,7 +396,7 @@ TEST_F(RouteFilesTest, ASaveThatCannotBeginSaysWhy)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         {
-            testing::OrdinaryUser user;
+            test::OrdinaryUser user;
             ASSERT_TRUE(user.ordinary());
             command(CM_FILESAVEAS, c.path);
         }
@@ -419,7 +419,7 @@ TEST_F(RouteFilesTest, CtrlShiftOImportsAWaypointFileAsAnUnnamedRoute)
     press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(answers.fileDialogs().back().caption, "File Open");
     EXPECT_EQ(answers.fileDialogs().back().initialFile, "*.WPD");
-    EXPECT_EQ(lines(), (Lines{testing::kHarbourStart, testing::kBuoyLeg}));
+    EXPECT_EQ(lines(), (Lines{test::kHarbourStart, test::kBuoyLeg}));
     EXPECT_EQ(window->RouteDescription().chartUsed, "BA 32");
     EXPECT_EQ(window->RouteDescription().startLocation, "Falmouth");
     EXPECT_EQ(window->RouteDescription().endLocation, "Fowey");
@@ -503,11 +503,11 @@ TEST_F(RouteFilesTest, AWriteProtectedFileIsNotReplaced)
     ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
     const std::string path = folder.file("protected.RTE");
     command(CM_FILESAVEAS, path);
-    testing::OrdinaryUser::handOver(path);
+    test::OrdinaryUser::handOver(path);
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     planTwoLegs();
     {
-        testing::OrdinaryUser user;
+        test::OrdinaryUser user;
         ASSERT_TRUE(user.ordinary());
         window->Command(CM_FILESAVE);
     }
@@ -554,7 +554,7 @@ TEST_F(RouteFilesTest, AnImportSaysWhatItFound)
     writeWholeFile(path, header + "0 0 0  Harbour\n90 10 5  Buoy\n90 x 5  Smudged\n45 1 1  Never\n");
     command(CM_IMPORT, path);
     EXPECT_EQ(answers.messageBoxes().size(), boxes);
-    EXPECT_EQ(lines(), (Lines{testing::kHarbourStart, testing::kBuoyLeg}));
+    EXPECT_EQ(lines(), (Lines{test::kHarbourStart, test::kBuoyLeg}));
     EXPECT_EQ(window->NoteText().toStdString(), "Read 2 waypoints; reading stopped at line 7.");
 
     // Until the route next changes; a file read to its end says nothing.
@@ -562,7 +562,7 @@ TEST_F(RouteFilesTest, AnImportSaysWhatItFound)
     EXPECT_EQ(window->NoteText().toStdString(), "");
     writeWholeFile(path, header + "0 0 0  Harbour\n");
     command(CM_IMPORT, path);
-    EXPECT_EQ(lines(), (Lines{testing::kHarbourStart}));
+    EXPECT_EQ(lines(), (Lines{test::kHarbourStart}));
     EXPECT_EQ(window->NoteText().toStdString(), "");
     EXPECT_EQ(answers.messageBoxes().size(), boxes);
 }

@@ -1,8 +1,8 @@
-#include "framework/t_list_box.h"
+#include "framework/lists/t_list_box.h"
 
-#include "accessibility_events.h"
-#include "framework/list_line_source.h"
-#include "test_support.h"
+#include "framework/lists/list_line_source.h"
+#include "support/accessibility_events.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 

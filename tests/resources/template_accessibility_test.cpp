@@ -13,8 +13,8 @@
 #include <map>
 #include <string>
 
-#include "framework/ansi_text.h"
-#include "framework/dialog_builder.h"
+#include "framework/system/ansi_text.h"
+#include "framework/windows/dialog_builder.h"
 #include "resources/command_ids.h"
 #include "resources/resources.h"
 
