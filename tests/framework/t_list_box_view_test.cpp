@@ -316,6 +316,13 @@ TEST(TListBoxAccessibility, RowsAddedRemovedAndChangedAreToldAsTheyHappen)
     list.LinesInserted(1, 1);
     EXPECT_EQ(events.Children(QAccessible::ObjectCreated, &list), std::vector<int>{1});
     EXPECT_EQ(face->child(1)->text(QAccessible::Name), QStringLiteral("new")) << "the row told is the new one";
+    // A tool asks about the row it was told of after the change: it is still there.
+    for (const test::AccessibilityEvents::Event& event : events.Seen()) {
+        if (event.type == QAccessible::ObjectCreated) {
+            ASSERT_NE(QAccessible::accessibleInterface(event.id), nullptr);
+            EXPECT_EQ(QAccessible::accessibleInterface(event.id)->text(QAccessible::Name), QStringLiteral("new"));
+        }
+    }
 
     owner.lines[2] = "changed";
     list.LinesChanged(2, 2);

@@ -38,13 +38,16 @@ void AccessibilityEvents::Take(QAccessibleEvent* event)
     if (!listening)
         return;
     QString name;
+    QAccessible::Id id = 0;
     // An object on its way out may have no interface left to ask.
     if (event->type() != QAccessible::ObjectDestroyed || event->child() >= 0) {
         QAccessibleInterface* face = event->accessibleInterface();
-        if (face && face->isValid())
+        if (face && face->isValid()) {
             name = face->text(QAccessible::Name);
+            id = QAccessible::uniqueId(face);
+        }
     }
-    listening->seen_.push_back({event->type(), event->object(), event->child(), name});
+    listening->seen_.push_back({event->type(), event->object(), event->child(), name, id});
 }
 
 std::vector<int> AccessibilityEvents::Children(QAccessible::Event type, const QObject* object) const

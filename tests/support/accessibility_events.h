@@ -17,8 +17,9 @@ public:
     struct Event {
         QAccessible::Event type;
         const QObject* object;
-        int child;     // -1: the object itself
-        QString name;  // of what the event is about, as it was named then
+        int child;               // -1: the object itself
+        QString name;            // of what the event is about, as it was named then
+        QAccessible::Id id = 0;  // by which a tool would ask about it later; 0: none
     };
 
     AccessibilityEvents();
