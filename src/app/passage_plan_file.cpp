@@ -24,8 +24,8 @@ std::size_t extensionDot(const std::string& path)
     return dot != std::string::npos && dot > start ? dot : std::string::npos;
 }
 
-// The UTF-8 of the code page's upper half, as the one conversion of the
-// window layer gives it.
+}  // namespace
+
 const HighByteSpelling& utf8OfAnsi()
 {
     static const HighByteSpelling spelling = [] {
@@ -38,8 +38,6 @@ const HighByteSpelling& utf8OfAnsi()
     }();
     return spelling;
 }
-
-}  // namespace
 
 LocalZone::LocalZone() : zone_(QTimeZone::systemTimeZone()) {}
 
@@ -68,32 +66,37 @@ int LocalZone::offsetAt(std::int64_t utcSeconds) const
     return offset_;
 }
 
-std::string passagePlanFile(const TWaypointArray& route, const std::optional<QDateTime>& departure)
+std::string passagePlanFile(const TWaypointArray& route, const std::optional<QDateTime>& departure,
+                            std::optional<GeoPosition> startFix)
 {
     const LocalZone zone;
     std::optional<Departure> start;
     if (departure)
         start = Departure{departure->toSecsSinceEpoch(), &zone};
-    return passagePlanCsv(route, start, &utf8OfAnsi());
+    return passagePlanCsv(route, start, &utf8OfAnsi(), startFix);
 }
 
-std::string proposedPlanPath(const std::string& routePath)
+std::string proposedExportPath(const std::string& routePath, std::string_view extension)
 {
     if (routePath.empty())
         return {};
     const std::size_t dot = extensionDot(routePath);
-    return routePath.substr(0, dot) + ".csv";
+    return routePath.substr(0, dot) + "." + std::string(extension);
 }
 
-std::string withCsvExtension(std::string path)
+std::string proposedPlanPath(const std::string& routePath) { return proposedExportPath(routePath, "csv"); }
+
+std::string withExtension(std::string path, std::string_view extension)
 {
     const std::size_t dot = extensionDot(path);
     if (dot == std::string::npos)
-        return path + ".csv";
+        return path + "." + std::string(extension);
     // "plan." names no extension either.
     if (dot + 1 == path.size())
-        return path + "csv";
+        return path + std::string(extension);
     return path;
 }
+
+std::string withCsvExtension(std::string path) { return withExtension(std::move(path), "csv"); }
 
 }  // namespace keelmark

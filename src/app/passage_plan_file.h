@@ -8,6 +8,7 @@
 
 #include "model/passage_plan.h"
 #include "model/waypoint_array.h"
+#include "persist/code_page_text.h"
 
 namespace keelmark {
 
@@ -25,15 +26,23 @@ private:
     mutable int offset_ = 0;
 };
 
-// The passage plan file: the plan as CSV, in UTF-8 as spreadsheets read it.
-std::string passagePlanFile(const TWaypointArray& route, const std::optional<QDateTime>& departure);
+// The passage plan file: the plan as CSV, in UTF-8 as spreadsheets read it;
+// with a start fix, each waypoint's position too.
+std::string passagePlanFile(const TWaypointArray& route, const std::optional<QDateTime>& departure,
+                            std::optional<GeoPosition> startFix = std::nullopt);
 
-// The file a plan is proposed to go to: beside the route file, under its
-// name. Empty for a route that has no file.
+// The UTF-8 of the code page's upper half, as the one conversion of the
+// window layer gives it.
+const HighByteSpelling& utf8OfAnsi();
+
+// The file an export is proposed to go to: beside the route file, under its
+// name, with the export's extension. Empty for a route that has no file.
+std::string proposedExportPath(const std::string& routePath, std::string_view extension);
 std::string proposedPlanPath(const std::string& routePath);
 
-// A name typed without an extension gets ".csv"; paths are in the file
+// A name typed without an extension gets the export's; paths are in the file
 // system's own bytes.
+std::string withExtension(std::string path, std::string_view extension);
 std::string withCsvExtension(std::string path);
 
 }  // namespace keelmark

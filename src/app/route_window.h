@@ -19,19 +19,24 @@
 #include "model/fixed_text.h"
 #include "model/route.h"
 #include "model/settings.h"
+#include "model/voyage.h"
 #include "model/waypoint_array.h"
 #include "model/waypoint_entry.h"
 #include "persist/atomic_file.h"
 #include "persist/file_mark.h"
 #include "persist/settings_file.h"
 
-class QLabel;
 class QUndoCommand;
 class QUndoStack;
+
+namespace kmf {
+class ElidingLabel;
+}
 
 namespace keelmark {
 
 class TRoutePrintout;
+class TRouteStatus;
 class TTotalsBar;
 class TWaypointDialog;
 class TWaypointList;
@@ -90,12 +95,17 @@ public:
     const TWaypointArray& Return() const { return *ReturnRoute; }
     const TSettings& Options() const { return *Settings; }
     const TRoute& RouteDescription() const { return *Description; }
+    // The departure and the start fix, kept with the route.
+    const Voyage& RouteVoyage() const { return CurrentVoyage; }
     const std::string& CurrentFileName() const { return FileName; }
     const TWaypointEntry& CurrentEntry() const { return Entry; }
     bool IsRouteChanged() const { return RouteChanged != 0; }
     bool IsUnnamed() const { return Unnamed != 0; }
     // The status bar's part that names the options the lines are shown in.
     QString DisplaySettingsText() const;
+    const kmf::ElidingLabel& DisplaySettingsField() const { return *DisplaySettings; }
+    // "Modified" and the note of a leg without speed, beside the totals.
+    const TRouteStatus& RouteStatus() const { return *StatusFields; }
     // The status bar's note of what just happened.
     QString NoteText() const;
     const QUndoStack& History() const { return *EditHistory; }
@@ -116,10 +126,15 @@ private:
     // How each step of the history changes and shows the route, in route_window_edits.cpp.
     TWaypointArray& EditedWaypoints() override { return *Waypoints; }
     TRoute& EditedDescription() override { return *Description; }
+    Voyage& EditedVoyage() override { return CurrentVoyage; }
     void ShowInserted(int index, int selected) override;
     void ShowRemoved(int index, int selected) override;
     void ShowReplaced(int index, int selected) override;
+    void ShowInsertedRun(int index, int count, int selected) override;
+    void ShowRemovedRun(int index, int count, int selected) override;
+    void ShowReplacedRun(int index, int count, int selected) override;
     void ShowDescription(int selected) override;
+    void ShowVoyage(int selected) override;
     // False, after telling the user, when the route holds all it can.
     bool InsertStep(QWidget* owner, const char* name, std::unique_ptr<TWaypoint> waypoint, int index,
                     int selectedAfter);
@@ -134,6 +149,7 @@ private:
     void ShowHistoryItems();
 
     void CreateWaypoint();
+    void PlaceCreateDialog();
     void WaypointDone();
     void WaypointEntry(int button);
     void DeleteSelected();
@@ -142,7 +158,13 @@ private:
     void EditCopy();
     void EditPaste();
     void PasteAtEnd();
+    // Paste and Paste At End of rows of text, when the clipboard holds no waypoint.
+    bool PasteRows(const char* step, int index);
+    // Whether Paste finds anything: a waypoint, or rows of text that read as legs.
+    bool CanPaste() const;
     bool CopyWaypoint(int index);
+    // The route replaced by its return route, as one step.
+    void ReverseRoute();
     void HelpIndex();
     void HelpUsing();
     void About();
@@ -172,6 +194,7 @@ private:
     // The recent files and the window's place, in route_window_session.cpp.
     void RestorePlacement();
     void SavePlacement() const;
+    void ForgetOpenPlace() const;
     void RememberRecentFile(const std::string& path);
     void ShowRecentFiles();
     // False for a command that is not one of the recent files' items.
@@ -180,6 +203,11 @@ private:
     void PrintRoute();
     void PrintPreview();
     void ExportPassagePlan();
+    // The voyage and GPX, in route_window_gpx.cpp.
+    void EditVoyage();
+    void ExportGpxRoute();
+    void ImportGpxRoute();
+    bool ImportGpx(const std::string& path);
     void PrinterSetup();
     void PrinterSelect();
     void EnableEntryMenus(bool enable);
@@ -194,6 +222,7 @@ private:
     TWaypointList* WaypointList = nullptr;  // a child widget; deleted in the given order
     std::unique_ptr<TSettings> Settings;
     std::unique_ptr<TRoute> Description;
+    Voyage CurrentVoyage;  // goes with the route: New, Open and the imports replace it
     std::unique_ptr<Date> Today;
     std::unique_ptr<TRoutePrintout> Printer;
     TWaypointEntry Entry;
@@ -208,7 +237,8 @@ private:
     // RouteChanged follows it: its clean state is the route as last saved or opened.
     std::unique_ptr<QUndoStack> EditHistory;
     std::string SettingsPath;
-    QLabel* DisplaySettings = nullptr;  // a part of the status bar
+    kmf::ElidingLabel* DisplaySettings = nullptr;  // a part of the status bar
+    TRouteStatus* StatusFields = nullptr;          // the bar's, as the label is
     TTotalsBar* StatusBar = nullptr;
     // The step of the history running now, and how, for the change it announces.
     std::string RunningStep;

@@ -1,5 +1,6 @@
 // Cut, Copy, Paste and Paste At End: one waypoint at a time through the
-// desktop clipboard, to another running copy or, as its line, to any program.
+// desktop clipboard, to another running copy or, as its line, to any program;
+// and rows of text from a spreadsheet or the exported plan, leg after leg.
 #include <optional>
 #include <span>
 #include <string>
@@ -7,6 +8,8 @@
 #include "app/route_window.h"
 #include "app/waypoint_list.h"
 #include "edits/history_texts.h"
+#include "edits/insert_waypoints.h"
+#include "model/leg_rows.h"
 #include "persist/clipboard_record.h"
 
 namespace keelmark {
@@ -41,6 +44,15 @@ public:
         return readWaypointRecord(std::as_bytes(std::span(block->data(), block->size())));
     }
 
+    // What the clipboard holds as text, when it holds no waypoint.
+    std::optional<std::string> textWithoutWaypoint() const
+    {
+        const kmf::TClipboard clipboard(window_);
+        if (clipboard.Data(format_))
+            return std::nullopt;
+        return clipboard.Data(kmf::CF_TEXT);
+    }
+
 private:
     const QWidget& window_;
     kmf::ClipboardFormat format_;
@@ -72,6 +84,8 @@ void TRouteWindow::EditPaste()
         PasteAtEnd();
         return;
     }
+    if (PasteRows(edits::kPasteStep, selected))
+        return;
     DesktopClipboard clipboard(*this, WaypointFormat);
     InsertStep(this, edits::kPasteStep, TWaypointArray::waypointFrom(clipboard), selected, selected + 1);
 }
@@ -79,8 +93,47 @@ void TRouteWindow::EditPaste()
 void TRouteWindow::PasteAtEnd()
 {
     const int count = static_cast<int>(Waypoints->count());
+    if (PasteRows(edits::kPasteAtEndStep, count))
+        return;
     DesktopClipboard clipboard(*this, WaypointFormat);
     InsertStep(this, edits::kPasteAtEndStep, TWaypointArray::waypointFrom(clipboard), count, count);
+}
+
+// The program's own waypoint comes first; only without one is the text read.
+// The rows go in before the line at index, which stays selected below them;
+// at the end, the last of them is selected.
+bool TRouteWindow::PasteRows(const char* step, int index)
+{
+    const DesktopClipboard clipboard(*this, WaypointFormat);
+    const std::optional<std::string> text = clipboard.textWithoutWaypoint();
+    if (!text)
+        return false;
+    const std::vector<LegRow> rows = readLegRows(*text);
+    if (rows.empty())
+        return false;
+    if (Waypoints->count() + rows.size() > TWaypointArray::kMaxWaypoints) {
+        SayRouteIsFull(this);
+        return true;
+    }
+    std::vector<std::unique_ptr<TWaypoint>> legs;
+    legs.reserve(rows.size());
+    for (const LegRow& row : rows)
+        legs.push_back(Waypoints->makeWaypoint(row.name, row.heading, row.distance, row.speed));
+    const int count = static_cast<int>(legs.size());
+    const bool beforeLine = index < static_cast<int>(Waypoints->count());
+    const int selected = beforeLine ? index + count : index + count - 1;
+    EditHistory->push(
+        new edits::InsertWaypoints(*this, step, std::move(legs), index, WaypointList->SelectedIndex(), selected));
+    return true;
+}
+
+bool TRouteWindow::CanPaste() const
+{
+    if (kmf::IsClipboardFormatAvailable(WaypointFormat))
+        return true;
+    const DesktopClipboard clipboard(*this, WaypointFormat);
+    const std::optional<std::string> text = clipboard.textWithoutWaypoint();
+    return text && holdsLegRows(*text);
 }
 
 }  // namespace keelmark

@@ -37,10 +37,37 @@ void TRouteWindow::ShowReplaced(int index, int selected)
     AnnounceChange(RouteChange::Kind::Replaced, index, 1);
 }
 
+void TRouteWindow::ShowInsertedRun(int index, int count, int selected)
+{
+    WaypointList->ShowInsertedRun(*Waypoints, index, count, ShowSpeed());
+    WaypointList->SelectIndex(selected);
+    AnnounceChange(RouteChange::Kind::Inserted, index, count);
+}
+
+void TRouteWindow::ShowRemovedRun(int index, int count, int selected)
+{
+    WaypointList->ShowRemovedRun(*Waypoints, index, count, ShowSpeed());
+    WaypointList->SelectIndex(selected);
+    AnnounceChange(RouteChange::Kind::Removed, index, count);
+}
+
+void TRouteWindow::ShowReplacedRun(int index, int count, int selected)
+{
+    WaypointList->ShowReplacedRun(*Waypoints, index, count, ShowSpeed());
+    WaypointList->SelectIndex(selected);
+    AnnounceChange(RouteChange::Kind::Replaced, index, count);
+}
+
 void TRouteWindow::ShowDescription(int selected)
 {
     WaypointList->SelectIndex(selected);
     AnnounceChange(RouteChange::Kind::Description, 0, 0);
+}
+
+void TRouteWindow::ShowVoyage(int selected)
+{
+    WaypointList->SelectIndex(selected);
+    AnnounceChange(RouteChange::Kind::Voyage, 0, 0);
 }
 
 void TRouteWindow::AnnounceChange(RouteChange::Kind kind, int first, int count)

@@ -1,25 +1,31 @@
 #include "app/totals_bar.h"
 
-#include <QLabel>
+#include <QEvent>
 
 #include "app/waypoint_list.h"
 #include "framework/system/ansi_text.h"
+#include "framework/windows/eliding_label.h"
 #include "model/totals_line.h"
 
 namespace keelmark {
 
 TTotalsBar::TTotalsBar(QWidget* parent, const TWaypointList& list)
-    : QStatusBar(parent), totals_(new QLabel(this)), note_(new QLabel(this))
+    : QStatusBar(parent), totals_(new kmf::ElidingLabel(this)), note_(new kmf::ElidingLabel(this))
 {
     // Widgets of the bar, not its message: a menu item's empty status tip
     // would clear a message as soon as the pointer passed over it.
+    // Room beyond its text goes to it, yet in a short bar it gives way no
+    // sooner than its neighbours do, as a stretch would.
+    totals_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    addWidget(totals_);
     totals_->setObjectName(QStringLiteral("totals"));
     note_->setObjectName(QStringLiteral("note"));
-    // No accessible names of their own: a reader then reads, and is told of, their texts.
-    // Cut short in a narrow window rather than holding the window wide.
-    note_->setMinimumWidth(1);
-    addPermanentWidget(totals_);
-    addPermanentWidget(note_, 1);
+    // The room the other fields leave, and the first to give way in a short bar.
+    note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    addWidget(note_, 1);
+    // The window shows the tips of its menu items here as passing messages.
+    if (parent)
+        parent->installEventFilter(this);
     setSizeGripEnabled(false);
     connect(&list, &TWaypointList::RouteShown, this, &TTotalsBar::ShowTotals);
 }
@@ -27,19 +33,20 @@ TTotalsBar::TTotalsBar(QWidget* parent, const TWaypointList& list)
 void TTotalsBar::ShowTotals(const TWaypointArray& route, bool showSpeed)
 {
     const QString text = route.count() == 0 ? QString() : kmf::fromAnsi(totalsLine(route, showSpeed));
-    // The same text again would still lay the bar out anew, on every edit.
-    if (text != totals_->text())
-        totals_->setText(text);
+    totals_->SetText(text);
 }
 
-QString TTotalsBar::Text() const { return totals_->text(); }
+QString TTotalsBar::Text() const { return totals_->Text(); }
 
-void TTotalsBar::ShowNote(const QString& note)
+void TTotalsBar::ShowNote(const QString& note) { note_->SetText(note); }
+
+QString TTotalsBar::Note() const { return note_->Text(); }
+
+bool TTotalsBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (note != note_->text())
-        note_->setText(note);
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QStatusBar::eventFilter(watched, event);
 }
-
-QString TTotalsBar::Note() const { return note_->text(); }
 
 }  // namespace keelmark

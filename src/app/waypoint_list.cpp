@@ -90,4 +90,31 @@ void TWaypointList::ShowRemoved(const TWaypointArray& route, int index, bool sho
     emit RouteShown(route, showSpeed_);
 }
 
+void TWaypointList::ShowInsertedRun(const TWaypointArray& route, int index, int count, bool showSpeed)
+{
+    showSpeed_ = showSpeed;
+    LinesInserted(index, count);
+    if (index == 0 && LineCount() > count)
+        ReplaceLine(count);
+    emit RouteShown(route, showSpeed_);
+}
+
+void TWaypointList::ShowRemovedRun(const TWaypointArray& route, int index, int count, bool showSpeed)
+{
+    showSpeed_ = showSpeed;
+    for (int i = 0; i < count; ++i)
+        RemoveLine(index);
+    if (index == 0 && route.count() > 0)
+        ReplaceLine(0);
+    emit RouteShown(route, showSpeed_);
+}
+
+void TWaypointList::ShowReplacedRun(const TWaypointArray& route, int index, int count, bool showSpeed)
+{
+    showSpeed_ = showSpeed;
+    if (count > 0)
+        LinesChanged(index, index + count - 1);
+    emit RouteShown(route, showSpeed_);
+}
+
 }  // namespace keelmark

@@ -44,6 +44,11 @@ public:
     void ShowReplaced(const TWaypointArray& route, int index, bool showSpeed);
     // RemoveLine(index) comes first, before the waypoint goes; this finishes.
     void ShowRemoved(const TWaypointArray& route, int index, bool showSpeed);
+    // The same for a run of `count` waypoints at once, one RouteShown for all;
+    // the caller selects the line it means. The removed run's lines go here.
+    void ShowInsertedRun(const TWaypointArray& route, int index, int count, bool showSpeed);
+    void ShowRemovedRun(const TWaypointArray& route, int index, int count, bool showSpeed);
+    void ShowReplacedRun(const TWaypointArray& route, int index, int count, bool showSpeed);
 
 signals:
     // After each rule, once: every change to the route passes through one,

@@ -4,6 +4,7 @@ namespace keelmark {
 
 class TRoute;
 class TWaypointArray;
+struct Voyage;
 
 namespace edits {
 
@@ -17,6 +18,7 @@ class EditedRoute {
 public:
     virtual TWaypointArray& EditedWaypoints() = 0;
     virtual TRoute& EditedDescription() = 0;
+    virtual Voyage& EditedVoyage() = 0;
 
     // A waypoint now stands at index; the later lines moved down.
     virtual void ShowInserted(int index, int selected) = 0;
@@ -24,8 +26,17 @@ public:
     virtual void ShowRemoved(int index, int selected) = 0;
     // Another waypoint stands at index.
     virtual void ShowReplaced(int index, int selected) = 0;
+    // The same for a run of `count` waypoints at once, shown as one change:
+    // they now stand from index on,
+    virtual void ShowInsertedRun(int index, int count, int selected) = 0;
+    // they stood from index on and are gone,
+    virtual void ShowRemovedRun(int index, int count, int selected) = 0;
+    // or others stand in their places from index on.
+    virtual void ShowReplacedRun(int index, int count, int selected) = 0;
     // Only the description changed.
     virtual void ShowDescription(int selected) = 0;
+    // Only the departure or the start fix changed.
+    virtual void ShowVoyage(int selected) = 0;
 
 protected:
     ~EditedRoute() = default;

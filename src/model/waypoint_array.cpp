@@ -202,15 +202,24 @@ void TWaypointArray::setOptions(const TSettings& settings)
 
 std::unique_ptr<TWaypoint> TWaypointArray::makeWaypoint(const TWaypointEntry& entry) const
 {
-    auto waypoint = std::make_unique<TWaypoint>();
+    float heading = 0.0f;
+    float distance = 0.0f;
+    float speed = 0.0f;
     EntryReader reader;
-    reader.read(entry.Heading.view(), waypoint->heading);
-    waypoint->heading = normalizeHeading(waypoint->heading - display_.variation);
-    reader.read(entry.Distance.view(), waypoint->distance);
-    waypoint->distance = waypoint->distance / display_.distanceFactor;
-    reader.read(entry.Speed.view(), waypoint->speed);
-    waypoint->speed = waypoint->speed / display_.speedFactor;
-    waypoint->name = entry.Name.view();
+    reader.read(entry.Heading.view(), heading);
+    reader.read(entry.Distance.view(), distance);
+    reader.read(entry.Speed.view(), speed);
+    return makeWaypoint(entry.Name.view(), heading, distance, speed);
+}
+
+std::unique_ptr<TWaypoint> TWaypointArray::makeWaypoint(std::string_view name, float heading, float distance,
+                                                        float speed) const
+{
+    auto waypoint = std::make_unique<TWaypoint>();
+    waypoint->heading = normalizeHeading(heading - display_.variation);
+    waypoint->distance = distance / display_.distanceFactor;
+    waypoint->speed = speed / display_.speedFactor;
+    waypoint->name = name;
     return waypoint;
 }
 

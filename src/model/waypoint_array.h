@@ -107,6 +107,8 @@ public:
     const char* streamName() const override { return "TWaypointArray"; }
 
     std::unique_ptr<TWaypoint> makeWaypoint(const TWaypointEntry& entry) const;
+    // The same from numbers as the route shows them, in its units and heading reference.
+    std::unique_ptr<TWaypoint> makeWaypoint(std::string_view name, float heading, float distance, float speed) const;
     // What replaceWaypoint stores at index; nullptr for an index with no waypoint.
     std::unique_ptr<TWaypoint> makeReplacement(const TWaypointEntry& entry, int index) const;
     // The clipboard's waypoint, or an empty one when it holds none.

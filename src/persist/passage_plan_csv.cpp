@@ -256,16 +256,16 @@ void appendCsvRecord(std::string& out, std::span<const std::string_view> fields,
 }
 
 std::string passagePlanCsv(const TWaypointArray& route, std::optional<Departure> departure,
-                           const HighByteSpelling* spelling)
+                           const HighByteSpelling* spelling, std::optional<GeoPosition> start)
 {
-    PassagePlanTable table(route, departure);
+    PassagePlanTable table(route, departure, start);
     std::string csv;
     {
         CsvWriter writer(csv, spelling, table.rowCount() * kGenerousRowBytes);
         PlanRow row;
         while (table.next(row)) {
-            const std::array<std::string_view, kPlanColumns> cells = row.cells();
-            writer.write<FieldRoom::wholeWords>(std::span<const std::string_view>(cells));
+            const std::array<std::string_view, kMaxPlanColumns> cells = row.cells();
+            writer.write<FieldRoom::wholeWords>(std::span<const std::string_view>(cells).first(table.columnCount()));
         }
     }
     return csv;

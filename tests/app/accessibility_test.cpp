@@ -2,7 +2,7 @@
 // its dialogs: what a reader is told, and how far the keys reach.
 #include <QAccessible>
 #include <QClipboard>
-#include <QLabel>
+#include <QStatusTipEvent>
 #include <QMenu>
 #include <QStatusBar>
 
@@ -11,6 +11,7 @@
 #include "dialogs/route_dialog.h"
 #include "framework/system/ansi_text.h"
 #include "framework/system/beep.h"
+#include "framework/windows/eliding_label.h"
 #include "framework/windows/modal_answers.h"
 #include "window_fixture.h"
 
@@ -261,27 +262,29 @@ TEST_F(AccessibilityTest, TheStatusBarSaysWhatEachCommandDidBesideTheTotals)
         step.act();
         EXPECT_EQ(kmf::toAnsi(window->NoteText()), step.note);
         // Side by side: the totals are there with the note, never under it.
-        const auto* totals = bar().findChild<QLabel*>(QStringLiteral("totals"));
-        const auto* note = bar().findChild<QLabel*>(QStringLiteral("note"));
+        const auto* totals = bar().findChild<kmf::ElidingLabel*>(QStringLiteral("totals"));
+        const auto* note = bar().findChild<kmf::ElidingLabel*>(QStringLiteral("note"));
         ASSERT_NE(totals, nullptr);
         ASSERT_NE(note, nullptr);
         EXPECT_TRUE(totals->isVisible());
-        EXPECT_FALSE(totals->text().isEmpty());
-        EXPECT_EQ(totals->text(), bar().Text());
+        EXPECT_FALSE(totals->Text().isEmpty());
+        EXPECT_EQ(totals->Text(), bar().Text());
         EXPECT_TRUE(note->isVisible());
         EXPECT_GE(note->geometry().left(), totals->geometry().right());
         // What a reader says of the field is the note itself.
-        EXPECT_EQ(accessible(const_cast<QLabel*>(note))->text(QAccessible::Name), note->text());
+        EXPECT_EQ(accessible(const_cast<kmf::ElidingLabel*>(note))->text(QAccessible::Name), note->Text());
     }
 }
 
-// A passing message of the toolkit's, as a menu item's status tip would show,
-// hides neither field.
+// A menu item's status tip, which the window would show as a passing message
+// over the bar's fields, hides neither the totals nor the note.
 TEST_F(AccessibilityTest, TheTotalsAndTheNoteNeverHide)
 {
-    bar().showMessage(QStringLiteral("a tip"));
-    EXPECT_TRUE(bar().findChild<QLabel*>(QStringLiteral("totals"))->isVisible());
-    EXPECT_TRUE(bar().findChild<QLabel*>(QStringLiteral("note"))->isVisible());
+    QStatusTipEvent tip(QStringLiteral("a tip"));
+    QCoreApplication::sendEvent(window.get(), &tip);
+    EXPECT_EQ(bar().currentMessage(), QString());
+    EXPECT_TRUE(bar().findChild<kmf::ElidingLabel*>(QStringLiteral("totals"))->isVisible());
+    EXPECT_TRUE(bar().findChild<kmf::ElidingLabel*>(QStringLiteral("note"))->isVisible());
     EXPECT_EQ(kmf::toAnsi(window->NoteText()), "Leg 2 added: 045\xB0M 6.0 mi 4 mph Dock") << "until the next change";
 }
 

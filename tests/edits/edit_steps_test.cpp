@@ -11,9 +11,12 @@
 
 #include "edits/edited_route.h"
 #include "edits/insert_waypoint.h"
+#include "edits/insert_waypoints.h"
 #include "edits/remove_waypoint.h"
 #include "edits/replace_description.h"
+#include "edits/replace_route.h"
 #include "edits/replace_waypoint.h"
+#include "edits/set_voyage.h"
 #include "model/route.h"
 #include "model/waypoint_array.h"
 
@@ -25,10 +28,24 @@ class RecordingRoute final : public EditedRoute {
 public:
     TWaypointArray& EditedWaypoints() override { return waypoints; }
     TRoute& EditedDescription() override { return description; }
+    Voyage& EditedVoyage() override { return voyage; }
     void ShowInserted(int index, int selected) override { record("inserted", index, selected); }
     void ShowRemoved(int index, int selected) override { record("removed", index, selected); }
     void ShowReplaced(int index, int selected) override { record("replaced", index, selected); }
+    void ShowInsertedRun(int index, int count, int selected) override
+    {
+        record(("inserted " + std::to_string(count) + " at").c_str(), index, selected);
+    }
+    void ShowRemovedRun(int index, int count, int selected) override
+    {
+        record(("removed " + std::to_string(count) + " at").c_str(), index, selected);
+    }
+    void ShowReplacedRun(int index, int count, int selected) override
+    {
+        record(("replaced " + std::to_string(count) + " at").c_str(), index, selected);
+    }
     void ShowDescription(int selected) override { record("description", -1, selected); }
+    void ShowVoyage(int selected) override { record("voyage", -1, selected); }
 
     std::string names() const
     {
@@ -45,6 +62,7 @@ public:
 
     TWaypointArray waypoints;
     TRoute description;
+    Voyage voyage;
 
 private:
     void record(const char* what, int index, int selected)
@@ -55,6 +73,14 @@ private:
 };
 
 std::unique_ptr<TWaypoint> leg(const char* name) { return std::make_unique<TWaypoint>(90.0f, 1.0f, 5.0f, name); }
+
+std::vector<std::unique_ptr<TWaypoint>> legs(std::initializer_list<const char*> names)
+{
+    std::vector<std::unique_ptr<TWaypoint>> out;
+    for (const char* name : names)
+        out.push_back(leg(name));
+    return out;
+}
 
 using Shown = std::vector<std::string>;
 
@@ -78,6 +104,12 @@ TEST(EditSteps, EachStepShowsItselfBothWaysAndRestoresTheRoute)
          "A B", {"removed 2 select 1"}, {"inserted 2 select 2"}},
         {"replace", [](RecordingRoute& r) { return new ReplaceWaypoint(r, "Edit", leg("N"), 1); },
          "A N C", {"replaced 1 select 1"}, {"replaced 1 select 1"}},
+        {"a run before a leg", [](RecordingRoute& r) { return new InsertWaypoints(r, "Paste", legs({"N", "O"}), 1, 1, 3); },
+         "A N O B C", {"inserted 2 at 1 select 3"}, {"removed 2 at 1 select 1"}},
+        {"a run at the end", [](RecordingRoute& r) { return new InsertWaypoints(r, "Paste At End", legs({"N", "O", "P"}), 3, -1, 5); },
+         "A B C N O P", {"inserted 3 at 3 select 5"}, {"removed 3 at 3 select -1"}},
+        {"the whole route", [](RecordingRoute& r) { return new ReplaceRoute(r, "Reverse Route", legs({"C", "B2", "A"}), 2); },
+         "C B2 A", {"replaced 3 at 0 select 2"}, {"replaced 3 at 0 select 2"}},
         // clang-format on
     };
     for (const Case& c : cases) {
@@ -117,6 +149,27 @@ TEST(EditSteps, TheDescriptionSwapsWholeAndKeepsTheSelectedLine)
     EXPECT_EQ(route.takeShown(), (Shown{"description -1 select 2", "description -1 select 2"}));
 }
 
+TEST(EditSteps, TheVoyageSwapsWholeAndKeepsTheSelectedLine)
+{
+    RecordingRoute route;
+    route.voyage.departureUtcSeconds = 1'781'430'300;
+    Voyage set;
+    set.start = GeoPosition{50.158333, -5.07};
+    QUndoStack history;
+    history.push(new SetVoyage(route, "Departure and Start Position", set, 1));
+    EXPECT_EQ(route.voyage, set) << "the departure cleared, the start set, in one step";
+    history.undo();
+    EXPECT_EQ(route.voyage.departureUtcSeconds, 1'781'430'300);
+    EXPECT_FALSE(route.voyage.start);
+    history.redo();
+    EXPECT_EQ(route.voyage, set);
+    EXPECT_EQ(route.takeShown(), (Shown{"voyage -1 select 1", "voyage -1 select 1", "voyage -1 select 1"}));
+    // The same voyage again changes nothing, and is no step.
+    history.push(new SetVoyage(route, "Departure and Start Position", route.voyage, 1));
+    EXPECT_EQ(history.count(), 1);
+    EXPECT_TRUE(route.takeShown().empty());
+}
+
 // A step that finds nothing to change is dropped, not kept as a step.
 TEST(EditSteps, AStepWithNothingToChangeIsNotKept)
 {
@@ -125,6 +178,9 @@ TEST(EditSteps, AStepWithNothingToChangeIsNotKept)
     QUndoStack history;
     history.push(new RemoveWaypoint(route, "Delete", 1));
     history.push(new ReplaceWaypoint(route, "Edit", leg("N"), -1));
+    history.push(new InsertWaypoints(route, "Paste", {}, 0, 0, 0));
+    // Another number of waypoints than the route holds is no whole route.
+    history.push(new ReplaceRoute(route, "Reverse Route", legs({"B", "A"}), 0));
     EXPECT_EQ(history.count(), 0);
     EXPECT_EQ(route.names(), "A");
     EXPECT_TRUE(route.takeShown().empty());

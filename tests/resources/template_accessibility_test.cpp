@@ -32,12 +32,14 @@ const kmf::DialogTemplate* const kTemplates[] = {
 struct BuiltDialog {
     QDialog dialog;
     std::vector<kmf::BuiltControl> controls;
+    QSize size;  // as the builder laid it out
 
     explicit BuiltDialog(const kmf::DialogTemplate& dialogTemplate, Qt::LayoutDirection direction = Qt::LeftToRight)
     {
         dialog.setLayoutDirection(direction);
         kmf::DialogBuilder builder(dialog);
         controls = builder.Build(dialogTemplate);
+        size = builder.DialogSize(dialogTemplate);
     }
     QWidget* control(int id) const
     {
@@ -166,7 +168,8 @@ TEST(TemplateAccessibility, ARightToLeftLayoutMirrorsEveryDialog)
         SCOPED_TRACE(dialogTemplate->name);
         BuiltDialog leftToRight(*dialogTemplate);
         BuiltDialog rightToLeft(*dialogTemplate, Qt::RightToLeft);
-        const int width = kmf::DialogUnits::ForFont(leftToRight.dialog.font()).X(dialogTemplate->cx);
+        const int width = leftToRight.size.width();
+        EXPECT_EQ(rightToLeft.size, leftToRight.size);
         const std::map<int, QRect> mirrored = placesOf(rightToLeft);
         ASSERT_FALSE(mirrored.empty());
         for (const auto& [id, place] : placesOf(leftToRight)) {

@@ -14,13 +14,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace kmf {
 namespace {
 
 using Kind = ControlTemplate::Kind;
+
+// Dialog units left free beside a control that grew to the dialog's edge.
+constexpr int kGrownMargin = 3;
 
 // Longest text an edit takes before a field binds it to its own size.
 constexpr int kEditLimit = 32767;
@@ -109,8 +114,6 @@ std::vector<BuiltControl> DialogBuilder::Build(const DialogTemplate& dialogTempl
 {
     std::vector<BuiltControl> controls;
     controls.reserve(dialogTemplate.controls.size());
-    width_ = units_.X(dialogTemplate.cx);
-    mirrored_ = dialog_.layoutDirection() == Qt::RightToLeft;
     auto* keyboard = new KeyboardGroups(dialog_);
     int group = 0;
     int keyboardGroup = 0;
@@ -131,9 +134,18 @@ std::vector<BuiltControl> DialogBuilder::Build(const DialogTemplate& dialogTempl
         controls.push_back({control.id, control.kind, widget});
     }
     LabelEdits(dialogTemplate.controls, controls);
-    FrameFields(dialogTemplate.controls, controls);
     LinkMnemonics(controls);
+    // While every control is still a child of the dialog itself.
+    MakeRoom(dialogTemplate, controls);
+    if (dialog_.layoutDirection() == Qt::RightToLeft)
+        Mirror(DialogSize(dialogTemplate).width(), controls);
+    FrameFields(dialogTemplate.controls, controls);
     return controls;
+}
+
+QSize DialogBuilder::DialogSize(const DialogTemplate& dialogTemplate) const
+{
+    return units_.Size(dialogTemplate.cx, dialogTemplate.cy) + QSize(extraWidth_, 0);
 }
 
 QWidget* DialogBuilder::Make(const ControlTemplate& control, int radioGroup)
@@ -205,9 +217,6 @@ void DialogBuilder::Place(QWidget& widget, const ControlTemplate& control)
         else if (isButton(control.kind))
             rect = FitButton(widget, control.kind, rect);
     }
-    // The widgets draw themselves mirrored; where they stand is the template's.
-    if (mirrored_)
-        rect.moveLeft(width_ - rect.left() - rect.width());
     widget.setGeometry(rect);
     // A group box drawn later than the controls it frames must stay behind them.
     if (control.kind == Kind::GroupBox)
@@ -250,6 +259,17 @@ QRect DialogBuilder::FitButton(const QWidget& button, ControlTemplate::Kind kind
     return rect;
 }
 
+// The widgets draw themselves mirrored; where they stand is the laid-out
+// template's, seen from the other side.
+void DialogBuilder::Mirror(int width, const std::vector<BuiltControl>& controls)
+{
+    for (const BuiltControl& control : controls) {
+        QRect rect = control.widget->geometry();
+        rect.moveLeft(width - rect.left() - rect.width());
+        control.widget->setGeometry(rect);
+    }
+}
+
 void DialogBuilder::LabelEdits(const std::vector<ControlTemplate>& templates, std::vector<BuiltControl>& controls)
 {
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -282,7 +302,8 @@ void DialogBuilder::FrameFields(const std::vector<ControlTemplate>& templates,
             continue;
         if (const auto box = EnclosingGroupBox(templates, i)) {
             QWidget* frame = controls[*box].widget;
-            // A button grown to hold its text keeps all of it inside the frame.
+            // What still reaches past its frame (a mirrored button grows to the
+            // left) widens the frame, which would cut it off otherwise.
             frame->setGeometry(frame->geometry().united(controls[i].widget->geometry()));
             framed.emplace_back(controls[i].widget, frame);
         }
@@ -294,6 +315,58 @@ void DialogBuilder::FrameFields(const std::vector<ControlTemplate>& templates,
         // Its fields are inside it now and must get the clicks through it.
         frame->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
+}
+
+// Whether the template draws the control inside the group box's rectangle.
+static bool drawnInside(const ControlTemplate& control, const ControlTemplate& group)
+{
+    return &control != &group && control.x >= group.x && control.y >= group.y
+           && control.x + control.cx <= group.x + group.cx && control.y + control.cy <= group.y + group.cy;
+}
+
+// The templates were drawn for a narrower font, so a text or button that grew
+// can reach past its group's frame or the dialog's edge. A group then widens
+// and whatever stands to its right moves along; the dialog widens to hold
+// what reaches past it, and what grew past its left edge moves right.
+void DialogBuilder::MakeRoom(const DialogTemplate& dialogTemplate, const std::vector<BuiltControl>& controls)
+{
+    const auto shiftRightOf = [&controls](int edge, int by) {
+        for (const BuiltControl& control : controls)
+            if (control.widget->x() > edge)
+                control.widget->move(control.widget->pos() + QPoint(by, 0));
+    };
+    int left = 0;
+    for (const BuiltControl& control : controls)
+        left = std::min(left, control.widget->x());
+    if (left < 0) {
+        shiftRightOf(std::numeric_limits<int>::min(), -left);
+        extraWidth_ += -left;
+    }
+    std::vector<std::size_t> groups;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].kind == Kind::GroupBox)
+            groups.push_back(i);
+    std::sort(groups.begin(), groups.end(),
+              [&controls](std::size_t a, std::size_t b) { return controls[a].widget->x() < controls[b].widget->x(); });
+    for (const std::size_t g : groups) {
+        QWidget& box = *controls[g].widget;
+        const QRect contents = box.contentsRect().translated(box.pos());
+        int short_ = 0;
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            if (drawnInside(dialogTemplate.controls[i], dialogTemplate.controls[g]))
+                short_ = std::max(short_, controls[i].widget->geometry().right() - contents.right());
+        if (short_ <= 0)
+            continue;
+        shiftRightOf(box.geometry().right(), short_);
+        box.resize(box.width() + short_, box.height());
+    }
+    int right = 0;
+    for (const BuiltControl& control : controls)
+        right = std::max(right, control.widget->geometry().right() + 1);
+    const int width = units_.X(dialogTemplate.cx) + extraWidth_;
+    // A margin as the templates leave one at their right.
+    if (right > width)
+        extraWidth_ += right - width + units_.X(kGrownMargin);
 }
 
 void DialogBuilder::LinkMnemonics(const std::vector<BuiltControl>& controls)

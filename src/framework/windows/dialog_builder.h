@@ -66,6 +66,8 @@ public:
     const DialogUnits& Units() const { return units_; }
 
     std::vector<BuiltControl> Build(const DialogTemplate& dialogTemplate);
+    // The dialog's client size once Build has made room for what grew.
+    QSize DialogSize(const DialogTemplate& dialogTemplate) const;
 
     // The icon control shows the icon at its own size, as the old one did.
     static constexpr int kIconPixels = 32;
@@ -81,11 +83,12 @@ private:
     void LinkMnemonics(const std::vector<BuiltControl>& controls);
     void LabelEdits(const std::vector<ControlTemplate>& templates, std::vector<BuiltControl>& controls);
     void FrameFields(const std::vector<ControlTemplate>& templates, const std::vector<BuiltControl>& controls);
+    void MakeRoom(const DialogTemplate& dialogTemplate, const std::vector<BuiltControl>& controls);
+    static void Mirror(int width, const std::vector<BuiltControl>& controls);
 
     QWidget& dialog_;
     DialogUnits units_;
-    int width_ = 0;  // pixels, for mirroring
-    bool mirrored_ = false;
+    int extraWidth_ = 0;  // what the dialog grew by to hold its grown controls
     std::map<int, QButtonGroup*> radioGroups_;
 };
 
