@@ -62,14 +62,30 @@ const char* verbFor(const RouteChange& change)
     }
 }
 
+// "Leg 5", "Start", or "Legs 3 to 5" for a run.
+std::string linesNamed(const RouteChange& change)
+{
+    const std::string first = change.first == 0 ? "Start" : "Leg " + std::to_string(change.first);
+    if (change.count <= 1)
+        return first;
+    const std::string last = std::to_string(change.first + change.count - 1);
+    if (change.first == 0)
+        return change.count == 2 ? "Start and leg 1" : "Start and legs 1 to " + last;
+    return "Legs " + std::to_string(change.first) + " to " + last;
+}
+
 std::string whatHappened(const RouteChange& change, const TWaypointArray& route, bool showSpeed)
 {
+    // One step that turns every leg round, and the start fix with them.
+    if (isStep(change.step, edits::kReverseStep))
+        return change.run == Run::Undone ? "the route runs as before" : "Route reversed";
     if (change.kind == Kind::Description)
         return "Route description changed";
-    const std::string line = change.first == 0 ? "Start" : "Leg " + std::to_string(change.first);
-    std::string note = line + " " + verbFor(change);
-    // A line that is gone has nothing left to read out.
-    if (change.kind != Kind::Removed && route.holdsIndex(change.first))
+    if (change.kind == Kind::Voyage)
+        return "Departure and start position changed";
+    std::string note = linesNamed(change) + " " + verbFor(change);
+    // A line that is gone has nothing left to read out, and a run is too long to.
+    if (change.kind != Kind::Removed && change.count <= 1 && route.holdsIndex(change.first))
         note += ": " + spokenLine(route, change.first, showSpeed);
     return note;
 }
@@ -79,7 +95,7 @@ std::string whatHappened(const RouteChange& change, const TWaypointArray& route,
 std::string changeNote(const RouteChange& change, const TWaypointArray& route, bool showSpeed)
 {
     const bool named = change.kind == Kind::Inserted || change.kind == Kind::Removed || change.kind == Kind::Replaced
-                       || change.kind == Kind::Description;
+                       || change.kind == Kind::Description || change.kind == Kind::Voyage;
     if (change.step.empty() || !named)
         return {};
     const std::string note = whatHappened(change, route, showSpeed);

@@ -359,11 +359,13 @@ void TRouteWindow::ReverseRoute()
     for (int i = static_cast<int>(reversed.count()); i-- > 0;)
         legs[static_cast<std::size_t>(i)] = reversed.takeAt(i);
     const int selected = WaypointList->SelectedIndex();
-    EditHistory->beginMacro(QString::fromLatin1(edits::kReverseStep));
-    EditHistory->push(new edits::ReplaceRoute(*this, edits::kReverseStep, std::move(legs), selected));
-    if (voyage != CurrentVoyage)
-        EditHistory->push(new edits::SetVoyage(*this, edits::kVoyageStep, voyage, selected));
-    EditHistory->endMacro();
+    RunSteps(edits::kReverseStep, [&] {
+        EditHistory->beginMacro(QString::fromLatin1(edits::kReverseStep));
+        EditHistory->push(new edits::ReplaceRoute(*this, edits::kReverseStep, std::move(legs), selected));
+        if (voyage != CurrentVoyage)
+            EditHistory->push(new edits::SetVoyage(*this, edits::kVoyageStep, voyage, selected));
+        EditHistory->endMacro();
+    });
 }
 
 void TRouteWindow::AddReturnLeg(int& next, int index, bool& first)

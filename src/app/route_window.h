@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -142,6 +143,8 @@ private:
     // Every step goes through here, or through Undo and Redo, so that the
     // change it announces says which step made it.
     void RunStep(QUndoCommand* step);
+    // Several steps pushed as one, under the name the history gives them.
+    void RunSteps(const char* name, const std::function<void()>& pushSteps);
     void EditUndo();
     void EditRedo();
     // New, Open and the import: the route they bring is where the history starts.

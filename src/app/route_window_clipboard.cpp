@@ -122,8 +122,7 @@ bool TRouteWindow::PasteRows(const char* step, int index)
     const int count = static_cast<int>(legs.size());
     const bool beforeLine = index < static_cast<int>(Waypoints->count());
     const int selected = beforeLine ? index + count : index + count - 1;
-    EditHistory->push(
-        new edits::InsertWaypoints(*this, step, std::move(legs), index, WaypointList->SelectedIndex(), selected));
+    RunStep(new edits::InsertWaypoints(*this, step, std::move(legs), index, WaypointList->SelectedIndex(), selected));
     return true;
 }
 

@@ -77,9 +77,14 @@ void TRouteWindow::AnnounceChange(RouteChange::Kind kind, int first, int count)
 
 void TRouteWindow::RunStep(QUndoCommand* step)
 {
-    RunningStep = step->text().toStdString();
+    RunSteps(step->text().toStdString().c_str(), [this, step] { EditHistory->push(step); });
+}
+
+void TRouteWindow::RunSteps(const char* name, const std::function<void()>& pushSteps)
+{
+    RunningStep = name;
     RunningAs = RouteChange::Run::Done;
-    EditHistory->push(step);
+    pushSteps();
     RunningStep.clear();
 }
 

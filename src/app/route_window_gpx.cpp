@@ -66,7 +66,7 @@ void TRouteWindow::EditVoyage()
     // OK on what was there is no step, and keeps what Redo would bring back.
     const Voyage voyage = voyageOf(entry, CurrentVoyage);
     if (voyage != CurrentVoyage)
-        EditHistory->push(new edits::SetVoyage(*this, edits::kVoyageStep, voyage, WaypointList->SelectedIndex()));
+        RunStep(new edits::SetVoyage(*this, edits::kVoyageStep, voyage, WaypointList->SelectedIndex()));
 }
 
 void TRouteWindow::ExportGpxRoute()

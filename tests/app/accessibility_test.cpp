@@ -247,6 +247,16 @@ TEST_F(AccessibilityTest, TheStatusBarSaysWhatEachCommandDidBesideTheTotals)
          "Leg 1 changed: 010\xB0M 1.0 mi 3 mph Mark"},
         {"undo the edit", [&] { press(Qt::Key_Z, Qt::ControlModifier); },
          "Undo Edit: Leg 1 changed: 010\xB0M 1.0 mi 2 mph Mark"},
+        {"paste rows at the end",
+         [&] {
+             QGuiApplication::clipboard()->setText(QStringLiteral("Red\t10\t1\t2\nGreen\t20\t1\t2\n"));
+             press(Qt::Key_End, Qt::ShiftModifier);
+         },
+         "Legs 5 to 6 pasted"},
+        {"undo them", [&] { press(Qt::Key_Z, Qt::ControlModifier); }, "Undo Paste At End: Legs 5 to 6 removed"},
+        {"reverse", [&] { window->Command(CM_REVERSEROUTE); }, "Route reversed"},
+        {"undo the reverse", [&] { press(Qt::Key_Z, Qt::ControlModifier); },
+         "Undo Reverse Route: the route runs as before"},
         // What is no step of the history says nothing, and clears the note.
         {"options",
          [&] {
