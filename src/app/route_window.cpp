@@ -18,9 +18,7 @@
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"
 #include "edits/history_texts.h"
-#include "edits/replace_route.h"
-#include "edits/replace_waypoint.h"
-#include "edits/set_voyage.h"
+#include "edits/route_edits.h"
 #include "framework/system/ansi_text.h"
 #include "framework/system/help_viewer.h"
 #include "framework/windows/icon_registry.h"
@@ -83,13 +81,16 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     setWindowIcon(kmf::IconRegistry::Find(resources::kIconName));
     AttachMenu(resources::commandsMenu());
     ShowSecondKey(CM_CREATEWAYPOINT, "Ctrl+Shift+N");
-    WaypointList = new TWaypointList(this, ID_WAYPOINTLIST, [this] { return Waypoints.get(); });
+    // The route's own views follow each change first, before any other listener.
+    const ShownRoute shown{[this] { return Waypoints.get(); }, [this] { return ShowSpeed(); }};
+    WaypointList = new TWaypointList(this, ID_WAYPOINTLIST, shown);
+    connect(this, &TRouteWindow::ChangeAnnounced, WaypointList, &TWaypointList::ShowChange);
     SetClient(WaypointList);
     SetFocusChild(WaypointList);
-    StatusBar = new TTotalsBar(this, *WaypointList);
+    StatusBar = new TTotalsBar(this, shown);
+    connect(this, &TRouteWindow::ChangeAnnounced, StatusBar, &TTotalsBar::ShowChange);
     setStatusBar(StatusBar);
     StatusFields = new TRouteStatus(*statusBar());
-    connect(this, &TRouteWindow::ChangeAnnounced, this, &TRouteWindow::ShowChangeNote);
     // Cut short in a narrow window rather than holding the window wide.
     DisplaySettings = new kmf::ElidingLabel(statusBar());
     statusBar()->addPermanentWidget(DisplaySettings);
@@ -200,12 +201,6 @@ void TRouteWindow::ShowDisplaySettings()
 
 QString TRouteWindow::DisplaySettingsText() const { return DisplaySettings->Text(); }
 
-// Each change says what it did, or clears what the one before said.
-void TRouteWindow::ShowChangeNote(const RouteChange& change)
-{
-    StatusBar->ShowNote(kmf::fromAnsi(changeNote(change, *Waypoints, ShowSpeed())));
-}
-
 void TRouteWindow::ShowNote(const QString& text) { StatusBar->ShowNote(text); }
 
 QString TRouteWindow::NoteText() const { return StatusBar->Note(); }
@@ -303,13 +298,22 @@ void TRouteWindow::WaypointDone()
 void TRouteWindow::WaypointEntry(int button)
 {
     const int selected = WaypointList->SelectedIndex();
-    const bool append = selected == -1 || button == ID_ADD;
-    const int index = append ? static_cast<int>(Waypoints->count()) : selected;
-    const char* step = button == ID_ADD ? edits::kAddStep : edits::kInsertStep;
+    auto waypoint = Waypoints->makeWaypoint(Entry);
+    const StepScope step(*this, button == ID_ADD ? edits::kAddStep : edits::kInsertStep);
+    const edits::EditResult result = button == ID_ADD
+                                         ? edits::addWaypoint(*EditHistory, *this, std::move(waypoint), selected)
+                                         : edits::insertWaypoint(*EditHistory, *this, std::move(waypoint), selected);
     QWidget* owner = CreateDialog ? static_cast<QWidget*>(CreateDialog.data()) : this;
     // A leg the route cannot take stays in the fields, so nothing is lost unseen.
-    if (InsertStep(owner, step, Waypoints->makeWaypoint(Entry), index, append ? index : selected + 1))
+    if (Stored(owner, result))
         Waypoints->clearWaypointText(Entry);
+}
+
+bool TRouteWindow::Stored(QWidget* owner, edits::EditResult result)
+{
+    if (result == edits::EditResult::RouteFull)
+        SayRouteIsFull(owner);
+    return result == edits::EditResult::Done;
 }
 
 void TRouteWindow::SayRouteIsFull(QWidget* owner)
@@ -327,29 +331,29 @@ void TRouteWindow::EditWaypoint()
     TWaypointDialog dialog(this, resources::wpeditDialog(), selected == 0, Entry, EntryUnits());
     if (dialog.Execute() != kmf::IDOK)
         return;
-    RunStep(new edits::ReplaceWaypoint(*this, edits::kEditStep, Waypoints->makeReplacement(Entry, selected), selected));
+    // Update marks the route changed, edited or not; only an edit is a step to undo.
+    const StepScope step(*this, edits::kEditStep);
+    if (edits::editWaypoint(*EditHistory, *this, Waypoints->makeReplacement(Entry, selected), selected)
+        == edits::EditResult::NothingChanged)
+        MarkRouteChanged();
 }
 
 void TRouteWindow::DeleteSelected() { DeleteWaypoint(WaypointList->SelectedIndex()); }
 
-void TRouteWindow::DeleteWaypoint(int index) { RemoveStep(edits::kDeleteStep, index); }
+void TRouteWindow::DeleteWaypoint(int index)
+{
+    const StepScope step(*this, edits::kDeleteStep);
+    edits::deleteWaypoint(*EditHistory, *this, index);
+}
 
 // The way home as a route of its own: the waypoints and headings of the
-// printed return pass. A route that reads the same backwards takes no step.
+// printed return pass.
 void TRouteWindow::ReverseRoute()
 {
     const TWaypointArray& route = *Waypoints;
     TWaypointArray reversed;
     reversed.setOptions(*Settings);
     buildReturnRoute(route, reversed);
-    bool same = reversed.count() == route.count();
-    for (int i = 0; same && route.holdsIndex(i); ++i) {
-        const TWaypoint& a = route.waypointAt(i);
-        const TWaypoint& b = reversed.waypointAt(i);
-        same = a.heading == b.heading && a.distance == b.distance && a.speed == b.speed && a.name == b.name;
-    }
-    if (same)
-        return;
     // The start fix is the starting point's: the way home starts where the
     // route ended, or has no fix when that place cannot be worked out.
     Voyage voyage = CurrentVoyage;
@@ -358,14 +362,8 @@ void TRouteWindow::ReverseRoute()
     std::vector<std::unique_ptr<TWaypoint>> legs(reversed.count());
     for (int i = static_cast<int>(reversed.count()); i-- > 0;)
         legs[static_cast<std::size_t>(i)] = reversed.takeAt(i);
-    const int selected = WaypointList->SelectedIndex();
-    RunSteps(edits::kReverseStep, [&] {
-        EditHistory->beginMacro(QString::fromLatin1(edits::kReverseStep));
-        EditHistory->push(new edits::ReplaceRoute(*this, edits::kReverseStep, std::move(legs), selected));
-        if (voyage != CurrentVoyage)
-            EditHistory->push(new edits::SetVoyage(*this, edits::kVoyageStep, voyage, selected));
-        EditHistory->endMacro();
-    });
+    const StepScope step(*this, edits::kReverseStep);
+    edits::reverseRoute(*EditHistory, *this, std::move(legs), voyage, WaypointList->SelectedIndex());
 }
 
 void TRouteWindow::AddReturnLeg(int& next, int index, bool& first)

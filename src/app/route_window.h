@@ -12,6 +12,7 @@
 
 #include "app/route_change.h"
 #include "edits/edited_route.h"
+#include "edits/route_edits.h"
 
 #include "framework/windows/command_table.h"
 #include "framework/system/t_clipboard.h"
@@ -27,7 +28,6 @@
 #include "persist/file_mark.h"
 #include "persist/settings_file.h"
 
-class QUndoCommand;
 class QUndoStack;
 
 namespace kmf {
@@ -46,8 +46,10 @@ struct WaypointUnits;
 // The main window: owns the route, its description, the options and the list
 // that shows the legs, and answers every command through one handler table.
 //
-// Every change to the route is a step of the window's own history, which
-// changes the route through the waypoint array and shows it through EditedRoute.
+// Every change to the route goes through one edit function, which pushes a
+// step onto the window's own history; the step changes the route through the
+// waypoint array and shows it through EditedRoute, and the window announces
+// each change once, with the line selected afterwards.
 class TRouteWindow : public kmf::TWindow, private edits::EditedRoute {
     Q_OBJECT
 
@@ -110,11 +112,11 @@ public:
     // The status bar's note of what just happened.
     QString NoteText() const;
     const QUndoStack& History() const { return *EditHistory; }
-    // For tests that need a route too long to type; the caller redraws the list.
-    TWaypointArray& RouteForTests() { return *Waypoints; }
 
 signals:
-    // After every change the route's views must show, once, when the list shows it.
+    // After every change the route's views must show, once: the one notice
+    // every view follows. The list and the totals follow it first, so the line
+    // named as selected is selected by the time any other view hears of it.
     void ChangeAnnounced(const keelmark::RouteChange& change);
 
 protected:
@@ -136,15 +138,23 @@ private:
     void ShowReplacedRun(int index, int count, int selected) override;
     void ShowDescription(int selected) override;
     void ShowVoyage(int selected) override;
-    // False, after telling the user, when the route holds all it can.
-    bool InsertStep(QWidget* owner, const char* name, std::unique_ptr<TWaypoint> waypoint, int index,
-                    int selectedAfter);
-    void RemoveStep(const char* name, int index);
-    // Every step goes through here, or through Undo and Redo, so that the
-    // change it announces says which step made it.
-    void RunStep(QUndoCommand* step);
-    // Several steps pushed as one, under the name the history gives them.
-    void RunSteps(const char* name, const std::function<void()>& pushSteps);
+    // Whether the edit put its waypoint in; when the route had no room, says so first.
+    bool Stored(QWidget* owner, edits::EditResult result);
+    // A command that counts as a change though it changed nothing: no step,
+    // but the route is no longer the one saved.
+    void MarkRouteChanged();
+    // Names the step the edit about to run pushes, or the one Undo or Redo
+    // runs, for the notice of the change it makes.
+    class StepScope {
+    public:
+        StepScope(TRouteWindow& window, std::string step, RouteChange::Run run = RouteChange::Run::Done);
+        ~StepScope();
+        StepScope(const StepScope&) = delete;
+        StepScope& operator=(const StepScope&) = delete;
+
+    private:
+        TRouteWindow& window_;
+    };
     void EditUndo();
     void EditRedo();
     // New, Open and the import: the route they bring is where the history starts.
@@ -162,7 +172,7 @@ private:
     void EditPaste();
     void PasteAtEnd();
     // Paste and Paste At End of rows of text, when the clipboard holds no waypoint.
-    bool PasteRows(const char* step, int index);
+    bool PasteRows(int index);
     // Whether Paste finds anything: a waypoint, or rows of text that read as legs.
     bool CanPaste() const;
     bool CopyWaypoint(int index);
@@ -191,8 +201,9 @@ private:
     void RouteSaved();
     void ShowFileError(std::string_view text);
     void ShowNewRoute();
-    void AnnounceChange(RouteChange::Kind kind, int first, int count);
-    void ShowChangeNote(const RouteChange& change);
+    void AnnounceChange(RouteChange::Kind kind, int first, int count, int selected);
+    // Every line anew, the first selected: a route read or new, or new options.
+    void AnnounceWholeRoute(RouteChange::Kind kind);
     void ShowDisplaySettings();
     // The recent files and the window's place, in route_window_session.cpp.
     void RestorePlacement();

@@ -8,7 +8,7 @@
 #include "app/route_window.h"
 #include "app/waypoint_list.h"
 #include "edits/history_texts.h"
-#include "edits/insert_waypoints.h"
+#include "edits/route_edits.h"
 #include "model/leg_rows.h"
 #include "persist/clipboard_record.h"
 
@@ -73,36 +73,40 @@ void TRouteWindow::EditCut()
 {
     // What could not be placed on the clipboard stays in the route.
     const int selected = WaypointList->SelectedIndex();
-    if (CopyWaypoint(selected))
-        RemoveStep(edits::kCutStep, selected);
+    if (CopyWaypoint(selected)) {
+        const StepScope step(*this, edits::kCutStep);
+        edits::cutWaypoint(*EditHistory, *this, selected);
+    }
 }
 
 void TRouteWindow::EditPaste()
 {
-    const int selected = WaypointList->SelectedIndex();
-    if (selected < 0) {
+    if (WaypointList->SelectedIndex() < 0) {
         PasteAtEnd();
         return;
     }
-    if (PasteRows(edits::kPasteStep, selected))
+    if (PasteRows(WaypointList->SelectedIndex()))
         return;
     DesktopClipboard clipboard(*this, WaypointFormat);
-    InsertStep(this, edits::kPasteStep, TWaypointArray::waypointFrom(clipboard), selected, selected + 1);
+    const StepScope step(*this, edits::kPasteStep);
+    Stored(this, edits::pasteWaypoint(*EditHistory, *this, TWaypointArray::waypointFrom(clipboard),
+                                      WaypointList->SelectedIndex()));
 }
 
 void TRouteWindow::PasteAtEnd()
 {
-    const int count = static_cast<int>(Waypoints->count());
-    if (PasteRows(edits::kPasteAtEndStep, count))
+    if (PasteRows(static_cast<int>(Waypoints->count())))
         return;
     DesktopClipboard clipboard(*this, WaypointFormat);
-    InsertStep(this, edits::kPasteAtEndStep, TWaypointArray::waypointFrom(clipboard), count, count);
+    const StepScope step(*this, edits::kPasteAtEndStep);
+    Stored(this, edits::pasteAtEnd(*EditHistory, *this, TWaypointArray::waypointFrom(clipboard),
+                                   WaypointList->SelectedIndex()));
 }
 
 // The program's own waypoint comes first; only without one is the text read.
 // The rows go in before the line at index, which stays selected below them;
 // at the end, the last of them is selected.
-bool TRouteWindow::PasteRows(const char* step, int index)
+bool TRouteWindow::PasteRows(int index)
 {
     const DesktopClipboard clipboard(*this, WaypointFormat);
     const std::optional<std::string> text = clipboard.textWithoutWaypoint();
@@ -111,18 +115,13 @@ bool TRouteWindow::PasteRows(const char* step, int index)
     const std::vector<LegRow> rows = readLegRows(*text);
     if (rows.empty())
         return false;
-    if (Waypoints->count() + rows.size() > TWaypointArray::kMaxWaypoints) {
-        SayRouteIsFull(this);
-        return true;
-    }
     std::vector<std::unique_ptr<TWaypoint>> legs;
     legs.reserve(rows.size());
     for (const LegRow& row : rows)
         legs.push_back(Waypoints->makeWaypoint(row.name, row.heading, row.distance, row.speed));
-    const int count = static_cast<int>(legs.size());
     const bool beforeLine = index < static_cast<int>(Waypoints->count());
-    const int selected = beforeLine ? index + count : index + count - 1;
-    RunStep(new edits::InsertWaypoints(*this, step, std::move(legs), index, WaypointList->SelectedIndex(), selected));
+    const StepScope step(*this, beforeLine ? edits::kPasteStep : edits::kPasteAtEndStep);
+    Stored(this, edits::pasteWaypoints(*EditHistory, *this, std::move(legs), index, WaypointList->SelectedIndex()));
     return true;
 }
 

@@ -1,128 +1,89 @@
-// The window's side of the history: each step shows itself by the list's own
-// line rules, Undo and Redo run the steps, and the history's clean state is
-// the route as last saved.
+// The window's side of the history: the edit functions push the steps, each
+// step tells the window what it changed and the line to select, and the
+// window announces that to every view. Undo and Redo run the steps, and the
+// history's clean state is the route as last saved.
 #include <QUndoStack>
 
 #include "app/route_window.h"
-#include "app/waypoint_list.h"
 #include "edits/history_texts.h"
-#include "edits/insert_waypoint.h"
-#include "edits/remove_waypoint.h"
 #include "resources/command_ids.h"
 
 namespace keelmark {
 
 void TRouteWindow::ShowInserted(int index, int selected)
 {
-    if (index == static_cast<int>(Waypoints->count()) - 1)
-        WaypointList->ShowAppended(*Waypoints, index, ShowSpeed());
-    else
-        WaypointList->ShowInserted(*Waypoints, index, ShowSpeed());
-    WaypointList->SelectIndex(selected);
-    AnnounceChange(RouteChange::Kind::Inserted, index, 1);
+    AnnounceChange(RouteChange::Kind::Inserted, index, 1, selected);
 }
 
 void TRouteWindow::ShowRemoved(int index, int selected)
 {
-    WaypointList->RemoveLine(index);
-    WaypointList->ShowRemoved(*Waypoints, index, ShowSpeed());
-    WaypointList->SelectIndex(selected);
-    AnnounceChange(RouteChange::Kind::Removed, index, 1);
+    AnnounceChange(RouteChange::Kind::Removed, index, 1, selected);
 }
 
 void TRouteWindow::ShowReplaced(int index, int selected)
 {
-    WaypointList->ShowReplaced(*Waypoints, index, ShowSpeed());
-    WaypointList->SelectIndex(selected);
-    AnnounceChange(RouteChange::Kind::Replaced, index, 1);
+    AnnounceChange(RouteChange::Kind::Replaced, index, 1, selected);
 }
 
 void TRouteWindow::ShowInsertedRun(int index, int count, int selected)
 {
-    WaypointList->ShowInsertedRun(*Waypoints, index, count, ShowSpeed());
-    WaypointList->SelectIndex(selected);
-    AnnounceChange(RouteChange::Kind::Inserted, index, count);
+    AnnounceChange(RouteChange::Kind::Inserted, index, count, selected);
 }
 
 void TRouteWindow::ShowRemovedRun(int index, int count, int selected)
 {
-    WaypointList->ShowRemovedRun(*Waypoints, index, count, ShowSpeed());
-    WaypointList->SelectIndex(selected);
-    AnnounceChange(RouteChange::Kind::Removed, index, count);
+    AnnounceChange(RouteChange::Kind::Removed, index, count, selected);
 }
 
 void TRouteWindow::ShowReplacedRun(int index, int count, int selected)
 {
-    WaypointList->ShowReplacedRun(*Waypoints, index, count, ShowSpeed());
-    WaypointList->SelectIndex(selected);
-    AnnounceChange(RouteChange::Kind::Replaced, index, count);
+    AnnounceChange(RouteChange::Kind::Replaced, index, count, selected);
 }
 
-void TRouteWindow::ShowDescription(int selected)
+void TRouteWindow::ShowDescription(int selected) { AnnounceChange(RouteChange::Kind::Description, 0, 0, selected); }
+
+void TRouteWindow::ShowVoyage(int selected) { AnnounceChange(RouteChange::Kind::Voyage, 0, 0, selected); }
+
+void TRouteWindow::AnnounceChange(RouteChange::Kind kind, int first, int count, int selected)
 {
-    WaypointList->SelectIndex(selected);
-    AnnounceChange(RouteChange::Kind::Description, 0, 0);
+    emit ChangeAnnounced(RouteChange{kind, first, count, selected, RunningStep, RunningAs});
 }
 
-void TRouteWindow::ShowVoyage(int selected)
+void TRouteWindow::AnnounceWholeRoute(RouteChange::Kind kind)
 {
-    WaypointList->SelectIndex(selected);
-    AnnounceChange(RouteChange::Kind::Voyage, 0, 0);
+    const int count = static_cast<int>(Waypoints->count());
+    AnnounceChange(kind, 0, count, count > 0 ? 0 : -1);
 }
 
-void TRouteWindow::AnnounceChange(RouteChange::Kind kind, int first, int count)
+// The saved state is then out of reach until the next save, as after the import.
+void TRouteWindow::MarkRouteChanged()
 {
-    emit ChangeAnnounced(RouteChange{kind, first, count, WaypointList->SelectedIndex(), RunningStep, RunningAs});
+    if (EditHistory->isClean())
+        EditHistory->resetClean();
 }
 
-void TRouteWindow::RunStep(QUndoCommand* step)
+TRouteWindow::StepScope::StepScope(TRouteWindow& window, std::string step, RouteChange::Run run) : window_(window)
 {
-    RunSteps(step->text().toStdString().c_str(), [this, step] { EditHistory->push(step); });
+    window_.RunningStep = std::move(step);
+    window_.RunningAs = run;
 }
 
-void TRouteWindow::RunSteps(const char* name, const std::function<void()>& pushSteps)
+TRouteWindow::StepScope::~StepScope()
 {
-    RunningStep = name;
-    RunningAs = RouteChange::Run::Done;
-    pushSteps();
-    RunningStep.clear();
-}
-
-bool TRouteWindow::InsertStep(QWidget* owner, const char* name, std::unique_ptr<TWaypoint> waypoint, int index,
-                              int selectedAfter)
-{
-    // The only store the route refuses is one past its 16-bit count.
-    if (Waypoints->count() >= TWaypointArray::kMaxWaypoints) {
-        SayRouteIsFull(owner);
-        return false;
-    }
-    const int selectedBefore = WaypointList->SelectedIndex();
-    RunStep(new edits::InsertWaypoint(*this, name, std::move(waypoint), index, selectedBefore, selectedAfter));
-    return true;
-}
-
-void TRouteWindow::RemoveStep(const char* name, int index)
-{
-    if (Waypoints->holdsIndex(index))
-        RunStep(new edits::RemoveWaypoint(*this, name, index));
+    window_.RunningStep.clear();
+    window_.RunningAs = RouteChange::Run::Done;
 }
 
 void TRouteWindow::EditUndo()
 {
-    RunningStep = EditHistory->undoText().toStdString();
-    RunningAs = RouteChange::Run::Undone;
+    const StepScope step(*this, EditHistory->undoText().toStdString(), RouteChange::Run::Undone);
     EditHistory->undo();
-    RunningStep.clear();
-    RunningAs = RouteChange::Run::Done;
 }
 
 void TRouteWindow::EditRedo()
 {
-    RunningStep = EditHistory->redoText().toStdString();
-    RunningAs = RouteChange::Run::Redone;
+    const StepScope step(*this, EditHistory->redoText().toStdString(), RouteChange::Run::Redone);
     EditHistory->redo();
-    RunningStep.clear();
-    RunningAs = RouteChange::Run::Done;
 }
 
 void TRouteWindow::StartNewHistory(bool routeChanged)

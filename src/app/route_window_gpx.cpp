@@ -14,7 +14,7 @@
 #include "dialogs/leg_speed_dialog.h"
 #include "dialogs/voyage_dialog.h"
 #include "edits/history_texts.h"
-#include "edits/set_voyage.h"
+#include "edits/route_edits.h"
 #include "framework/system/ansi_text.h"
 #include "framework/windows/busy_cursor.h"
 #include "framework/windows/modal_answers.h"
@@ -64,9 +64,8 @@ void TRouteWindow::EditVoyage()
     if (dialog.Execute() != kmf::IDOK)
         return;
     // OK on what was there is no step, and keeps what Redo would bring back.
-    const Voyage voyage = voyageOf(entry, CurrentVoyage);
-    if (voyage != CurrentVoyage)
-        RunStep(new edits::SetVoyage(*this, edits::kVoyageStep, voyage, WaypointList->SelectedIndex()));
+    const StepScope step(*this, edits::kVoyageStep);
+    edits::setVoyage(*EditHistory, *this, voyageOf(entry, CurrentVoyage), WaypointList->SelectedIndex());
 }
 
 void TRouteWindow::ExportGpxRoute()

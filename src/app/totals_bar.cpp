@@ -1,16 +1,20 @@
 #include "app/totals_bar.h"
 
+#include <utility>
+
 #include <QEvent>
 
-#include "app/waypoint_list.h"
+#include "app/change_note.h"
 #include "framework/system/ansi_text.h"
 #include "framework/windows/eliding_label.h"
 #include "model/totals_line.h"
+#include "model/waypoint_array.h"
 
 namespace keelmark {
 
-TTotalsBar::TTotalsBar(QWidget* parent, const TWaypointList& list)
-    : QStatusBar(parent), totals_(new kmf::ElidingLabel(this)), note_(new kmf::ElidingLabel(this))
+TTotalsBar::TTotalsBar(QWidget* parent, ShownRoute shown)
+    : QStatusBar(parent), shown_(std::move(shown)), totals_(new kmf::ElidingLabel(this)),
+      note_(new kmf::ElidingLabel(this))
 {
     // Widgets of the bar, not its message: a menu item's empty status tip
     // would clear a message as soon as the pointer passed over it.
@@ -27,12 +31,18 @@ TTotalsBar::TTotalsBar(QWidget* parent, const TWaypointList& list)
     if (parent)
         parent->installEventFilter(this);
     setSizeGripEnabled(false);
-    connect(&list, &TWaypointList::RouteShown, this, &TTotalsBar::ShowTotals);
 }
 
-void TTotalsBar::ShowTotals(const TWaypointArray& route, bool showSpeed)
+void TTotalsBar::ShowChange(const RouteChange& change)
 {
-    const QString text = route.count() == 0 ? QString() : kmf::fromAnsi(totalsLine(route, showSpeed));
+    const TWaypointArray* route = shown_.waypoints ? shown_.waypoints() : nullptr;
+    const bool showSpeed = shown_.showSpeed && shown_.showSpeed();
+    // Each change says what it did, or clears what the one before said.
+    note_->SetText(route ? kmf::fromAnsi(changeNote(change, *route, showSpeed)) : QString());
+    // The description and the voyage are in no total.
+    if (change.kind == RouteChange::Kind::Description || change.kind == RouteChange::Kind::Voyage)
+        return;
+    const QString text = !route || route->count() == 0 ? QString() : kmf::fromAnsi(totalsLine(*route, showSpeed));
     totals_->SetText(text);
 }
 

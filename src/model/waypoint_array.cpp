@@ -123,13 +123,6 @@ bool TWaypointArray::append(std::unique_ptr<TWaypoint> waypoint)
     return true;
 }
 
-bool TWaypointArray::replaceAt(int index, std::unique_ptr<TWaypoint> waypoint)
-{
-    return exchangeAt(index, std::move(waypoint)) != nullptr;
-}
-
-bool TWaypointArray::removeAt(int index) { return takeAt(index) != nullptr; }
-
 std::unique_ptr<TWaypoint> TWaypointArray::takeAt(int index)
 {
     if (!holdsIndex(index))
@@ -167,16 +160,6 @@ const TWaypoint& TWaypointArray::waypointAt(int index) const
 {
     static const TWaypoint none;
     return holdsIndex(index) ? *slots_[index] : none;
-}
-
-TWaypoint& TWaypointArray::waypointAt(int index)
-{
-    if (holdsIndex(index)) {
-        sums_.unknownFrom(static_cast<std::size_t>(index));
-        return *slots_[index];
-    }
-    outside_ = TWaypoint();
-    return outside_;
 }
 
 void TWaypointArray::setOptions(const TSettings& settings)
@@ -250,11 +233,6 @@ void TWaypointArray::clearWaypointText(TWaypointEntry& entry) const
     entry.Speed = "0";
 }
 
-bool TWaypointArray::replaceWaypoint(const TWaypointEntry& entry, int index)
-{
-    return replaceAt(index, makeReplacement(entry, index));
-}
-
 std::unique_ptr<TWaypoint> TWaypointArray::makeReplacement(const TWaypointEntry& entry, int index) const
 {
     if (!holdsIndex(index))
@@ -280,24 +258,10 @@ TWaypointArray::ShownNumbers TWaypointArray::shownNumbers(const TWaypoint& waypo
     return {heading, distance, speed};
 }
 
-bool TWaypointArray::insertWaypoint(const TWaypointEntry& entry, int index)
-{
-    return insertAt(makeWaypoint(entry), index);
-}
-
-bool TWaypointArray::addWaypoint(const TWaypointEntry& entry) { return add(makeWaypoint(entry)); }
-
 std::unique_ptr<TWaypoint> TWaypointArray::waypointFrom(WaypointClipboard& clipboard)
 {
     return std::make_unique<TWaypoint>(clipboard.waypoint().value_or(TWaypoint()));
 }
-
-bool TWaypointArray::insertFromClipboard(WaypointClipboard& clipboard, int index)
-{
-    return insertAt(waypointFrom(clipboard), index);
-}
-
-bool TWaypointArray::addFromClipboard(WaypointClipboard& clipboard) { return add(waypointFrom(clipboard)); }
 
 bool TWaypointArray::copyToClipboard(WaypointClipboard& clipboard, int index) const
 {
