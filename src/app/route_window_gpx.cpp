@@ -5,7 +5,6 @@
 
 #include <chrono>
 
-#include <QStatusBar>
 #include <QUndoStack>
 
 #include "app/file_messages.h"
@@ -153,7 +152,7 @@ bool TRouteWindow::ImportGpx(const std::string& path)
     StartNewHistory(RouteChanged != 0);
     Unnamed = 1;
     if (const std::string notes = importNotes(imported, read.gpx.pointsLeftOut); !notes.empty())
-        statusBar()->showMessage(kmf::fromAnsi(notes));
+        ShowNote(kmf::fromAnsi(notes));
     return true;
 }
 
