@@ -15,8 +15,6 @@ bool takesFocus(const QWidget* widget)
     return widget && widget->isEnabled() && widget->isVisible() && widget->focusPolicy() != Qt::NoFocus;
 }
 
-// Qt takes Tab away from the radio buttons of a group that are not checked;
-// here the groups decide where Tab goes.
 // Up goes back and Down on; across, back is the way the dialog reads from.
 int stepFor(int key, bool rightToLeft)
 {
@@ -28,6 +26,8 @@ int stepFor(int key, bool rightToLeft)
     }
 }
 
+// Qt takes Tab away from the radio buttons of a group that are not checked;
+// here the groups decide where Tab goes.
 bool takesTabFocus(const QWidget* widget)
 {
     return takesFocus(widget) && (qobject_cast<const QRadioButton*>(widget) || (widget->focusPolicy() & Qt::TabFocus));
