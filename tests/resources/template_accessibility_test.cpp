@@ -24,9 +24,8 @@ namespace {
 using Kind = kmf::ControlTemplate::Kind;
 
 const kmf::DialogTemplate* const kTemplates[] = {
-    &resources::aboutDialog(),      &resources::waypointDialog(), &resources::wpeditDialog(),
-    &resources::optionsDialog(),    &resources::routeDialog(),    &resources::printingDialog(),
-    &resources::exportPlanDialog(),
+    &resources::aboutDialog(), &resources::waypointDialog(), &resources::wpeditDialog(), &resources::optionsDialog(),
+    &resources::routeDialog(), &resources::printingDialog(), &resources::voyageDialog(), &resources::legSpeedDialog(),
 };
 
 struct BuiltDialog {
@@ -85,7 +84,13 @@ TEST(TemplateAccessibility, EveryEditIsNamedByItsLabelAndDescribedByItsUnit)
          {{ID_STARTLOCATION, "Start Location:", ""},
           {ID_ENDLOCATION, "End Location:", ""},
           {ID_CHARTUSED, "Chart Used:", ""}}},
-        {"EXPORTPLAN", {{ID_DEPARTURE, "Departure:", "yyyy-mm-dd hh:mm"}}},
+        {"VOYAGE",
+         {{ID_DEPARTURE, "Departure:", "yyyy-mm-dd hh:mm"},
+          {ID_LATITUDE, "Start latitude:",
+           "such as 50\xB0"
+           "09.5'N"},
+          {ID_LONGITUDE, "Start longitude:", "such as 005 04.2 W"}}},
+        {"LEGSPEED", {{ID_LEGSPEED, "Planned speed:", "knots"}}},
     };
     for (const kmf::DialogTemplate* dialogTemplate : kTemplates) {
         SCOPED_TRACE(dialogTemplate->name);
