@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "resources/command_ids.h"
+#include "app/change_note.h"
 #include "app/file_kind.h"
 #include "app/plan_pane.h"
 #include "app/route_status.h"
@@ -19,6 +20,7 @@
 #include "app/user_config.h"
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"
+#include "edits/history_texts.h"
 #include "edits/route_edits.h"
 #include "framework/system/ansi_text.h"
 #include "framework/system/help_viewer.h"
@@ -86,15 +88,16 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
 {
     setWindowIcon(kmf::IconRegistry::Find(resources::kIconName));
     AttachMenu(resources::commandsMenu());
+    ShowSecondKey(CM_CREATEWAYPOINT, "Ctrl+Shift+N");
     // The route's own views follow each change first, before any other listener.
     const ShownRoute shown{[this] { return Waypoints.get(); }, [this] { return ShowSpeed(); }};
     WaypointList = new TWaypointList(this, ID_WAYPOINTLIST, shown);
     connect(this, &TRouteWindow::ChangeAnnounced, WaypointList, &TWaypointList::ShowChange);
     SetClient(WaypointList);
     SetFocusChild(WaypointList);
-    auto* totals = new TTotalsBar(this, shown);
-    connect(this, &TRouteWindow::ChangeAnnounced, totals, &TTotalsBar::ShowChange);
-    setStatusBar(totals);
+    StatusBar = new TTotalsBar(this, shown);
+    connect(this, &TRouteWindow::ChangeAnnounced, StatusBar, &TTotalsBar::ShowChange);
+    setStatusBar(StatusBar);
     StatusFields = new TRouteStatus(*statusBar());
     // Cut short in a narrow window rather than holding the window wide.
     DisplaySettings = new kmf::ElidingLabel(statusBar());
@@ -241,6 +244,15 @@ void TRouteWindow::ShowDisplaySettings()
 
 QString TRouteWindow::DisplaySettingsText() const { return DisplaySettings->Text(); }
 
+void TRouteWindow::ShowNote(const QString& text) { StatusBar->ShowNote(text); }
+
+QString TRouteWindow::NoteText() const { return StatusBar->Note(); }
+
+void TRouteWindow::CharactersRefused(const QString& characters)
+{
+    ShowNote(QStringLiteral("Cannot store \"%1\" in a route file: left out.").arg(characters));
+}
+
 bool TRouteWindow::QueryClose()
 {
     // The job draws from the route until it ends; the window manager's close
@@ -330,6 +342,7 @@ void TRouteWindow::WaypointEntry(int button)
 {
     const int selected = WaypointList->SelectedIndex();
     auto waypoint = Waypoints->makeWaypoint(Entry);
+    const StepScope step(*this, button == ID_ADD ? edits::kAddStep : edits::kInsertStep);
     const edits::EditResult result = button == ID_ADD
                                          ? edits::addWaypoint(*EditHistory, *this, std::move(waypoint), selected)
                                          : edits::insertWaypoint(*EditHistory, *this, std::move(waypoint), selected);
@@ -362,6 +375,7 @@ void TRouteWindow::EditWaypoint()
     if (dialog.Execute() != kmf::IDOK)
         return;
     // Update marks the route changed, edited or not; only an edit is a step to undo.
+    const StepScope step(*this, edits::kEditStep);
     if (edits::editWaypoint(*EditHistory, *this, Waypoints->makeReplacement(Entry, selected), selected)
         == edits::EditResult::NothingChanged)
         MarkRouteChanged();
@@ -369,7 +383,11 @@ void TRouteWindow::EditWaypoint()
 
 void TRouteWindow::DeleteSelected() { DeleteWaypoint(WaypointList->SelectedIndex()); }
 
-void TRouteWindow::DeleteWaypoint(int index) { edits::deleteWaypoint(*EditHistory, *this, index); }
+void TRouteWindow::DeleteWaypoint(int index)
+{
+    const StepScope step(*this, edits::kDeleteStep);
+    edits::deleteWaypoint(*EditHistory, *this, index);
+}
 
 // The way home as a route of its own: the waypoints and headings of the
 // printed return pass.
@@ -387,6 +405,7 @@ void TRouteWindow::ReverseRoute()
     std::vector<std::unique_ptr<TWaypoint>> legs(reversed.count());
     for (int i = static_cast<int>(reversed.count()); i-- > 0;)
         legs[static_cast<std::size_t>(i)] = reversed.takeAt(i);
+    const StepScope step(*this, edits::kReverseStep);
     edits::reverseRoute(*EditHistory, *this, std::move(legs), voyage, WaypointList->SelectedIndex());
 }
 
