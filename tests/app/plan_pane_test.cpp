@@ -254,6 +254,7 @@ TEST_F(PlanPaneTest, ADepartureTellsEveryArrival)
     EXPECT_EQ(rows[2][10], "2026-06-14 11:45");
     EXPECT_EQ(rows[3][10], "2026-06-14 13:15");
     EXPECT_EQ(window->History().undoText().toStdString(), "Departure and Start Position");
+    EXPECT_EQ(window->NoteText(), QStringLiteral("Departure and start position changed")) << "as the dialog's OK says";
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(window->PlannedDeparture().has_value()) << "the departure is a step of the history";
     EXPECT_EQ(pane().DepartureField().text(), "");
