@@ -223,19 +223,13 @@ TEST_F(PlanPaneTest, ShownStateAndSizeComeBackAtTheNextStart)
     window->resizeDocks({&pane()}, {180}, Qt::Vertical);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pane().height() == 180; }));
     answers.queueMessageBox(kmf::IDNO);
-    ASSERT_TRUE(window->CloseWindow());
-    window.reset();
-    kmf::test::FlushDeletes();
-    startWindow();
+    ASSERT_NO_FATAL_FAILURE(restart());
     EXPECT_FALSE(pane().isHidden());
     EXPECT_TRUE(viewItem()->isChecked());
     EXPECT_TRUE(QTest::qWaitFor([&] { return pane().height() == 180; })) << pane().height();
 
     viewItem()->trigger();
-    ASSERT_TRUE(window->CloseWindow());
-    window.reset();
-    kmf::test::FlushDeletes();
-    startWindow();
+    ASSERT_NO_FATAL_FAILURE(restart());
     EXPECT_TRUE(pane().isHidden());
     EXPECT_FALSE(viewItem()->isChecked());
 }
