@@ -16,7 +16,6 @@
 #include "resources/command_ids.h"
 
 namespace keelmark {
-namespace {}  // namespace
 
 void TRouteWindow::MakePanes()
 {
