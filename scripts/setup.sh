@@ -4,8 +4,8 @@
 #   test      build and run the whole test suite
 #   sanitize  the same suite under AddressSanitizer and UndefinedBehaviorSanitizer
 #   bench     build optimised and run the benchmarks
-#   fuzz      build the fuzz targets with clang and run each for a while (FUZZ_SECONDS, 60)
-#   format    check that every C++ file is formatted as .clang-format says
+#   fuzz      build the fuzz targets with clang 14 and run each for a while (FUZZ_SECONDS, 60)
+#   format    check that every C++ file is formatted as .clang-format says (clang-format 14)
 set -euo pipefail
 
 mode=${1:-}
@@ -28,8 +28,9 @@ case "$mode" in
                             desktop-file-utils libxml2-utils shared-mime-info xdg-utils libglib2.0-bin
                             poppler-utils cups cups-client printer-driver-cups-pdf util-linux) ;;
   bench) packages+=(libbenchmark-dev xvfb xauth) ;;
-  fuzz) packages+=(clang libclang-rt-14-dev) ;;
-  format) packages=(clang-format git) ;;
+  # One major version of clang and its runtime; the tree is formatted by clang-format 14.
+  fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+  format) packages=(clang-format-14 git) ;;
 esac
 
 install_missing() {
