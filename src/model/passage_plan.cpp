@@ -1,12 +1,12 @@
-#include "passage_plan.h"
+#include "model/passage_plan.h"
 
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 
-#include "leg_arithmetic.h"
-#include "number_text.h"
+#include "model/leg_arithmetic.h"
+#include "model/number_text.h"
 
 namespace keelmark {
 namespace {

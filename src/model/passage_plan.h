@@ -11,8 +11,8 @@
 #include <string_view>
 #include <utility>
 
-#include "running_totals.h"
-#include "waypoint_array.h"
+#include "model/running_totals.h"
+#include "model/waypoint_array.h"
 
 namespace keelmark {
 

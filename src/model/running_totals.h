@@ -1,7 +1,7 @@
 #pragma once
 
-#include "display_units.h"
-#include "waypoint.h"
+#include "model/display_units.h"
+#include "model/waypoint.h"
 
 namespace keelmark {
 

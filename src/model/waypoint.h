@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "fixed_text.h"
-#include "object.h"
+#include "model/fixed_text.h"
+#include "model/object.h"
 
 namespace keelmark {
 

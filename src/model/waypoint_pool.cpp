@@ -10,7 +10,7 @@
 #include <new>
 #include <vector>
 
-#include "waypoint.h"
+#include "model/waypoint.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KEELMARK_POOL_SANITIZED 1

@@ -53,10 +53,9 @@ TEST(PassagePlanCsv, SmallRoutesToTheByte)
         std::optional<Departure> departure;
         std::string expected;
     } cases[] = {
-        {"no waypoints", miles, {}, std::nullopt, std::string(kMilesHeader) + "Total,,,0.0,,,,,\r\n"},
         // clang-format off
+        {"no waypoints", miles, {}, std::nullopt, std::string(kMilesHeader) + "Total,,,0.0,,,,,\r\n"},
         {"start only", miles, {{45, 9, 9, "Harbour"}}, std::nullopt,
-         // clang-format on
          std::string(kMilesHeader) + "0,Harbour,,,,,0.0,0:00,\r\nTotal,,,0.0,,,,,\r\n"},
         {"one leg", miles, oneLeg, std::nullopt, kMilesHeader + oneLegRows},
         {"speeds hidden in Options", settingsWith({"mph", "mi"}, "", false, true, false), oneLeg, std::nullopt,
@@ -80,14 +79,12 @@ TEST(PassagePlanCsv, SmallRoutesToTheByte)
          miles,
          {{0, 0, 0, "Harbour"}, {90, 10, 5, "Buoy"}, {180, 3, 0, "Rock"}, {45, 6, 4, "Dock"}},
          morning,
-         // clang-format off
          std::string(kMilesHeader) + "0,Harbour,,,,,0.0,0:00,2026-06-14T07:15+01:00\r\n"
              "1,Buoy,090\xB0M,10.0,5,2:00,10.0,2:00,2026-06-14T09:15+01:00\r\n"
              "2,Rock,180\xB0M,3.0,0,,13.0,,\r\n"
              "3,Dock,045\xB0M,6.0,4,1:30,19.0,,\r\n"
              "Total,,,19.0,,,,,\r\n"},
         {"West variation, knots and nautical miles", settingsWith({"kts", "nm"}, "5"), {{0, 0, 0, "A"}, {90, 10, 5, "B"}},
-         // clang-format on
          std::nullopt,
          "Leg,Waypoint,Heading,Distance (nm),Speed (kts),Leg time,Distance run (nm),Time run,ETA\r\n"
          "0,A,,,,,0.0,0:00,\r\n"
@@ -109,6 +106,7 @@ TEST(PassagePlanCsv, SmallRoutesToTheByte)
          "0,A,,,,,0.0,0:00,\r\n"
          "1,B,090\xB0T,1.0,0,1:00,1.0,1:00,\r\n"
          "Total,,,1.0,0.4,1:00,,,\r\n"},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
