@@ -622,7 +622,7 @@ Measurement yardstickGrowth()
 constexpr const char* kMeasureOption = "--measure-growth";
 
 // Each figure comes from a fresh copy of this program: what earlier
-// benchmarks freed (the waypoint pool keeps its blocks) would hide growth.
+// benchmarks freed (the allocator keeps much of it for later) would hide growth.
 void GrowthWithLargestRoute(benchmark::State& state, const char* what)
 {
     for (auto _ : state) {

@@ -21,8 +21,6 @@ inline constexpr std::size_t kPlanColumns = 9;
 
 // One row of the passage plan, its cells in the code page's 8-bit text. The
 // cells live in the row itself, so a long route is tabled without allocating.
-// Each cell's text starts a buffer of kCellCapacity bytes, all of them
-// readable, so that a writer may take it a word at a time.
 class PlanRow {
 public:
     // Room for a waypoint's name and for any number the list writes.
