@@ -4,25 +4,11 @@
 #include <string_view>
 
 #include "framework/ansi_text.h"
+#include "framework/file_extension.h"
 #include "persist/passage_plan_csv.h"
 
 namespace keelmark {
 namespace {
-
-// Where the file's own name starts, after its folders.
-std::size_t nameStart(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? 0 : slash + 1;
-}
-
-// A dot inside the name; one that starts it marks a hidden file, not an extension.
-std::size_t extensionDot(const std::string& path)
-{
-    const std::size_t start = nameStart(path);
-    const std::size_t dot = path.rfind('.');
-    return dot != std::string::npos && dot > start ? dot : std::string::npos;
-}
 
 // The UTF-8 of the code page's upper half, as the one conversion of the
 // window layer gives it.
@@ -81,19 +67,7 @@ std::string proposedPlanPath(const std::string& routePath)
 {
     if (routePath.empty())
         return {};
-    const std::size_t dot = extensionDot(routePath);
-    return routePath.substr(0, dot) + ".csv";
-}
-
-std::string withCsvExtension(std::string path)
-{
-    const std::size_t dot = extensionDot(path);
-    if (dot == std::string::npos)
-        return path + ".csv";
-    // "plan." names no extension either.
-    if (dot + 1 == path.size())
-        return path + "csv";
-    return path;
+    return kmf::WithoutExtension(routePath) + ".csv";
 }
 
 }  // namespace keelmark

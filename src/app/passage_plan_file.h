@@ -32,8 +32,4 @@ std::string passagePlanFile(const TWaypointArray& route, const std::optional<QDa
 // name. Empty for a route that has no file.
 std::string proposedPlanPath(const std::string& routePath);
 
-// A name typed without an extension gets ".csv"; paths are in the file
-// system's own bytes.
-std::string withCsvExtension(std::string path);
-
 }  // namespace keelmark

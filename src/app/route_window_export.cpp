@@ -4,6 +4,7 @@
 
 #include "app/passage_plan_file.h"
 #include "dialogs/departure_dialog.h"
+#include "framework/file_extension.h"
 #include "framework/modal_answers.h"
 #include "persist/atomic_file.h"
 #include "resources/resources.h"
@@ -21,7 +22,7 @@ void TRouteWindow::ExportPassagePlan()
     if (!picked)
         return;
     const std::string plan = passagePlanFile(*Waypoints, parseDeparture(departure.Departure.view()));
-    const std::string path = withCsvExtension(*picked);
+    const std::string path = kmf::WithExtension(*picked, ".csv");
     ReportWrite(replaceFileAtomically(path, plan), path);
 }
 

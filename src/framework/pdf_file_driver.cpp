@@ -1,9 +1,9 @@
 #include "framework/pdf_file_driver.h"
 
+#include "framework/file_extension.h"
 #include "framework/modal_answers.h"
 #include "framework/page_layout_dialog.h"
 #include "framework/page_layout_store.h"
-#include "framework/pdf_file_name.h"
 #include "framework/printer_device_context.h"
 
 #include <QFile>
@@ -85,7 +85,7 @@ std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(std::string_view device, 
         const std::optional<std::string> path = FileDialog(nullptr, "Print To File", "*.PDF", true);
         if (!path)
             return static_cast<int>(SP_USERABORT);
-        target.setOutputFileName(WithPdfExtension(QFile::decodeName(QByteArray::fromStdString(*path))));
+        target.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(WithExtension(*path, ".pdf"))));
         return 1;
     };
     // Whatever was written of a dropped job is no use to anybody.

@@ -1,7 +1,7 @@
 #include "framework/print_preview.h"
 
 #include "framework/busy_cursor.h"
-#include "framework/pdf_file_name.h"
+#include "framework/file_extension.h"
 #include "framework/printer_device_context.h"
 
 #include <QPrintPreviewDialog>
@@ -20,7 +20,7 @@ void ShowPrintPreview(QWidget* parent, QPrinter& printer, const QString& pdfFile
         const BusyCursor busy;
         // The print dialog takes a name typed without extension as it is.
         if (target->outputFormat() == QPrinter::PdfFormat) {
-            const QString named = WithPdfExtension(target->outputFileName());
+            const QString named = WithExtension(target->outputFileName(), ".pdf");
             if (named != target->outputFileName())
                 target->setOutputFileName(named);
         }
