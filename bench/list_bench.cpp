@@ -1,10 +1,12 @@
 // The waypoint list on long routes, through the main window's own handlers
 // with a repaint, beside the yardstick: a bare QListView over a
-// QStringListModel making the same changes and showing the same lines.
+// QStringListModel making the same changes and showing the same lines, with a
+// label under it that shows the totals added up again, as the status bar does.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -26,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/route_window.h"
 #include "app/waypoint_list.h"
@@ -56,7 +59,14 @@ using keelmark::TWaypointDialog;
 constexpr int kLargest = static_cast<int>(TWaypointArray::kMaxWaypoints);
 const char* const kName = "Waypoint name of middling length";
 
-TWaypoint legAt(int i) { return {static_cast<float>(i % 360), 5.0f, 6.0f, kName}; }
+// Distances in tenths of a mile, each the float its shown text reads back
+// as, so that an edit of a name moves no sum. Unlike one distance repeated,
+// their sums depend on the order they are added in, so an edit of a distance
+// adds every sum after it again or shows a total no fresh sum gives.
+float distanceAt(int i) { return static_cast<float>(10 + i % 97) / 10.0f; }
+constexpr float kSpeed = 6.0f;
+
+TWaypoint legAt(int i) { return {static_cast<float>(i % 360), distanceAt(i), kSpeed, kName}; }
 
 std::unique_ptr<TWaypoint> legOf(int i) { return std::make_unique<TWaypoint>(legAt(i)); }
 
@@ -74,6 +84,16 @@ QString lineOf(const TWaypointArray& units, const TWaypoint& waypoint, int index
     keelmark::LineBuffer line;
     units.formatLine(line, waypoint, true, index == 0);
     return kmf::fromAnsi(line);
+}
+
+// The route's total beside one added up afresh, leg by leg, by a route of
+// the same waypoints that never held another sum.
+bool totalsAddUp(const TWaypointArray& route)
+{
+    TWaypointArray fresh;
+    for (int i = 0; i < static_cast<int>(route.count()); ++i)
+        fresh.add(std::make_unique<TWaypoint>(route.waypointAt(i)));
+    return route.totalDistance() == fresh.totalDistance();
 }
 
 // Counts the paints of a list and the pixels they covered, while timed.
@@ -173,21 +193,25 @@ public:
     bool shown = false;
 };
 
-// The yardstick holding the same lines as the window with count legs.
+// The yardstick holding the same lines as the window with count legs, and
+// under them the totals, added up again over every distance after each change.
 class Yardstick {
 public:
     explicit Yardstick(int count)
     {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(&view);
+        layout->addWidget(&totals);
         view.setModel(&model);
         // Without it the bare list measures every line, a second and more.
         view.setUniformItemSizes(true);
         view.setSelectionMode(QAbstractItemView::SingleSelection);
-        shown = showAt800x600(view);
+        shown = showAt800x600(window);
         // The lines of an added waypoint, and of the start become a leg.
         formerStartAsLeg = lineOf(units, *legOf(0), 1);
         blankLine = lineOf(units, *blankWaypoint(units), 1);
         lines = linesOf(count);
-        show(lines);
+        show(lines, distancesOf(count));
     }
 
     QStringList linesOf(int count) const
@@ -198,23 +222,58 @@ public:
             made.append(lineOf(units, legAt(i), i));
         return made;
     }
+    static std::vector<float> distancesOf(int count)
+    {
+        std::vector<float> made;
+        made.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            made.push_back(i == 0 ? 0.0f : distanceAt(i));
+        return made;
+    }
 
-    void show(const QStringList& shownLines)
+    void show(const QStringList& shownLines, std::vector<float> shownDistances)
     {
         model.setStringList(shownLines);
+        distances = std::move(shownDistances);
+        showTotals();
         select(0);
         settle(view);
     }
-    void insert(int row, const QString& line)
+    void insert(int row, const QString& line, float distance)
     {
         model.insertRows(row, 1);
-        put(row, line);
+        model.setData(model.index(row), line);
+        distances.insert(distances.begin() + row, distance);
+        showTotals();
     }
-    void put(int row, const QString& line) { model.setData(model.index(row), line); }
+    void remove(int row)
+    {
+        model.removeRows(row, 1);
+        distances.erase(distances.begin() + row);
+        showTotals();
+    }
+    void put(int row, const QString& line, float distance)
+    {
+        model.setData(model.index(row), line);
+        distances[static_cast<std::size_t>(row)] = distance;
+        showTotals();
+    }
     void select(int row)
     {
         view.setCurrentIndex(model.index(row));
         view.scrollTo(model.index(row));
+    }
+    void showTotals()
+    {
+        float distance = 0.0f;
+        for (const float leg : distances)
+            distance += leg;
+        const float hours = distance / kSpeed;
+        totals.setText(QStringLiteral("Total Distance Run = %1 mi. in %2h.%3m. at an average speed of %4 mph")
+                           .arg(static_cast<double>(distance), 0, 'f', 1)
+                           .arg(static_cast<int>(hours))
+                           .arg(static_cast<int>((hours - static_cast<float>(static_cast<int>(hours))) * 60.0f))
+                           .arg(static_cast<double>(kSpeed), 0, 'f', 1));
     }
 
     TWaypointArray units;
@@ -222,17 +281,29 @@ public:
     QString blankLine;
     QString formerStartAsLeg;
     QStringListModel model;
+    std::vector<float> distances;
+    // The window first: it is destroyed last, after the widgets it holds have left it.
+    QWidget window;
     QListView view;
+    QLabel totals;
     bool shown = false;
 };
 
 // Each timed change is undone untimed, so that every round starts alike.
-void Append(benchmark::State& state)
+// Append from the list at its end, where the new line scrolls in, and from
+// the list scrolled to its start, where the whole page moves to the end.
+void appendTo(benchmark::State& state, bool scrolledAway)
 {
     const int count = static_cast<int>(state.range(0)) - 1;
     RouteWindowBench bench(state, count);
     paintCounter().reset();
     for (auto _ : state) {
+        if (scrolledAway) {
+            untimed(state, [&] {
+                bench.list().SelectIndex(0);
+                settle(bench.list());
+            });
+        }
         bench.command(CM_WAYPOINTENTRY, ID_ADD);
         settle(bench.list());
         untimed(state, [&] {
@@ -244,6 +315,9 @@ void Append(benchmark::State& state)
         state.SkipWithError("the route did not come back to its length");
     reportPaints(state);
 }
+
+void Append(benchmark::State& state) { appendTo(state, false); }
+void AppendScrolledAway(benchmark::State& state) { appendTo(state, true); }
 
 void InsertAtFront(benchmark::State& state)
 {
@@ -377,6 +451,7 @@ void editMiddle(benchmark::State& state, int field, const QString& one, const QS
     const int index = count / 2;
     bench.list().SelectIndex(index);
     settle(bench.list());
+    const float totalBefore = bench.route().totalDistance();
     int round = 0;
     paintCounter().reset();
     for (auto _ : state) {
@@ -384,15 +459,51 @@ void editMiddle(benchmark::State& state, int field, const QString& one, const QS
         bench.command(keelmark::CM_EDITWAYPOINT);
         settle(bench.list());
     }
-    const TWaypoint& edited = bench.route().waypointAt(index);
-    if (field == ID_NAME && edited.name.view() != "Edited" && edited.name.view() != kName)
-        state.SkipWithError("the edit did not reach the route");
+    const TWaypoint& edited = static_cast<const TWaypointArray&>(bench.route()).waypointAt(index);
+    const std::string shown = (round % 2 ? one : other).toStdString();
+    if (field == ID_NAME && (edited.name.view() != shown || bench.route().totalDistance() != totalBefore))
+        state.SkipWithError("the name edit did not reach the route, or moved a sum");
+    if (field == ID_DISTANCE && (edited.distance != std::stof(shown) || !totalsAddUp(bench.route())))
+        state.SkipWithError("the distance edit did not reach the route, or its sums were not added again");
     reportPaints(state);
 }
 
 void Edit(benchmark::State& state) { editMiddle(state, ID_NAME, "Edited", kName); }
 
-void EditDistance(benchmark::State& state) { editMiddle(state, ID_DISTANCE, "7.0", "5.0"); }
+// Two distances, neither the leg's own, in turn: every round changes the leg.
+void EditDistance(benchmark::State& state) { editMiddle(state, ID_DISTANCE, "7.3", "4.6"); }
+
+// Undo and Redo of an edit of the middle leg's distance: each puts the other
+// waypoint back and adds the sums after it again.
+void undoOrRedoEdit(benchmark::State& state, bool redo)
+{
+    const int count = static_cast<int>(state.range(0));
+    RouteWindowBench bench(state, count);
+    const int index = count / 2;
+    bench.list().SelectIndex(index);
+    answerEditDialog(ID_DISTANCE, "7.3");
+    bench.command(keelmark::CM_EDITWAYPOINT);
+    settle(bench.list());
+    if (redo) {
+        bench.command(CM_EDITUNDO);
+        settle(bench.list());
+    }
+    for (auto _ : state) {
+        bench.command(redo ? CM_EDITREDO : CM_EDITUNDO);
+        settle(bench.list());
+        untimed(state, [&] {
+            bench.command(redo ? CM_EDITUNDO : CM_EDITREDO);
+            settle(bench.list());
+        });
+    }
+    const float expected = redo ? distanceAt(index) : 7.3f;
+    if (static_cast<const TWaypointArray&>(bench.route()).waypointAt(index).distance != expected
+        || !totalsAddUp(bench.route()) || bench.window.History().count() != 1)
+        state.SkipWithError("the edit did not go back and forth");
+}
+
+void UndoEditDistance(benchmark::State& state) { undoOrRedoEdit(state, false); }
+void RedoEditDistance(benchmark::State& state) { undoOrRedoEdit(state, true); }
 
 // Legs typed into Create Waypoint, field by field, each added with Enter,
 // on a route that starts empty: the time per leg must not grow with the route.
@@ -448,7 +559,7 @@ void ShowLargestRoute(benchmark::State& state)
     }
 }
 
-void YardstickAppend(benchmark::State& state)
+void yardstickAppend(benchmark::State& state, bool scrolledAway)
 {
     const int count = static_cast<int>(state.range(0)) - 1;
     Yardstick bench(count);
@@ -456,17 +567,26 @@ void YardstickAppend(benchmark::State& state)
         state.SkipWithError("the yardstick was never shown");
     paintCounter().reset();
     for (auto _ : state) {
-        bench.insert(count, bench.blankLine);
+        if (scrolledAway) {
+            untimed(state, [&] {
+                bench.select(0);
+                settle(bench.view);
+            });
+        }
+        bench.insert(count, bench.blankLine, 0.0f);
         bench.select(count);
         settle(bench.view);
         untimed(state, [&] {
-            bench.model.removeRows(count, 1);
+            bench.remove(count);
             bench.select(count - 1);
             settle(bench.view);
         });
     }
     reportPaints(state);
 }
+
+void YardstickAppend(benchmark::State& state) { yardstickAppend(state, false); }
+void YardstickAppendScrolledAway(benchmark::State& state) { yardstickAppend(state, true); }
 
 void YardstickInsertAtFront(benchmark::State& state)
 {
@@ -480,13 +600,13 @@ void YardstickInsertAtFront(benchmark::State& state)
             bench.select(0);
             settle(bench.view);
         });
-        bench.insert(0, bench.blankLine);
-        bench.put(1, bench.formerStartAsLeg);
+        bench.insert(0, bench.blankLine, 0.0f);
+        bench.put(1, bench.formerStartAsLeg, distanceAt(0));
         bench.select(1);
         settle(bench.view);
         untimed(state, [&] {
-            bench.model.removeRows(0, 1);
-            bench.put(0, bench.lines.at(0));
+            bench.remove(0);
+            bench.put(0, bench.lines.at(0), 0.0f);
             settle(bench.view);
         });
     }
@@ -505,13 +625,13 @@ void YardstickDeleteAtFront(benchmark::State& state)
             bench.select(0);
             settle(bench.view);
         });
-        bench.model.removeRows(0, 1);
-        bench.put(0, bench.lines.at(0));
+        bench.remove(0);
+        bench.put(0, bench.lines.at(0), 0.0f);
         bench.select(0);
         settle(bench.view);
         untimed(state, [&] {
-            bench.insert(0, bench.lines.at(0));
-            bench.put(1, bench.lines.at(1));
+            bench.insert(0, bench.lines.at(0), 0.0f);
+            bench.put(1, bench.lines.at(1), distanceAt(1));
             settle(bench.view);
         });
     }
@@ -519,7 +639,9 @@ void YardstickDeleteAtFront(benchmark::State& state)
 }
 
 // The least dialog that edits a line: four fields and OK, answered as the
-// Edit Waypoint dialog is, then the line put back and selected.
+// Edit Waypoint dialog is, then the line and its distance put back, the
+// totals added up again and the line selected. The same for a name and for
+// a distance: the yardstick adds every sum again after either.
 void YardstickEdit(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -534,7 +656,7 @@ void YardstickEdit(benchmark::State& state)
     int round = 0;
     paintCounter().reset();
     for (auto _ : state) {
-        QDialog dialog(&bench.view);
+        QDialog dialog(&bench.window);
         auto* layout = new QVBoxLayout(&dialog);
         QLineEdit* fields[4];
         for (QLineEdit*& field : fields) {
@@ -544,13 +666,14 @@ void YardstickEdit(benchmark::State& state)
         auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
         layout->addWidget(ok);
         QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-        const QString text = (++round % 2) ? edited : original;
+        const bool first = ++round % 2;
         QTimer::singleShot(0, &dialog, [&] {
-            fields[0]->setText(text);
+            fields[0]->setText(first ? edited : original);
+            fields[2]->setText(first ? QStringLiteral("7.3") : QStringLiteral("4.6"));
             ok->click();
         });
         if (dialog.exec() == QDialog::Accepted)
-            bench.put(index, fields[0]->text());
+            bench.put(index, fields[0]->text(), fields[2]->text().toFloat());
         bench.select(index);
         settle(bench.view);
     }
@@ -564,10 +687,10 @@ void YardstickShowLargestRoute(benchmark::State& state)
         state.SkipWithError("the yardstick was never shown");
     for (auto _ : state) {
         untimed(state, [&] {
-            bench.model.setStringList({});
+            bench.show({}, {});
             settle(bench.view);
         });
-        bench.show(bench.lines);
+        bench.show(bench.lines, Yardstick::distancesOf(kLargest));
     }
 }
 
@@ -615,7 +738,7 @@ Measurement yardstickGrowth()
 {
     Yardstick bench(0);
     const Memory empty = memoryNow();
-    bench.show(bench.linesOf(kLargest));
+    bench.show(bench.linesOf(kLargest), Yardstick::distancesOf(kLargest));
     return growthOf(empty, memoryNow());
 }
 
@@ -671,6 +794,8 @@ void atRouteLengths(benchmark::internal::Benchmark* bench)
 
 BENCHMARK(Append)->Apply(atRouteLengths);
 BENCHMARK(YardstickAppend)->Apply(atRouteLengths);
+BENCHMARK(AppendScrolledAway)->Apply(atRouteLengths);
+BENCHMARK(YardstickAppendScrolledAway)->Apply(atRouteLengths);
 BENCHMARK(InsertAtFront)->Apply(atRouteLengths);
 BENCHMARK(YardstickInsertAtFront)->Apply(atRouteLengths);
 BENCHMARK(DeleteAtFront)->Apply(atRouteLengths);
@@ -681,6 +806,8 @@ BENCHMARK(HistoryHeapPerDelete)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Edit)->Apply(atRouteLengths);
 BENCHMARK(YardstickEdit)->Apply(atRouteLengths);
 BENCHMARK(EditDistance)->Apply(atRouteLengths);
+BENCHMARK(UndoEditDistance)->Apply(atRouteLengths);
+BENCHMARK(RedoEditDistance)->Apply(atRouteLengths);
 BENCHMARK(TypeLegs)->Arg(1024)->Arg(16384)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowLargestRoute)->Unit(benchmark::kMillisecond);
 BENCHMARK(YardstickShowLargestRoute)->Unit(benchmark::kMillisecond);

@@ -37,7 +37,8 @@ std::string WithExtension(std::string path, std::string_view extension)
 
 QString WithExtension(const QString& path, std::string_view extension)
 {
-    return QFile::decodeName(QByteArray::fromStdString(WithExtension(QFile::encodeName(path).toStdString(), extension)));
+    return QFile::decodeName(
+        QByteArray::fromStdString(WithExtension(QFile::encodeName(path).toStdString(), extension)));
 }
 
 std::string WithoutExtension(std::string path)

@@ -38,7 +38,8 @@ TEST(FileExtensionTest, ANameTypedWithoutExtensionGetsOne)
         EXPECT_EQ(WithExtension(std::string(c.typed), c.extension), c.named);
         EXPECT_EQ(WithExtension(QString::fromUtf8(c.typed), c.extension), QString::fromUtf8(c.named));
     }
-    EXPECT_EQ(WithExtension(QStringLiteral("\u0141\u00F3d\u017A/plan."), ".pdf"), QStringLiteral("\u0141\u00F3d\u017A/plan.pdf"))
+    EXPECT_EQ(WithExtension(QStringLiteral("\u0141\u00F3d\u017A/plan."), ".pdf"),
+              QStringLiteral("\u0141\u00F3d\u017A/plan.pdf"))
         << "a name beyond ASCII keeps its letters";
 }
 
