@@ -11,6 +11,7 @@
 
 #include "app/passage_plan_file.h"
 #include "largest_route.h"
+#include "model/passage_plan.h"
 #include "persist/atomic_file.h"
 #include "persist/route_file.h"
 
@@ -44,6 +45,24 @@ void ExportLargestPlanToMemory(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(passagePlanFile(route.waypoints, departure).size());
 }
 BENCHMARK(ExportLargestPlanToMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The plan's rows alone, every cell formatted and nothing written: what
+// the export costs before its CSV writer and its file.
+void TableLargestPlan(benchmark::State& state)
+{
+    const LargestRoute& route = largestRoute();
+    const LocalZone zone;
+    std::optional<Departure> start;
+    if (const std::optional<QDateTime> departure = departureOf(state))
+        start = Departure{departure->toSecsSinceEpoch(), &zone};
+    for (auto _ : state) {
+        PassagePlanTable table(route.waypoints, start);
+        PlanRow row;
+        while (table.next(row))
+            benchmark::DoNotOptimize(row);
+    }
+}
+BENCHMARK(TableLargestPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void SaveLargestRouteToDisk(benchmark::State& state)
 {

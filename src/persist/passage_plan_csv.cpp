@@ -1,36 +1,45 @@
 #include "persist/passage_plan_csv.h"
 
-#include <algorithm>
-
 namespace keelmark {
 namespace {
 
-bool needsQuotes(std::string_view field) { return field.find_first_of(",\"\r\n") != std::string_view::npos; }
+// What a byte asks of its field, looked up in one table.
+enum ByteKind : unsigned char { kPlain = 0, kQuoted = 1, kHigh = 2 };
 
-bool hasHighBytes(std::string_view field)
-{
-    return std::any_of(field.begin(), field.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
+constexpr std::array<unsigned char, 256> kByteKinds = [] {
+    std::array<unsigned char, 256> kinds{};
+    for (const unsigned char c : {',', '"', '\r', '\n'})
+        kinds[c] = kQuoted;
+    for (std::size_t byte = 0x80; byte < kinds.size(); ++byte)
+        kinds[byte] = kHigh;
+    return kinds;
+}();
 
 void appendField(std::string& out, std::string_view field, const HighByteSpelling* spelling)
 {
-    const bool quoted = needsQuotes(field);
+    unsigned kinds = kPlain;
+    for (const char c : field)
+        kinds |= kByteKinds[static_cast<unsigned char>(c)];
+    const bool quoted = (kinds & kQuoted) != 0;
+    const bool high = (kinds & kHigh) != 0;
     // Most fields are numbers and plain names, copied whole.
-    if (!quoted && !(spelling && hasHighBytes(field))) {
-        out += field;
+    if (!quoted && !(high && spelling)) {
+        out.append(field);
         return;
     }
     if (quoted)
         out += '"';
-    for (const char c : field) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"')
-            out += "\"\"";
-        else if (spelling && byte >= 0x80)
-            out += (*spelling)[byte - 0x80];
-        else
-            out += c;
+    // Plain bytes go on in runs; a quote is doubled, a high byte spelled.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(field[i]);
+        if (field[i] != '"' && !(spelling && byte >= 0x80))
+            continue;
+        out.append(field.substr(run, i - run));
+        out.append(field[i] == '"' ? std::string_view("\"\"") : std::string_view((*spelling)[byte - 0x80]));
+        run = i + 1;
     }
+    out.append(field.substr(run));
     if (quoted)
         out += '"';
 }
