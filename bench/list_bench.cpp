@@ -34,8 +34,8 @@
 #include "app/waypoint_list.h"
 #include "bench_main.h"
 #include "dialogs/waypoint_dialog.h"
-#include "framework/ansi_text.h"
-#include "framework/dialog_result.h"
+#include "framework/system/ansi_text.h"
+#include "framework/windows/dialog_result.h"
 #include "resources/command_ids.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include <memory>
 #include <vector>
 
-#include "framework/ansi_text.h"
-#include "framework/modal_answers.h"
-#include "framework/pdf_file_driver.h"
-#include "framework/printer_device_context.h"
-#include "framework/printer_driver.h"
-#include "framework/system_profile.h"
-#include "framework/t_window.h"
+#include "framework/system/ansi_text.h"
+#include "framework/windows/modal_answers.h"
+#include "framework/printing/pdf_file_driver.h"
+#include "framework/printing/printer_device_context.h"
+#include "framework/printing/printer_driver.h"
+#include "framework/printing/system_profile.h"
+#include "framework/windows/t_window.h"
 #include "model/date.h"
 #include "model/return_route.h"
 #include "model/route.h"

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "framework/help_viewer.h"
+#include "framework/system/help_viewer.h"
 #include "resources/resources.h"
 
 namespace keelmark {

@@ -3,8 +3,8 @@
 #include <limits>
 #include <string_view>
 
-#include "framework/ansi_text.h"
-#include "framework/file_extension.h"
+#include "framework/system/ansi_text.h"
+#include "framework/system/file_extension.h"
 #include "persist/passage_plan_csv.h"
 
 namespace keelmark {

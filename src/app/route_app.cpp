@@ -5,7 +5,7 @@
 
 #include "app/help_pages.h"
 #include "app/route_window.h"
-#include "framework/icon_registry.h"
+#include "framework/windows/icon_registry.h"
 #include "resources/resources.h"
 
 // The resources live in a static library: nothing would pull them in otherwise.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/t_application.h"
+#include "framework/windows/t_application.h"
 
 namespace keelmark {
 

@@ -12,9 +12,9 @@
 #include "app/route_change.h"
 #include "edits/edited_route.h"
 
-#include "framework/command_table.h"
-#include "framework/t_clipboard.h"
-#include "framework/t_window.h"
+#include "framework/windows/command_table.h"
+#include "framework/system/t_clipboard.h"
+#include "framework/windows/t_window.h"
 #include "model/date.h"
 #include "model/fixed_text.h"
 #include "model/route.h"

@@ -4,8 +4,8 @@
 
 #include "app/passage_plan_file.h"
 #include "dialogs/departure_dialog.h"
-#include "framework/file_extension.h"
-#include "framework/modal_answers.h"
+#include "framework/system/file_extension.h"
+#include "framework/windows/modal_answers.h"
 #include "persist/atomic_file.h"
 #include "resources/resources.h"
 

@@ -10,9 +10,9 @@
 
 #include "app/file_kind.h"
 #include "app/waypoint_list.h"
-#include "framework/busy_cursor.h"
-#include "framework/ansi_text.h"
-#include "framework/modal_answers.h"
+#include "framework/windows/busy_cursor.h"
+#include "framework/system/ansi_text.h"
+#include "framework/windows/modal_answers.h"
 #include "persist/file_error.h"
 #include "persist/file_mark.h"
 #include "persist/route_file.h"

@@ -9,9 +9,9 @@
 #include <QMenu>
 
 #include "app/user_config.h"
-#include "framework/ansi_text.h"
-#include "framework/recent_files.h"
-#include "framework/window_placement.h"
+#include "framework/system/ansi_text.h"
+#include "framework/system/recent_files.h"
+#include "framework/windows/window_placement.h"
 #include "resources/command_ids.h"
 
 namespace keelmark {

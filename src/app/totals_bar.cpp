@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "app/waypoint_list.h"
-#include "framework/ansi_text.h"
+#include "framework/system/ansi_text.h"
 #include "model/totals_line.h"
 
 namespace keelmark {

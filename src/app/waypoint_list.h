@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "framework/list_line_source.h"
-#include "framework/t_list_box.h"
+#include "framework/lists/list_line_source.h"
+#include "framework/lists/t_list_box.h"
 #include "model/settings.h"
 #include "model/waypoint_array.h"
 

@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QTimeZone>
 
-#include "framework/ansi_text.h"
-#include "framework/modal_answers.h"
-#include "framework/t_window.h"
+#include "framework/system/ansi_text.h"
+#include "framework/windows/modal_answers.h"
+#include "framework/windows/t_window.h"
 #include "resources/command_ids.h"
 
 namespace keelmark {

@@ -5,7 +5,7 @@
 
 #include <QDateTime>
 
-#include "framework/t_dialog.h"
+#include "framework/windows/t_dialog.h"
 #include "model/fixed_text.h"
 
 namespace kmf {

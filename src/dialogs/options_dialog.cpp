@@ -1,6 +1,6 @@
 #include "dialogs/options_dialog.h"
 
-#include "framework/t_window.h"
+#include "framework/windows/t_window.h"
 #include "resources/command_ids.h"
 
 namespace keelmark {

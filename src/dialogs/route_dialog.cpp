@@ -2,7 +2,7 @@
 
 #include "model/fixed_text.h"
 #include "model/totals_line.h"
-#include "framework/t_window.h"
+#include "framework/windows/t_window.h"
 #include "resources/command_ids.h"
 
 namespace keelmark {

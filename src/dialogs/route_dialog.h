@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/t_dialog.h"
+#include "framework/windows/t_dialog.h"
 #include "model/route.h"
 #include "model/settings.h"
 #include "model/waypoint_array.h"

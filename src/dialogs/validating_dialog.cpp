@@ -1,6 +1,6 @@
 #include "dialogs/validating_dialog.h"
 
-#include "framework/modal_answers.h"
+#include "framework/windows/modal_answers.h"
 #include "model/number_syntax.h"
 
 namespace keelmark {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "framework/t_dialog.h"
+#include "framework/windows/t_dialog.h"
 
 namespace keelmark {
 

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-#include "framework/t_window.h"
+#include "framework/windows/t_window.h"
 
 namespace keelmark {
 

@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <QPrinter>
 
-#include "framework/modal_answers.h"
-#include "framework/print_preview.h"
-#include "framework/printer_driver.h"
-#include "framework/t_window.h"
+#include "framework/windows/modal_answers.h"
+#include "framework/printing/print_preview.h"
+#include "framework/printing/printer_driver.h"
+#include "framework/windows/t_window.h"
 #include "print/printer_entry.h"
 #include "print/printing_dialog.h"
 #include "resources/resources.h"

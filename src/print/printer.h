@@ -8,8 +8,8 @@
 
 #include <QPointer>
 
-#include "framework/busy_cursor.h"
-#include "framework/device_context.h"
+#include "framework/windows/busy_cursor.h"
+#include "framework/printing/device_context.h"
 #include "model/fixed_text.h"
 
 class QString;

@@ -1,6 +1,6 @@
 #include "print/printer_entry.h"
 
-#include "framework/system_profile.h"
+#include "framework/printing/system_profile.h"
 
 namespace keelmark {
 namespace {

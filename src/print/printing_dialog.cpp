@@ -1,6 +1,6 @@
 #include "print/printing_dialog.h"
 
-#include "framework/t_window.h"
+#include "framework/windows/t_window.h"
 #include "print/printer.h"
 #include "resources/command_ids.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/t_dialog.h"
+#include "framework/windows/t_dialog.h"
 
 namespace keelmark {
 

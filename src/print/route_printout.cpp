@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "framework/ansi_text.h"
-#include "framework/path_elision.h"
-#include "framework/pdf_file_name.h"
+#include "framework/system/ansi_text.h"
+#include "framework/system/path_elision.h"
+#include "framework/printing/pdf_file_name.h"
 #include "model/date.h"
 #include "model/fixed_text.h"
 #include "model/route.h"

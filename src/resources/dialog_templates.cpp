@@ -1,5 +1,5 @@
 #include "resources/command_ids.h"
-#include "framework/dialog_result.h"
+#include "framework/windows/dialog_result.h"
 #include "resources/resources.h"
 
 namespace keelmark::resources {

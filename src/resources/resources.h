@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/resource_types.h"
+#include "framework/windows/resource_types.h"
 
 // The program's resources, as data for the window layer to build from.
 namespace keelmark::resources {

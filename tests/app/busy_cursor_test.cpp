@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "framework/modal_answers.h"
+#include "framework/windows/modal_answers.h"
 #include "window_fixture.h"
 
 namespace keelmark {
@@ -20,16 +20,16 @@ std::optional<Qt::CursorShape> overrideShape()
 
 // A route of thousands of waypoints takes a moment to read and to show: the
 // pointer says so meanwhile, and is itself again for whatever comes next.
-using BusyCursorTest = testing::RouteWindowTest;
+using BusyCursorTest = test::RouteWindowTest;
 
 TEST_F(BusyCursorTest, OpenAndImportShowTheWaitCursorWhileTheRouteIsReadAndShown)
 {
     kmf::ScopedModalAnswers answers;
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string route = folder.file("route.RTE");
-    testing::writeWholeFile(route, "\x02\x5B\x06TRoute\x00\x00\x00\x5D\x02\x5B\x0ETWaypointArray\x00\x00\x5D"s);
+    test::writeWholeFile(route, "\x02\x5B\x06TRoute\x00\x00\x00\x5D\x02\x5B\x0ETWaypointArray\x00\x00\x5D"s);
     const std::string data = folder.file("passage.WPD");
-    testing::writeWholeFile(data, "0 0 0\n0 0 0  BA 32\n0 0 0  Falmouth\n0 0 0  Fowey\n0 0 0  Start\n");
+    test::writeWholeFile(data, "0 0 0\n0 0 0  BA 32\n0 0 0  Falmouth\n0 0 0  Fowey\n0 0 0  Start\n");
 
     std::vector<std::optional<Qt::CursorShape>> whileShown;
     QObject::connect(&list(), &TWaypointList::RouteShown, &list(),

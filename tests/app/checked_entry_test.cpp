@@ -2,15 +2,15 @@
 // click into a field's first "0" lets the typing replace it.
 #include <QUndoStack>
 
-#include "framework/modal_answers.h"
+#include "framework/windows/modal_answers.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
 using Lines = std::vector<std::string>;
-using testing::Leg;
-using testing::RouteWindowTest;
+using test::Leg;
+using test::RouteWindowTest;
 
 const char* const kHarbourStart = "Starting at:\t\tHarbour";
 

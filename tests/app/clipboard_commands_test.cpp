@@ -2,7 +2,7 @@
 #include <QMenu>
 #include <QMimeData>
 
-#include "framework/t_clipboard.h"
+#include "framework/system/t_clipboard.h"
 #include "window_fixture.h"
 
 namespace keelmark {
@@ -11,15 +11,15 @@ namespace {
 using namespace std::string_literals;
 using Lines = std::vector<std::string>;
 
-using testing::kBuoyLeg;
-using testing::kDockLeg;
-using testing::kHarbourStart;
+using test::kBuoyLeg;
+using test::kDockLeg;
+using test::kHarbourStart;
 // Heading 90, 10 miles, 5 mph.
 const std::string kBuoyRecord =
     "\xB0\x12\x00\x00\xB4\x42\x00\x00\x20\x41\x00\x00\xA0\x40"s + "Buoy" + std::string(62, '\0');
 const std::string kHarbourRecord = "\xB0\x12"s + std::string(12, '\0') + "Harbour" + std::string(59, '\0');
 
-class ClipboardCommandsTest : public testing::PlannedRouteTest {
+class ClipboardCommandsTest : public test::PlannedRouteTest {
 protected:
     void copy(int index)
     {

@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "../framework/test_support.h"
-#include "../persist/temp_folder.h"
+#include "support/test_support.h"
+#include "support/temp_folder.h"
 #include "app/command_line.h"
 #include "app/file_kind.h"
 #include "app/route_app.h"
 #include "app/route_window.h"
 #include "app/waypoint_list.h"
-#include "framework/ansi_text.h"
-#include "framework/modal_answers.h"
+#include "framework/system/ansi_text.h"
+#include "framework/windows/modal_answers.h"
 
 namespace keelmark {
 namespace {
@@ -132,7 +132,7 @@ enum class Screen { Offscreen, None };
 
 ProgramRun runProgram(const QStringList& arguments, Screen screen = Screen::Offscreen)
 {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (screen == Screen::Offscreen) {
@@ -295,20 +295,20 @@ private:
 
 TEST(StartTest, TheFileNamedAtStartOpensInTheShownWindow)
 {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string route = folder.file("empty.RTE");
     // An empty description and the starting point alone.
     using namespace std::string_literals;
     const std::string routeBytes = "\x02\x5B\x06TRoute\x00\x00\x00\x5D\x02\x5B\x0ETWaypointArray\x01\x00"
                                    "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x5D"s;
-    testing::writeWholeFile(route, routeBytes);
+    test::writeWholeFile(route, routeBytes);
     // A folder named with letters the code page lacks; the caption shows them as '?'.
     std::filesystem::create_directory(folder.path() / std::filesystem::path(u8"\u0141\u00F3d\u017A"));
     const std::string farRoute = folder.file("\u0141\u00F3d\u017A/empty.RTE");
-    testing::writeWholeFile(farRoute, routeBytes);
+    test::writeWholeFile(farRoute, routeBytes);
     // A name whose bytes are no UTF-8 reaches the file system as it is.
     const std::string latin1Route = folder.file("caf\xE9.RTE");
-    testing::writeWholeFile(latin1Route, routeBytes);
+    test::writeWholeFile(latin1Route, routeBytes);
     const std::string unnamed = "Keelmark - (Unnamed)";
     const struct {
         const char* name;

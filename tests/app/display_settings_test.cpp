@@ -2,14 +2,14 @@
 #include <QStatusBar>
 
 #include "app/totals_bar.h"
-#include "framework/ansi_text.h"
-#include "framework/modal_answers.h"
+#include "framework/system/ansi_text.h"
+#include "framework/windows/modal_answers.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
-using testing::RouteWindowTest;
+using test::RouteWindowTest;
 
 class DisplaySettingsTest : public RouteWindowTest {
 protected:
@@ -91,7 +91,7 @@ TEST_F(DisplaySettingsTest, OptionsReadAtStartShowAtOnce)
 {
     window.reset();
     // Knots, nautical miles, 3 degrees East, Magnetic headings.
-    testing::writeWholeFile(settingsFile, "orvane.ini  0 0 1 0 0 0 1 0 1 1 0 0 1 3");
+    test::writeWholeFile(settingsFile, "orvane.ini  0 0 1 0 0 0 1 0 1 1 0 0 1 3");
     startWindow();
     EXPECT_EQ(window->DisplaySettingsText(),
               QString::fromUtf8("Magnetic, variation 3\u00B0 E; distances in nm, speeds in kts"));

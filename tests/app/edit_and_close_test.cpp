@@ -1,15 +1,15 @@
 #include <QLabel>
 #include <QMenu>
 
-#include "framework/help_viewer.h"
-#include "framework/modal_answers.h"
+#include "framework/system/help_viewer.h"
+#include "framework/windows/modal_answers.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
 using Lines = std::vector<std::string>;
-using testing::RouteWindowTest;
+using test::RouteWindowTest;
 
 class MenuStateTest : public RouteWindowTest {
 protected:
@@ -72,7 +72,7 @@ TEST_F(RouteWindowTest, EditingTheStartChangesOnlyItsName)
     });
     press(Qt::Key_Return);
     ASSERT_TRUE(checked);
-    EXPECT_EQ(lines(), (Lines{"Starting at:\t\tFalmouth", testing::kBuoyLeg}));
+    EXPECT_EQ(lines(), (Lines{"Starting at:\t\tFalmouth", test::kBuoyLeg}));
     EXPECT_EQ(list().SelectedIndex(), 0);
 }
 

@@ -2,14 +2,14 @@
 #include <string>
 
 #include "model/number_syntax.h"
-#include "framework/modal_answers.h"
+#include "framework/windows/modal_answers.h"
 #include "model/number_text.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
-using testing::RouteWindowTest;
+using test::RouteWindowTest;
 
 // How far a text may lie from the value it shows: half its last digit, or
 // nothing at all when the field could not show the value and kept it.

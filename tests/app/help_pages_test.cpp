@@ -4,13 +4,13 @@
 #include <QTextBrowser>
 
 #include "app/help_pages.h"
-#include "framework/help_viewer.h"
+#include "framework/system/help_viewer.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
-using testing::RouteWindowTest;
+using test::RouteWindowTest;
 
 void writePage(const QDir& folder, const char* name, const char* title)
 {

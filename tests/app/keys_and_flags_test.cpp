@@ -1,15 +1,15 @@
-#include "framework/modal_answers.h"
+#include "framework/windows/modal_answers.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
 using Lines = std::vector<std::string>;
-using testing::RouteWindowTest;
+using test::RouteWindowTest;
 
-using testing::kBuoyLeg;
-using testing::kDockLeg;
-using testing::kHarbourStart;
+using test::kBuoyLeg;
+using test::kDockLeg;
+using test::kHarbourStart;
 
 // A route that is on screen but unchanged, as an opened file will be: built
 // without the Create Waypoint dialog, which would mark it changed.

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "../persist/temp_folder.h"
-#include "framework/ansi_text.h"
-#include "framework/modal_answers.h"
+#include "support/temp_folder.h"
+#include "framework/system/ansi_text.h"
+#include "framework/windows/modal_answers.h"
 #include "window_fixture.h"
 
 namespace keelmark {
@@ -18,7 +18,7 @@ namespace {
 
 using namespace std::string_literals;
 using Lines = std::vector<std::string>;
-using testing::writeWholeFile;
+using test::writeWholeFile;
 
 // Falmouth to Fowey on chart BA 32: the starting point Harbour, then 12.5
 // miles at 090 and 6 mph to Buoy.
@@ -29,13 +29,13 @@ const std::string kRouteFile =
     "\x00\x00\x00\x00" "\x00\x00\x00\x00" "\x00\x00\x00\x00" "\x07" "Harbour"
     "\x00\x00\xB4\x42" "\x00\x00\x48\x41" "\x00\x00\xC0\x40" "\x04" "Buoy" "\x5D"s;
 // clang-format on
-const Lines kRouteLines = {testing::kHarbourStart, "090\xB0M\t12.5 mi\t 6 mph\tBuoy"};
+const Lines kRouteLines = {test::kHarbourStart, "090\xB0M\t12.5 mi\t 6 mph\tBuoy"};
 
 const std::string kWaypointFile =
     "0 0 0\r\n0 0 0  BA 32\r\n0 0 0  Falmouth\r\n0 0 0  Fowey\r\n0 0 0  Harbour\r\n90 10 5  Buoy\r\n";
-const Lines kWaypointLines = {testing::kHarbourStart, testing::kBuoyLeg};
+const Lines kWaypointLines = {test::kHarbourStart, test::kBuoyLeg};
 
-class NamedFilesTest : public testing::RouteWindowTest {
+class NamedFilesTest : public test::RouteWindowTest {
 protected:
     // A file of the test's own; no content leaves it missing.
     QString file(const std::string& name, const std::optional<std::string>& content = std::nullopt) const
@@ -75,7 +75,7 @@ protected:
         startWindow();
     }
 
-    testing::TempFolder folder;
+    test::TempFolder folder;
     kmf::ScopedModalAnswers answers;
 };
 

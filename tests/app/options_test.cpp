@@ -4,16 +4,16 @@
 #include <map>
 
 #include "dialogs/options_dialog.h"
-#include "framework/modal_answers.h"
+#include "framework/windows/modal_answers.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
 using Lines = std::vector<std::string>;
-using testing::readWholeFile;
-using testing::RouteWindowTest;
-using testing::writeWholeFile;
+using test::readWholeFile;
+using test::RouteWindowTest;
+using test::writeWholeFile;
 
 const std::string kDefaultLine = "orvane.ini  1 0 0 0 1 0 0 1 0 1 0 0 1 ";
 // Knots, nautical miles, 3 degrees East, True headings, speeds not shown.
@@ -202,7 +202,7 @@ TEST_F(OptionsTest, OkRedrawsEveryLineInTheNewUnitsAndKeepsTheStoredRoute)
 {
     planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}, {"Dock", "358", "20", "12"}});
     const Lines before = lines();
-    ASSERT_EQ(before, (Lines{testing::kHarbourStart, testing::kBuoyLeg, "358\xB0M\t20.0 mi\t12 mph\tDock"}));
+    ASSERT_EQ(before, (Lines{test::kHarbourStart, test::kBuoyLeg, "358\xB0M\t20.0 mi\t12 mph\tDock"}));
     const TWaypoint stored = window->Route().waypointAt(2);
 
     struct Case {
@@ -215,11 +215,11 @@ TEST_F(OptionsTest, OkRedrawsEveryLineInTheNewUnitsAndKeepsTheStoredRoute)
         {"knots, nautical miles, True",
          {ID_SPEEDKNOTS, ID_DISTNAUTICAL, ID_TRUENORTH},
          "-3",
-         {testing::kHarbourStart, "090\xB0T\t 8.7 nm\t 4 kts\tBuoy", "358\xB0T\t17.4 nm\t10 kts\tDock"}},
+         {test::kHarbourStart, "090\xB0T\t 8.7 nm\t 4 kts\tBuoy", "358\xB0T\t17.4 nm\t10 kts\tDock"}},
         {"-3 West, Magnetic",
          {ID_MAGNETIC, ID_WEST},
          "-3",
-         {testing::kHarbourStart, "087\xB0M\t 8.7 nm\t 4 kts\tBuoy", "355\xB0M\t17.4 nm\t10 kts\tDock"}},
+         {test::kHarbourStart, "087\xB0M\t 8.7 nm\t 4 kts\tBuoy", "355\xB0M\t17.4 nm\t10 kts\tDock"}},
         {"-3 East, speeds hidden",
          {ID_EAST, ID_SHOWSPEEDNO},
          "-3",

@@ -15,18 +15,18 @@
 #include <string>
 #include <vector>
 
-#include "../model/model_fixtures.h"
-#include "../persist/file_size_limit.h"
+#include "support/model_fixtures.h"
+#include "support/file_size_limit.h"
 #include "app/passage_plan_file.h"
 #include "dialogs/departure_dialog.h"
-#include "framework/modal_answers.h"
+#include "framework/windows/modal_answers.h"
 #include "persist/route_file.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
-using testing::addStored;
+using test::addStored;
 
 // Sets the zone of the process for one test and gives the old one back.
 class ScopedTimeZone {
@@ -58,7 +58,7 @@ constexpr const char* kUtf8Header =
 
 // File > Export Passage Plan on the main window, with the departure dialog
 // answered as a user would and the file dialog by the test.
-class PassagePlanExportTest : public testing::RouteWindowTest {
+class PassagePlanExportTest : public test::RouteWindowTest {
 protected:
     void SetUp() override
     {
@@ -66,11 +66,11 @@ protected:
         ASSERT_FALSE(folder.path().empty());
     }
 
-    void plan(std::initializer_list<testing::Leg> legs)
+    void plan(std::initializer_list<test::Leg> legs)
     {
         TWaypointArray& route = window->RouteForTests();
         for (const auto& leg : legs) {
-            ASSERT_TRUE(route.addWaypoint(testing::entry(leg.name, leg.heading, leg.distance, leg.speed)));
+            ASSERT_TRUE(route.addWaypoint(test::entry(leg.name, leg.heading, leg.distance, leg.speed)));
         }
         list().ShowRoute(route, window->Options());
     }
@@ -99,7 +99,7 @@ protected:
 
     std::string file(const char* name) const { return folder.file(name); }
 
-    testing::TempFolder folder;
+    test::TempFolder folder;
     kmf::ScopedModalAnswers answers;
 };
 
@@ -161,7 +161,7 @@ TEST_F(PassagePlanExportTest, WritesUtf8CsvThatACsvReaderTakesApart)
           "1,\"Fowey, \"\"Bell\"\" buoy\",090\xC2\xB0M,10.0,4,2:30,10.0,2:30,\r\n"
           "2,\xE2\x80\x9ENa\xC3\xAFve\xE2\x80\x9C \xE2\x80\x93 reef,180\xC2\xB0M,2.5,5,0:30,12.5,3:00,\r\n"
           "Total,,,12.5,4.2,3:00,,,\r\n";
-    EXPECT_EQ(testing::readWholeFile(path), expected);
+    EXPECT_EQ(test::readWholeFile(path), expected);
 
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty())
@@ -206,10 +206,10 @@ TEST_F(PassagePlanExportTest, ArrivalsAcrossDaylightSavingChangesRunInElapsedTim
         const std::string path = file("dst.csv");
         const Asked asked = exportPlan(c.departure, path);
         EXPECT_EQ(asked.zoneShown, "Local time, zone Europe/London.");
-        EXPECT_EQ(testing::readWholeFile(path), std::string(kUtf8Header) + "0,Start,,,,,0.0,0:00," + c.etas[0] + "\r\n"
-                                                    + "1,One,090\xC2\xB0M,5.0,5,1:00,5.0,1:00," + c.etas[1] + "\r\n"
-                                                    + "2,Two,090\xC2\xB0M,5.0,5,1:00,10.0,2:00," + c.etas[2] + "\r\n"
-                                                    + "Total,,,10.0,5.0,2:00,,,\r\n");
+        EXPECT_EQ(test::readWholeFile(path), std::string(kUtf8Header) + "0,Start,,,,,0.0,0:00," + c.etas[0] + "\r\n"
+                                                 + "1,One,090\xC2\xB0M,5.0,5,1:00,5.0,1:00," + c.etas[1] + "\r\n"
+                                                 + "2,Two,090\xC2\xB0M,5.0,5,1:00,10.0,2:00," + c.etas[2] + "\r\n"
+                                                 + "Total,,,10.0,5.0,2:00,,,\r\n");
     }
     EXPECT_TRUE(answers.messageBoxes().empty());
 }
@@ -292,9 +292,9 @@ TEST_F(PassagePlanExportTest, AFailedWriteSaysWhyAndLeavesNothingHalfWritten)
     EXPECT_EQ(answers.messageBoxes()[0].caption, "File Error");
 
     const std::string path = file("plan.csv");
-    testing::writeWholeFile(path, "an older plan");
+    test::writeWholeFile(path, "an older plan");
     {
-        const testing::FileSizeLimit nearlyFull(40);
+        const test::FileSizeLimit nearlyFull(40);
         exportPlan("", path);
     }
     ASSERT_EQ(answers.messageBoxes().size(), 2u);
@@ -302,7 +302,7 @@ TEST_F(PassagePlanExportTest, AFailedWriteSaysWhyAndLeavesNothingHalfWritten)
     EXPECT_NE(answers.messageBoxes()[1].text.find("has not been changed"), std::string::npos);
     EXPECT_NE(answers.messageBoxes()[1].text.find(path), std::string::npos);
     EXPECT_EQ(answers.messageBoxes()[1].style, unsigned(kmf::MB_OK | kmf::MB_ICONEXCLAMATION));
-    EXPECT_EQ(testing::readWholeFile(path), "an older plan");
+    EXPECT_EQ(test::readWholeFile(path), "an older plan");
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
         ++files;

@@ -4,18 +4,18 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#include "framework/modal_answers.h"
-#include "framework/recording_printer_driver.h"
-#include "framework/system_profile.h"
+#include "framework/windows/modal_answers.h"
+#include "support/recording_printer_driver.h"
+#include "framework/printing/system_profile.h"
 #include "print/route_printout.h"
-#include "../print/print_fixture.h"
+#include "support/print_fixture.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
 // The main window's printer commands, on a recording default printer.
-class PrintCommandTest : public testing::RouteWindowTest, protected testing::RecordingDefaultPrinter {
+class PrintCommandTest : public test::RouteWindowTest, protected test::RecordingDefaultPrinter {
 protected:
     std::vector<std::string> texts() const
     {
@@ -50,7 +50,7 @@ TEST_F(PrintCommandTest, PrintFromTheMenuPrintsTheRouteAndItsReturn)
     const std::vector<std::string> printed = texts();
     auto has = [&](const std::string& text) { return std::count(printed.begin(), printed.end(), text); };
     EXPECT_EQ(has("File = "), 2);
-    EXPECT_EQ(has("1.\t" + std::string(testing::kHarbourStart)), 1);
+    EXPECT_EQ(has("1.\t" + std::string(test::kHarbourStart)), 1);
     EXPECT_EQ(has("1.\t" + std::string("Starting at:\t\tBuoy")), 1);
     ASSERT_FALSE(recording->calls.empty());
     EXPECT_EQ(recording->calls.front().text, "");  // the unsaved route's document name

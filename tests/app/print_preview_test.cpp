@@ -14,13 +14,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "../model/model_fixtures.h"
-#include "framework/modal_answers.h"
-#include "framework/printer_driver.h"
-#include "framework/recording_printer_driver.h"
-#include "framework/system_profile.h"
-#include "../print/pdf_report.h"
-#include "../print/print_fixture.h"
+#include "support/model_fixtures.h"
+#include "framework/windows/modal_answers.h"
+#include "framework/printing/printer_driver.h"
+#include "support/recording_printer_driver.h"
+#include "framework/printing/system_profile.h"
+#include "support/pdf_report.h"
+#include "support/print_fixture.h"
 #include "window_fixture.h"
 
 namespace keelmark {
@@ -30,22 +30,22 @@ constexpr const char* kPdfEntry = "PDF File,PDFFILE,FILE:";
 
 // File ▸ Print Preview on the main window, against the report the Print
 // command prints.
-class PrintPreviewTest : public testing::RouteWindowTest, protected testing::RecordingDefaultPrinter {
+class PrintPreviewTest : public test::RouteWindowTest, protected test::RecordingDefaultPrinter {
 protected:
     void SetUp() override
     {
         RouteWindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         TWaypointArray& route = window->RouteForTests();
-        testing::addStored(route, 0, 0, 0, "Harbour");
+        test::addStored(route, 0, 0, 0, "Harbour");
         for (int i = 1; i < kLegs; ++i)
-            testing::addStored(route, 90, 10, 12, "Mark " + std::to_string(i));
+            test::addStored(route, 90, 10, 12, "Mark " + std::to_string(i));
         list().ShowRoute(route, window->Options());
     }
 
     // The report as Print prints it, on a recording printer with the page
     // and the font of the PDF driver that the preview lays its pages out for.
-    testing::PageLines printed()
+    test::PageLines printed()
     {
         auto dc = kmf::CreateDC("PDFFILE", "PDF File", "FILE:");
         if (!dc) {
@@ -56,7 +56,7 @@ protected:
         recording->pageWidth = dc->GetDeviceCaps(kmf::HORZRES);
         recording->pageHeight = dc->GetDeviceCaps(kmf::VERTRES);
         window->Command(CM_PRINT);
-        return testing::recordedText(*recording);
+        return test::recordedText(*recording);
     }
 
     struct Preview {
@@ -105,7 +105,7 @@ protected:
 
 TEST_F(PrintPreviewTest, ShowsBothPassesAndPrintsWhatItShows)
 {
-    const testing::PageLines expected = printed();
+    const test::PageLines expected = printed();
     // Each pass breaks its page.
     ASSERT_EQ(expected.size(), 4u);
     ASSERT_EQ(expected[0].at(0), "KEELMARK 2.0");
@@ -114,7 +114,7 @@ TEST_F(PrintPreviewTest, ShowsBothPassesAndPrintsWhatItShows)
     const Preview seen = preview(pdf);
     ASSERT_TRUE(seen.opened);
     EXPECT_EQ(seen.pages, static_cast<int>(expected.size()));
-    const testing::PageLines fromPreview = testing::pdfText(pdf);
+    const test::PageLines fromPreview = test::pdfText(pdf);
     ASSERT_EQ(fromPreview.size(), expected.size());
     for (std::size_t page = 0; page < expected.size(); ++page) {
         SCOPED_TRACE("page " + std::to_string(page + 1));
@@ -164,11 +164,11 @@ TEST_F(PrintPreviewTest, ShowsTheRoutesOwnFileAndProposesItsPdfBesideIt)
         ASSERT_TRUE(seen.opened);
         EXPECT_EQ(seen.docName, c.file);
         EXPECT_EQ(seen.proposedFile, c.proposedFile);
-        const testing::PageLines pages = testing::pdfText(pdf);
+        const test::PageLines pages = test::pdfText(pdf);
         ASSERT_FALSE(pages.empty());
         ASSERT_GE(pages[0].size(), 3u);
         EXPECT_EQ(QString::fromStdString(pages[0][2]),
-                  testing::squeezed(QStringLiteral("Magnetic Variation = \u00B0 West File = ") + c.file).c_str());
+                  test::squeezed(QStringLiteral("Magnetic Variation = \u00B0 West File = ") + c.file).c_str());
     }
 }
 
@@ -201,7 +201,7 @@ TEST_F(PrintPreviewTest, PrintingFromItWritesThePdfNamedInThePrintDialog)
     EXPECT_EQ(proposed, QDir::home().filePath(QStringLiteral("route.pdf")));
     EXPECT_FALSE(QFile::exists(typed));
     ASSERT_TRUE(QFile::exists(typed + QStringLiteral(".pdf")));
-    EXPECT_EQ(testing::pdfText(typed + QStringLiteral(".pdf")).size(), 4u);
+    EXPECT_EQ(test::pdfText(typed + QStringLiteral(".pdf")).size(), 4u);
 }
 
 // A long route takes seconds to lay out: the busy cursor shows, and the

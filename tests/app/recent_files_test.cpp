@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "framework/modal_answers.h"
+#include "framework/windows/modal_answers.h"
 #include "window_fixture.h"
 
 namespace keelmark {
@@ -11,11 +11,11 @@ namespace {
 
 using namespace std::string_literals;
 using Items = std::vector<std::string>;
-using testing::writeWholeFile;
+using test::writeWholeFile;
 
 const std::string kEmptyRoute = "\x02\x5B\x06TRoute\x00\x00\x00\x5D\x02\x5B\x0ETWaypointArray\x00\x00\x5D"s;
 
-class RecentFilesTest : public testing::RouteWindowTest {
+class RecentFilesTest : public test::RouteWindowTest {
 protected:
     std::string routeFile(const std::string& name)
     {
@@ -56,7 +56,7 @@ protected:
         startWindow();
     }
 
-    testing::TempFolder folder;
+    test::TempFolder folder;
     kmf::ScopedModalAnswers answers;
 };
 

@@ -7,8 +7,8 @@
 namespace keelmark {
 namespace {
 
-using testing::RouteWindowTest;
-using testing::writeWholeFile;
+using test::RouteWindowTest;
+using test::writeWholeFile;
 
 class RouteDialogTest : public RouteWindowTest {
 protected:
@@ -41,7 +41,7 @@ TEST_F(RouteDialogTest, TheSummaryShowsDistanceTimeAndAverageSpeed)
     struct Case {
         const char* name;
         std::string settings;
-        std::vector<testing::Leg> legs;
+        std::vector<test::Leg> legs;
         std::string summary;
     };
     const std::vector<Case> cases = {
@@ -67,7 +67,7 @@ TEST_F(RouteDialogTest, TheSummaryShowsDistanceTimeAndAverageSpeed)
         if (!c.legs.empty()) {
             TWaypointDialog* dialog = openCreateDialog();
             ASSERT_NE(dialog, nullptr);
-            for (const testing::Leg& leg : c.legs) {
+            for (const test::Leg& leg : c.legs) {
                 typeLeg(*dialog, leg);
                 QTest::mouseClick(button(*dialog, ID_ADD), Qt::LeftButton);
             }
@@ -118,7 +118,7 @@ TEST_F(RouteDialogTest, OpenedBesideCreateWaypointItSumsTheLegsEnteredSoFar)
 {
     TWaypointDialog* create = openCreateDialog();
     ASSERT_NE(create, nullptr);
-    for (const testing::Leg& leg : {testing::Leg{"A", "0", "0", "0"}, testing::Leg{"B", "10", "12", "4"}}) {
+    for (const test::Leg& leg : {test::Leg{"A", "0", "0", "0"}, test::Leg{"B", "10", "12", "4"}}) {
         typeLeg(*create, leg);
         QTest::mouseClick(button(*create, ID_ADD), Qt::LeftButton);
     }

@@ -6,10 +6,10 @@
 
 #include <sys/stat.h>
 
-#include "../persist/file_size_limit.h"
-#include "../persist/ordinary_user.h"
-#include "../persist/temp_folder.h"
-#include "framework/modal_answers.h"
+#include "support/file_size_limit.h"
+#include "support/ordinary_user.h"
+#include "support/temp_folder.h"
+#include "framework/windows/modal_answers.h"
 #include "window_fixture.h"
 
 namespace keelmark {
@@ -17,12 +17,12 @@ namespace {
 
 using namespace std::string_literals;
 using Lines = std::vector<std::string>;
-using testing::readWholeFile;
-using testing::writeWholeFile;
+using test::readWholeFile;
+using test::writeWholeFile;
 
 const std::string kEmptyRoute = "\x02\x5B\x06TRoute\x00\x00\x00\x5D\x02\x5B\x0ETWaypointArray\x00\x00\x5D"s;
 
-class RouteFilesTest : public testing::RouteWindowTest {
+class RouteFilesTest : public test::RouteWindowTest {
 protected:
     // A route with changes, as the user leaves it after planning.
     void planTwoLegs() { planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}}); }
@@ -37,7 +37,7 @@ protected:
 
     const kmf::ShownMessageBox& lastBox() const { return answers.messageBoxes().back(); }
 
-    testing::TempFolder folder;
+    test::TempFolder folder;
     kmf::ScopedModalAnswers answers;
 };
 
@@ -265,7 +265,7 @@ TEST_F(RouteFilesTest, AFileThatCannotBeReadChangesNothing)
         SCOPED_TRACE(c.path);
         answers.queueMessageBox(kmf::IDNO);
         if (c.asOrdinaryUser) {
-            testing::OrdinaryUser user;
+            test::OrdinaryUser user;
             ASSERT_TRUE(user.ordinary());
             command(CM_FILEOPEN, c.path);
         } else {
@@ -295,7 +295,7 @@ TEST_F(RouteFilesTest, AFailedSaveKeepsTheOldFileAndTheChanges)
     command(CM_FILESAVEAS, path);
     planTwoLegs();
     {
-        testing::FileSizeLimit limit(kEmptyRoute.size() + 4);
+        test::FileSizeLimit limit(kEmptyRoute.size() + 4);
         window->Command(CM_FILESAVE);
     }
     EXPECT_EQ(lastBox().caption, "File Error");
@@ -337,7 +337,7 @@ TEST_F(RouteFilesTest, ASaveThatCannotBeginSaysWhy)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         {
-            testing::OrdinaryUser user;
+            test::OrdinaryUser user;
             ASSERT_TRUE(user.ordinary());
             command(CM_FILESAVEAS, c.path);
         }
@@ -360,7 +360,7 @@ TEST_F(RouteFilesTest, CtrlShiftOImportsAWaypointFileAsAnUnnamedRoute)
     press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(answers.fileDialogs().back().caption, "File Open");
     EXPECT_EQ(answers.fileDialogs().back().initialFile, "*.WPD");
-    EXPECT_EQ(lines(), (Lines{testing::kHarbourStart, testing::kBuoyLeg}));
+    EXPECT_EQ(lines(), (Lines{test::kHarbourStart, test::kBuoyLeg}));
     EXPECT_EQ(window->RouteDescription().chartUsed, "BA 32");
     EXPECT_EQ(window->RouteDescription().startLocation, "Falmouth");
     EXPECT_EQ(window->RouteDescription().endLocation, "Fowey");
@@ -444,11 +444,11 @@ TEST_F(RouteFilesTest, AWriteProtectedFileIsNotReplaced)
     ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
     const std::string path = folder.file("protected.RTE");
     command(CM_FILESAVEAS, path);
-    testing::OrdinaryUser::handOver(path);
+    test::OrdinaryUser::handOver(path);
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     planTwoLegs();
     {
-        testing::OrdinaryUser user;
+        test::OrdinaryUser user;
         ASSERT_TRUE(user.ordinary());
         window->Command(CM_FILESAVE);
     }
@@ -495,7 +495,7 @@ TEST_F(RouteFilesTest, AnImportSaysWhatItFound)
     writeWholeFile(path, header + "0 0 0  Harbour\n90 10 5  Buoy\n90 x 5  Smudged\n45 1 1  Never\n");
     command(CM_IMPORT, path);
     EXPECT_EQ(answers.messageBoxes().size(), boxes);
-    EXPECT_EQ(lines(), (Lines{testing::kHarbourStart, testing::kBuoyLeg}));
+    EXPECT_EQ(lines(), (Lines{test::kHarbourStart, test::kBuoyLeg}));
     EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "Read 2 waypoints; reading stopped at line 7.");
 
     // Until the route next changes; a file read to its end says nothing.
@@ -503,7 +503,7 @@ TEST_F(RouteFilesTest, AnImportSaysWhatItFound)
     EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "");
     writeWholeFile(path, header + "0 0 0  Harbour\n");
     command(CM_IMPORT, path);
-    EXPECT_EQ(lines(), (Lines{testing::kHarbourStart}));
+    EXPECT_EQ(lines(), (Lines{test::kHarbourStart}));
     EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "");
     EXPECT_EQ(answers.messageBoxes().size(), boxes);
 }

@@ -3,19 +3,19 @@
 #include <QScrollBar>
 #include <QMenu>
 
-#include "framework/help_viewer.h"
-#include "framework/modal_answers.h"
+#include "framework/system/help_viewer.h"
+#include "framework/windows/modal_answers.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
 using Lines = std::vector<std::string>;
-using testing::RouteWindowTest;
+using test::RouteWindowTest;
 
-using testing::kBuoyLeg;
-using testing::kDockLeg;
-using testing::kHarbourStart;
+using test::kBuoyLeg;
+using test::kDockLeg;
+using test::kHarbourStart;
 
 constexpr int kMenuPositions = 5;
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "framework/modal_answers.h"
+#include "framework/windows/modal_answers.h"
 #include "window_fixture.h"
 
 namespace keelmark {
@@ -59,7 +59,7 @@ public:
     std::vector<int> received;
 };
 
-class SecondKeysTest : public testing::RouteWindowTest {
+class SecondKeysTest : public test::RouteWindowTest {
 protected:
     void SetUp() override
     {
@@ -167,10 +167,10 @@ TEST_F(SecondKeysTest, TheMenusStillShowTheKeysOfOld)
 }
 
 // The keys as the user presses them on the real window, each doing its item's work.
-class SecondKeysAtWorkTest : public testing::PlannedRouteTest {
+class SecondKeysAtWorkTest : public test::PlannedRouteTest {
 protected:
     kmf::ScopedModalAnswers answers;
-    testing::TempFolder folder;
+    test::TempFolder folder;
 };
 
 TEST_F(SecondKeysAtWorkTest, CutCopyPasteSaveAndQuit)
@@ -180,7 +180,7 @@ TEST_F(SecondKeysAtWorkTest, CutCopyPasteSaveAndQuit)
     EXPECT_EQ(list().LineCount(), 2);
     list().SelectIndex(1);
     press(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(list().LineText(1), testing::kDockLeg) << "pasted before the selected line";
+    EXPECT_EQ(list().LineText(1), test::kDockLeg) << "pasted before the selected line";
     list().SelectIndex(0);
     press(Qt::Key_C, Qt::ControlModifier);
     press(Qt::Key_End, Qt::ShiftModifier);
@@ -208,7 +208,7 @@ TEST_F(SecondKeysAtWorkTest, ImportHasAMenuItemAfterOpenGrayedExactlyWhenItsKeyI
     EXPECT_EQ(items.indexOf(import), items.indexOf(window->MenuItemAction(CM_FILEOPEN)) + 1);
 
     const std::string data = folder.file("passage.WPD");
-    testing::writeWholeFile(data, "0 0 0\n0 0 0  BA 32\n0 0 0  Falmouth\n0 0 0  Fowey\n0 0 0  Start\n");
+    test::writeWholeFile(data, "0 0 0\n0 0 0  BA 32\n0 0 0  Falmouth\n0 0 0  Fowey\n0 0 0  Start\n");
     const auto imported = [&] { return list().LineCount() == 1; };
 
     ASSERT_NE(openCreateDialog(), nullptr);

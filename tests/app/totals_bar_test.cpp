@@ -2,21 +2,21 @@
 #include <QClipboard>
 #include <QStatusBar>
 
-#include "../persist/temp_folder.h"
+#include "support/temp_folder.h"
 #include "app/totals_bar.h"
-#include "framework/ansi_text.h"
-#include "framework/modal_answers.h"
+#include "framework/system/ansi_text.h"
+#include "framework/windows/modal_answers.h"
 #include "model/totals_line.h"
 #include "window_fixture.h"
 
 namespace keelmark {
 namespace {
 
-using testing::writeWholeFile;
+using test::writeWholeFile;
 
 // The totals under the list, after each change a user can make, through the
 // window's own commands.
-class TotalsBarTest : public testing::RouteWindowTest {
+class TotalsBarTest : public test::RouteWindowTest {
 protected:
     void SetUp() override
     {
@@ -50,7 +50,7 @@ protected:
         });
     }
 
-    void insertBefore(int index, const testing::Leg& leg)
+    void insertBefore(int index, const test::Leg& leg)
     {
         TWaypointDialog* dialog = openCreateDialog();
         ASSERT_NE(dialog, nullptr);
@@ -80,7 +80,7 @@ protected:
         window->Command(id);
     }
 
-    testing::TempFolder folder;
+    test::TempFolder folder;
     kmf::ScopedModalAnswers answers;
 };
 

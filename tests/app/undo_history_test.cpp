@@ -9,7 +9,7 @@
 
 #include "app/totals_bar.h"
 #include "dialogs/route_dialog.h"
-#include "framework/modal_answers.h"
+#include "framework/windows/modal_answers.h"
 #include "persist/route_file.h"
 #include "window_fixture.h"
 
@@ -33,7 +33,7 @@ void PrintTo(const RouteState& state, std::ostream* out)
         *out << "\n  " << ::testing::PrintToString(line);
 }
 
-class UndoHistoryTest : public testing::PlannedRouteTest {
+class UndoHistoryTest : public test::PlannedRouteTest {
 protected:
     RouteState state() const
     {
@@ -50,7 +50,7 @@ protected:
     void undo() { press(Qt::Key_Z, Qt::ControlModifier); }
     void redo() { press(Qt::Key_Y, Qt::ControlModifier); }
 
-    void addLeg(int button, const testing::Leg& leg)
+    void addLeg(int button, const test::Leg& leg)
     {
         TWaypointDialog* dialog = openCreateDialog();
         ASSERT_NE(dialog, nullptr);
@@ -96,7 +96,7 @@ protected:
         ASSERT_EQ(answers.fileDialogs().size(), 1u);
     }
 
-    testing::TempFolder files;
+    test::TempFolder files;
 };
 
 TEST_F(UndoHistoryTest, EveryKindOfStepGoesBackAndForthExactly)

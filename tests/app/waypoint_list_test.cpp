@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../framework/model_changes.h"
-#include "framework/ansi_text.h"
+#include "support/model_changes.h"
+#include "framework/system/ansi_text.h"
 #include "window_fixture.h"
 
 namespace keelmark {
@@ -206,7 +206,7 @@ TEST(TWaypointList, KeepsNoCopyAndReadsTheRouteWhereItIsNow)
     list.repaint();
 }
 
-using testing::RouteWindowTest;
+using test::RouteWindowTest;
 
 TEST_F(RouteWindowTest, TheHandlersShowTheRouteAndAnnounceOnlyTheRowsTheyChange)
 {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "../framework/test_support.h"
-#include "../persist/temp_folder.h"
+#include "support/test_support.h"
+#include "support/temp_folder.h"
 #include "resources/command_ids.h"
 #include "app/route_window.h"
 #include "app/waypoint_list.h"
@@ -23,7 +23,7 @@
 #include "dialogs/waypoint_dialog.h"
 #include "resources/resources.h"
 
-namespace keelmark::testing {
+namespace keelmark::test {
 
 // The lines of the route most window tests plan, in the default options:
 // Harbour, then Buoy (090 degrees, 10 miles, 5 mph), then Dock (045, 6, 4).
@@ -185,4 +185,4 @@ protected:
     }
 };
 
-}  // namespace keelmark::testing
+}  // namespace keelmark::test

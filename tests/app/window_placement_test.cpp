@@ -5,7 +5,7 @@
 namespace keelmark {
 namespace {
 
-class WindowPlacementTest : public testing::RouteWindowTest {
+class WindowPlacementTest : public test::RouteWindowTest {
 protected:
     // The program ends as the user ends it and starts again, at the size and
     // place it opens at by itself.

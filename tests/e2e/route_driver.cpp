@@ -25,7 +25,7 @@
 #include "app/route_window.h"
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"
-#include "framework/modal_answers.h"
+#include "framework/windows/modal_answers.h"
 #include "resources/command_ids.h"
 
 namespace keelmark {

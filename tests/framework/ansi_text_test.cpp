@@ -1,7 +1,7 @@
-#include "framework/ansi_text.h"
-#include "framework/beep.h"
+#include "framework/system/ansi_text.h"
+#include "framework/system/beep.h"
 
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/command_table.h"
+#include "framework/windows/command_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "framework/dialog_builder.h"
+#include "framework/windows/dialog_builder.h"
 
-#include "framework/auto_radio_button.h"
-#include "framework/icon_registry.h"
-#include "test_support.h"
+#include "framework/windows/auto_radio_button.h"
+#include "framework/windows/icon_registry.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 

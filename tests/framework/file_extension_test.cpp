@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "framework/file_extension.h"
+#include "framework/system/file_extension.h"
 
 namespace kmf {
 namespace {

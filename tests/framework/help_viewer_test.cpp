@@ -1,6 +1,6 @@
-#include "framework/help_viewer.h"
+#include "framework/system/help_viewer.h"
 
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "framework/modal_answers.h"
+#include "framework/windows/modal_answers.h"
 
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/path_elision.h"
+#include "framework/system/path_elision.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "framework/modal_answers.h"
-#include "framework/page_layout_dialog.h"
-#include "framework/pdf_file_driver.h"
-#include "framework/printer_device_context.h"
-#include "framework/printer_driver.h"
-#include "framework/recording_printer_driver.h"
-#include "framework/system_profile.h"
-#include "test_support.h"
+#include "framework/windows/modal_answers.h"
+#include "framework/printing/page_layout_dialog.h"
+#include "framework/printing/pdf_file_driver.h"
+#include "framework/printing/printer_device_context.h"
+#include "framework/printing/printer_driver.h"
+#include "support/recording_printer_driver.h"
+#include "framework/printing/system_profile.h"
+#include "support/test_support.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/recent_files.h"
+#include "framework/system/recent_files.h"
 
 namespace kmf {
 namespace {

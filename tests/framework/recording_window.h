@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/t_window.h"
+#include "framework/windows/t_window.h"
 
 #include <QMenu>
 

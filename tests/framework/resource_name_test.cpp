@@ -1,5 +1,5 @@
-#include "framework/icon_registry.h"
-#include "framework/resource_name.h"
+#include "framework/windows/icon_registry.h"
+#include "framework/system/resource_name.h"
 
 #include <gtest/gtest.h>
 

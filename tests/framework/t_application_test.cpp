@@ -1,8 +1,8 @@
-#include "framework/t_application.h"
+#include "framework/windows/t_application.h"
 
-#include "framework/t_dialog.h"
+#include "framework/windows/t_dialog.h"
 #include "recording_window.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/t_clipboard.h"
+#include "framework/system/t_clipboard.h"
 
 namespace kmf {
 namespace {

@@ -1,8 +1,8 @@
-#include "framework/t_dialog.h"
+#include "framework/windows/t_dialog.h"
 
-#include "framework/modal_answers.h"
-#include "framework/t_window.h"
-#include "test_support.h"
+#include "framework/windows/modal_answers.h"
+#include "framework/windows/t_window.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "framework/t_list_box.h"
+#include "framework/lists/t_list_box.h"
 
-#include "framework/list_line_source.h"
-#include "framework/tabbed_text_delegate.h"
-#include "model_changes.h"
+#include "framework/lists/list_line_source.h"
+#include "framework/lists/tabbed_text_delegate.h"
+#include "support/model_changes.h"
 #include "recording_window.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 

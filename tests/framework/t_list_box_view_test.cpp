@@ -1,7 +1,7 @@
-#include "framework/t_list_box.h"
+#include "framework/lists/t_list_box.h"
 
-#include "framework/list_line_source.h"
-#include "test_support.h"
+#include "framework/lists/list_line_source.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 

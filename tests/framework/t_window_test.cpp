@@ -1,8 +1,8 @@
-#include "framework/t_window.h"
+#include "framework/windows/t_window.h"
 
-#include "framework/t_list_box.h"
+#include "framework/lists/t_list_box.h"
 #include "recording_window.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/tab_layout.h"
+#include "framework/system/tab_layout.h"
 
 #include <string>
 #include <vector>

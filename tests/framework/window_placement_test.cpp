@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-#include "framework/window_placement.h"
+#include "framework/windows/window_placement.h"
 
 namespace kmf {
 namespace {

@@ -1,7 +1,7 @@
-# cmake -DSOURCE_FOLDER=<src> -P relative_includes.cmake
+# cmake -DSOURCE_FOLDER=<folder> -P relative_includes.cmake
 # A quoted include is looked for beside the including file first, so
 # "../model/waypoint.h" would reach any layer from any other whatever the
-# include paths say: no file of src/ may name a header through "..".
+# include paths say: no file may name a header through "..".
 file(GLOB_RECURSE files ${SOURCE_FOLDER}/*.h ${SOURCE_FOLDER}/*.cpp)
 set(found)
 foreach(file ${files})

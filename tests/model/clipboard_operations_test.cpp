@@ -4,14 +4,14 @@
 #include <string>
 
 #include "model/waypoint_clipboard.h"
-#include "model_fixtures.h"
+#include "support/model_fixtures.h"
 
 namespace keelmark {
 namespace {
 
-using testing::addStored;
-using testing::line;
-using testing::settingsWith;
+using test::addStored;
+using test::line;
+using test::settingsWith;
 
 // A clipboard that keeps the last waypoint placed, or refuses everything.
 class HeldWaypoint : public WaypointClipboard {

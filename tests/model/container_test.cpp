@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "model_fixtures.h"
+#include "support/model_fixtures.h"
 
 namespace keelmark {
 namespace {
@@ -148,7 +148,7 @@ TEST_F(ContainerTest, RefusesAWaypointPastTheSixteenBitCount)
     EXPECT_FALSE(route.insertAt(counted("nor here"), 0));
     EXPECT_EQ(route.count(), TWaypointArray::kMaxWaypoints);
     EXPECT_EQ(destroyed, (std::vector<std::string>{"one too many", "nor here"}));
-    EXPECT_FALSE(route.addWaypoint(testing::entry("x", "1", "1", "1")));
+    EXPECT_FALSE(route.addWaypoint(test::entry("x", "1", "1", "1")));
     EXPECT_EQ(route.waypointAt(0).name, "");
 }
 
@@ -156,9 +156,9 @@ TEST_F(ContainerTest, EntryOperationsConvertAndPlaceWaypoints)
 {
     TWaypointArray route;
     route.setOptions(TSettings{});
-    ASSERT_TRUE(route.addWaypoint(testing::entry("B", "10", "1", "1")));
-    ASSERT_TRUE(route.insertWaypoint(testing::entry("A", "20", "2", "2"), 0));
-    route.replaceWaypoint(testing::entry("C", "30", "3", "3"), 1);
+    ASSERT_TRUE(route.addWaypoint(test::entry("B", "10", "1", "1")));
+    ASSERT_TRUE(route.insertWaypoint(test::entry("A", "20", "2", "2"), 0));
+    route.replaceWaypoint(test::entry("C", "30", "3", "3"), 1);
     EXPECT_EQ(names(route), "A C");
     EXPECT_EQ(route.waypointAt(1).distance, 3.0f);
 }
@@ -179,11 +179,11 @@ TEST_F(ContainerTest, RefusesIndexesWithNoWaypointInEveryBuild)
         EXPECT_FALSE(route.holdsIndex(c.index));
         EXPECT_FALSE(route.removeAt(c.index));
         EXPECT_FALSE(route.replaceAt(c.index, counted("replacement")));
-        EXPECT_FALSE(route.replaceWaypoint(testing::entry("R", "1", "1", "1"), c.index));
-        TWaypointEntry e = testing::entry("kept", "1", "2", "3");
+        EXPECT_FALSE(route.replaceWaypoint(test::entry("R", "1", "1", "1"), c.index));
+        TWaypointEntry e = test::entry("kept", "1", "2", "3");
         EXPECT_FALSE(route.getWaypointText(e, c.index));
         EXPECT_EQ(e.Name, "kept");
-        EXPECT_EQ(testing::line(route, c.index), "");
+        EXPECT_EQ(test::line(route, c.index), "");
         const TWaypointArray& reading = route;
         EXPECT_EQ(reading.waypointAt(c.index).name, "");
         EXPECT_EQ(reading.waypointAt(c.index).distance, 0.0f);
@@ -197,7 +197,7 @@ TEST_F(ContainerTest, RefusesIndexesWithNoWaypointInEveryBuild)
     destroyed.clear();
     EXPECT_FALSE(route.insertAt(counted("past the end"), 4));
     EXPECT_FALSE(route.insertAt(counted("before the start"), -1));
-    EXPECT_FALSE(route.insertWaypoint(testing::entry("I", "1", "1", "1"), 4));
+    EXPECT_FALSE(route.insertWaypoint(test::entry("I", "1", "1", "1"), 4));
     EXPECT_EQ(destroyed, (std::vector<std::string>{"past the end", "before the start"}));
     EXPECT_EQ(names(route), "0 1 2");
 }

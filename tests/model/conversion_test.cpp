@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "model/leg_arithmetic.h"
-#include "model_fixtures.h"
+#include "support/model_fixtures.h"
 
 namespace keelmark {
 namespace {
 
-using testing::entry;
-using testing::settingsWith;
+using test::entry;
+using test::settingsWith;
 
 TEST(SetOptions, DerivesFactorsLabelsAndVariation)
 {
@@ -127,9 +127,9 @@ TEST(GetWaypointText, ShowsDisplayUnitsAndTheStartAsZeros)
 {
     TWaypointArray route;
     route.setOptions(settingsWith({"kts", "km"}, "5"));
-    testing::addStored(route, 123.0f, 7.0f, 8.0f, "Start");
-    testing::addStored(route, 358.0f, 16.09f / 1.609f, 10.0f / 0.8684f, "Leg");
-    testing::addStored(route, 10.0f, 1000.0f, 0.0f, "Far");
+    test::addStored(route, 123.0f, 7.0f, 8.0f, "Start");
+    test::addStored(route, 358.0f, 16.09f / 1.609f, 10.0f / 0.8684f, "Leg");
+    test::addStored(route, 10.0f, 1000.0f, 0.0f, "Far");
 
     TWaypointEntry e;
     route.getWaypointText(e, 0);
@@ -153,8 +153,8 @@ TEST(GetWaypointText, TextsReadBackAsTheSameWaypoint)
     // Pressing Update without a change must not move a leg.
     TWaypointArray route;
     route.setOptions(settingsWith({"kts", "nm"}, "3.5", true));
-    testing::addStored(route, 0, 0, 0, "Start");
-    testing::addStored(route, 271.3f, 12.3f / 0.8684f, 6.1f / 0.8684f, "Leg");
+    test::addStored(route, 0, 0, 0, "Start");
+    test::addStored(route, 271.3f, 12.3f / 0.8684f, 6.1f / 0.8684f, "Leg");
     TWaypointEntry shown;
     route.getWaypointText(shown, 1);
     route.replaceWaypoint(shown, 1);

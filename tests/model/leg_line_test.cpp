@@ -4,13 +4,13 @@
 #include <cstring>
 #include <string>
 
-#include "model_fixtures.h"
+#include "support/model_fixtures.h"
 
 namespace keelmark {
 namespace {
 
-using testing::addStored;
-using testing::settingsWith;
+using test::addStored;
+using test::settingsWith;
 
 std::string formatted(const TWaypointArray& route, const TWaypoint& w, bool showSpeed, bool isFirst = false)
 {
@@ -54,13 +54,13 @@ TEST(LegLine, HeadingReferenceAndUnitsChangeOnlyTheDisplay)
     addStored(route, 0, 0, 0, "Start");
     addStored(route, 85, 10, 10, "Leg");
     route.setOptions(settingsWith({"kts", "nm"}, "5"));
-    EXPECT_EQ(testing::line(route, 1), "090\xB0M\t 8.7 nm\t 9 kts\tLeg");
+    EXPECT_EQ(test::line(route, 1), "090\xB0M\t 8.7 nm\t 9 kts\tLeg");
     route.setOptions(settingsWith({"kph", "km"}, "5", false, false));
-    EXPECT_EQ(testing::line(route, 1), "085\xB0T\t16.1 km\t16 kph\tLeg");
+    EXPECT_EQ(test::line(route, 1), "085\xB0T\t16.1 km\t16 kph\tLeg");
     route.setOptions(settingsWith({"mph", "mi"}, "5", true));
-    EXPECT_EQ(testing::line(route, 1), "080\xB0M\t10.0 mi\t10 mph\tLeg");
+    EXPECT_EQ(test::line(route, 1), "080\xB0M\t10.0 mi\t10 mph\tLeg");
     EXPECT_EQ(route.waypointAt(1).heading, 85.0f);
-    EXPECT_EQ(testing::line(route, 0), "Starting at:\t\tStart");
+    EXPECT_EQ(test::line(route, 0), "Starting at:\t\tStart");
 }
 
 TEST(LegLine, DisplayHeadingWrapsOnceEachWay)
@@ -126,8 +126,8 @@ TEST(LegLine, GetLineMarksOnlyIndexZeroAsTheStart)
     route.setOptions(TSettings{});
     addStored(route, 90, 5, 5, "A");
     addStored(route, 90, 5, 5, "B");
-    EXPECT_EQ(testing::line(route, 0), "Starting at:\t\tA");
-    EXPECT_EQ(testing::line(route, 1, false), "090\xB0M\t 5.0 mi\tB");
+    EXPECT_EQ(test::line(route, 0), "Starting at:\t\tA");
+    EXPECT_EQ(test::line(route, 1, false), "090\xB0M\t 5.0 mi\tB");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "model/date.h"
 #include "model/route.h"
-#include "model_fixtures.h"
+#include "support/model_fixtures.h"
 
 namespace keelmark {
 namespace {
@@ -144,8 +144,8 @@ private:
 TEST(Objects, FieldsStoreAndLoadInOrder)
 {
     TWaypointArray route;
-    testing::addStored(route, 90, 12.5f, 6, "Buoy");
-    testing::addStored(route, 1, 2, 3, std::string(65, 'n'));
+    test::addStored(route, 90, 12.5f, 6, "Buoy");
+    test::addStored(route, 1, 2, 3, std::string(65, 'n'));
     ByteWriter writer;
     route.storeFields(writer);
     const std::vector<std::uint8_t> buoy = {0x00, 0x00, 0xB4, 0x42, 0x00, 0x00, 0x48, 0x41, 0x00,

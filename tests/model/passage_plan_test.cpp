@@ -8,12 +8,12 @@
 #include "model/leg_arithmetic.h"
 #include "model/passage_plan.h"
 #include "model/totals_line.h"
-#include "model_fixtures.h"
+#include "support/model_fixtures.h"
 
 namespace keelmark {
 namespace {
 
-using testing::addStored;
+using test::addStored;
 
 enum Column { kLeg, kWaypoint, kHeading, kDistance, kSpeed, kLegTime, kDistanceRun, kTimeRun, kEta };
 
@@ -101,7 +101,7 @@ TEST(PassagePlan, LastRunningFiguresAreTheTotals)
     // Enough awkward legs for the float sums to drift if they were added twice
     // in different ways.
     TWaypointArray route;
-    route.setOptions(testing::settingsWith({"kts", "km"}));
+    route.setOptions(test::settingsWith({"kts", "km"}));
     addStored(route, 0, 0, 0, "Start");
     for (int i = 0; i < 5000; ++i)
         addStored(route, 10, 1.3f + static_cast<float>(i % 7) * 0.11f, 4.7f + static_cast<float>(i % 5), "Leg");
@@ -127,7 +127,7 @@ TEST(PassagePlan, CellsAreTheListLinesColumnsWithoutTheirPadding)
     addStored(route, 7, 5, 6.4f, "Buoy");
     addStored(route, std::nanf(""), 1, std::nanf(""), "Damaged");
     const std::vector<PlanRow> rows = rowsOf(route);
-    EXPECT_EQ(testing::line(route, 1), "007\xB0M\t 5.0 mi\t 6 mph\tBuoy");
+    EXPECT_EQ(test::line(route, 1), "007\xB0M\t 5.0 mi\t 6 mph\tBuoy");
     EXPECT_EQ(rows[2][kHeading], "007\xB0M");
     EXPECT_EQ(rows[2][kDistance], "5.0");
     EXPECT_EQ(rows[2][kSpeed], "6");

@@ -9,12 +9,12 @@
 #include <utility>
 
 #include "model/totals_line.h"
-#include "model_fixtures.h"
+#include "support/model_fixtures.h"
 
 namespace keelmark {
 namespace {
 
-using testing::settingsWith;
+using test::settingsWith;
 
 // The totals as one pass over the legs in leg order gives them, with nothing
 // kept from before: the definition the running sums must meet to the bit.

@@ -9,14 +9,14 @@
 #include "model/leg_arithmetic.h"
 #include "model/number_text.h"
 #include "model/totals_line.h"
-#include "model_fixtures.h"
+#include "support/model_fixtures.h"
 
 namespace keelmark {
 namespace {
 
-using testing::addStored;
-using testing::settingsWith;
-using testing::Units;
+using test::addStored;
+using test::settingsWith;
+using test::Units;
 
 struct Leg {
     float distance, speed;  // statute miles, miles per hour
@@ -80,7 +80,7 @@ TEST(Totals, LegsWithoutDistanceAreSkippedButASpeedlessLegStopsTheAverage)
 TEST(Totals, PassageTimeDoesNotDependOnUnits)
 {
     // 12.575 miles at 10 mph: 1.2575 hours.
-    const testing::Units unitPairs[] = {{"mph", "mi"}, {"kts", "km"}, {"mps", "nm"}, {"kph", "km"}};
+    const test::Units unitPairs[] = {{"mph", "mi"}, {"kts", "km"}, {"mps", "nm"}, {"kph", "km"}};
     for (const auto& units : unitPairs) {
         SCOPED_TRACE(std::string(units.speed) + "/" + units.distance);
         TWaypointArray route;

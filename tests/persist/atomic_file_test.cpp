@@ -13,18 +13,18 @@
 #include <unistd.h>
 
 #include "persist/atomic_file.h"
-#include "file_size_limit.h"
-#include "ordinary_user.h"
-#include "temp_folder.h"
+#include "support/file_size_limit.h"
+#include "support/ordinary_user.h"
+#include "support/temp_folder.h"
 
 namespace keelmark {
 namespace {
 
-using testing::FileSizeLimit;
-using testing::OrdinaryUser;
-using testing::readWholeFile;
-using testing::TempFolder;
-using testing::writeWholeFile;
+using test::FileSizeLimit;
+using test::OrdinaryUser;
+using test::readWholeFile;
+using test::TempFolder;
+using test::writeWholeFile;
 
 std::size_t filesIn(const std::filesystem::path& folder)
 {

@@ -8,17 +8,17 @@
 
 #include "persist/file_bytes.h"
 #include "persist/file_error.h"
-#include "ordinary_user.h"
-#include "temp_folder.h"
+#include "support/ordinary_user.h"
+#include "support/temp_folder.h"
 
 namespace keelmark {
 namespace {
 
 TEST(FileBytes, ReadsAFileUpToItsLimitAndNothingThatIsNoFile)
 {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     const std::string path = folder.file("ten bytes");
-    testing::writeWholeFile(path, "0123456789");
+    test::writeWholeFile(path, "0123456789");
     const struct {
         std::size_t limit;
         std::string bytes;
@@ -42,21 +42,21 @@ TEST(FileBytes, ReadsAFileUpToItsLimitAndNothingThatIsNoFile)
 // plain file or the reason there are none.
 TEST(FileBytes, EveryKindOfFileGivesItsBytesOrItsReason)
 {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
     const std::string pipe = folder.file("pipe.RTE");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
     const std::string linkToPipe = folder.file("link to pipe.RTE");
     std::filesystem::create_symlink(pipe, linkToPipe);
     const std::string unreadable = folder.file("unreadable.RTE");
-    testing::writeWholeFile(unreadable, "secret");
+    test::writeWholeFile(unreadable, "secret");
     ASSERT_EQ(::chmod(unreadable.c_str(), 0200), 0);
-    testing::OrdinaryUser::handOver(unreadable);
+    test::OrdinaryUser::handOver(unreadable);
     const std::string linked = folder.file("link.RTE");
-    testing::writeWholeFile(folder.file("plain.RTE"), "plain");
+    test::writeWholeFile(folder.file("plain.RTE"), "plain");
     std::filesystem::create_symlink("plain.RTE", linked);
     const std::string empty = folder.file("empty.RTE");
-    testing::writeWholeFile(empty, "");
+    test::writeWholeFile(empty, "");
     const struct {
         std::string path;
         int error;  // 0: read
@@ -74,7 +74,7 @@ TEST(FileBytes, EveryKindOfFileGivesItsBytesOrItsReason)
         {linked, 0, "plain"},
         {empty, 0, ""},
     };
-    testing::OrdinaryUser user;
+    test::OrdinaryUser user;
     ASSERT_TRUE(user.ordinary());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

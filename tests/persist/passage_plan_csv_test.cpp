@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "../model/model_fixtures.h"
+#include "support/model_fixtures.h"
 #include "persist/passage_plan_csv.h"
 
 namespace keelmark {
 namespace {
 
-using testing::settingsWith;
+using test::settingsWith;
 
 struct Stored {
     float heading, distance, speed;
@@ -31,7 +31,7 @@ std::string csvOf(const TSettings& settings, const std::vector<Stored>& legs,
 {
     TWaypointArray route;
     for (const Stored& leg : legs)
-        testing::addStored(route, leg.heading, leg.distance, leg.speed, leg.name);
+        test::addStored(route, leg.heading, leg.distance, leg.speed, leg.name);
     route.setOptions(settings);
     return passagePlanCsv(route, departure);
 }

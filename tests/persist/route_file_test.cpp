@@ -5,18 +5,18 @@
 #include <limits>
 #include <string>
 
-#include "file_size_limit.h"
+#include "support/file_size_limit.h"
 #include "persist/route_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace keelmark {
 namespace {
 
 using namespace std::string_literals;
-using testing::FileSizeLimit;
-using testing::readWholeFile;
-using testing::TempFolder;
-using testing::writeWholeFile;
+using test::FileSizeLimit;
+using test::readWholeFile;
+using test::TempFolder;
+using test::writeWholeFile;
 
 const std::string kEmptyRoute = "\x02\x5B\x06TRoute\x00\x00\x00\x5D\x02\x5B\x0ETWaypointArray\x00\x00\x5D"s;
 const std::string kBuoy = "\x00\x00\xB4\x42\x00\x00\x48\x41\x00\x00\xC0\x40\x04"

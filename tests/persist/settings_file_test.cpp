@@ -7,14 +7,14 @@
 #include <sys/stat.h>
 
 #include "persist/settings_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace keelmark {
 namespace {
 
-using testing::readWholeFile;
-using testing::TempFolder;
-using testing::writeWholeFile;
+using test::readWholeFile;
+using test::TempFolder;
+using test::writeWholeFile;
 
 const std::string kDefaultLine = "orvane.ini  1 0 0 0 1 0 0 1 0 1 0 0 1 ";
 

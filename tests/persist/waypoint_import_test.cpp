@@ -4,14 +4,14 @@
 #include <string>
 
 #include "persist/waypoint_import.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace keelmark {
 namespace {
 
 using namespace std::string_literals;
-using testing::TempFolder;
-using testing::writeWholeFile;
+using test::TempFolder;
+using test::writeWholeFile;
 
 // "chart|start|end" and then one "heading distance speed [name]" line per waypoint.
 std::string listing(const ImportedRoute& route)

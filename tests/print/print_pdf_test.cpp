@@ -5,18 +5,18 @@
 
 #include <map>
 
-#include "../model/model_fixtures.h"
+#include "support/model_fixtures.h"
 #include "model/return_route.h"
-#include "framework/pdf_file_driver.h"
-#include "framework/printer_driver.h"
-#include "pdf_report.h"
+#include "framework/printing/pdf_file_driver.h"
+#include "framework/printing/printer_driver.h"
+#include "support/pdf_report.h"
 #include "print/printing_dialog.h"
-#include "print_fixture.h"
+#include "support/print_fixture.h"
 
 namespace keelmark {
 namespace {
 
-using testing::PrintTest;
+using test::PrintTest;
 
 // The report of a route of a few dozen legs, written by the PDF driver and
 // read back with pdftotext, against the same report on a recording printer
@@ -31,10 +31,10 @@ protected:
         data.description.endLocation = "Dock";
         data.description.chartUsed = "Chart 12";
         data.settings.Variation = "3";
-        testing::addStored(data.route, 0, 0, 0, "Harbour");
+        test::addStored(data.route, 0, 0, 0, "Harbour");
         for (int i = 1; i < kLegs; ++i)
-            testing::addStored(data.route, 90, 10, 12, "Mark " + std::to_string(i));
-        testing::addStored(data.route, 90, 10, 12, "Dock");
+            test::addStored(data.route, 90, 10, 12, "Mark " + std::to_string(i));
+        test::addStored(data.route, 90, 10, 12, "Dock");
         buildReturnRoute(data.route, data.returnRoute);
     }
 
@@ -67,10 +67,10 @@ TEST_F(PdfReportTest, PdfHoldsTheReportPageByPage)
     ASSERT_TRUE(printOn("PDF File,PDFFILE,FILE:"));
     EXPECT_TRUE(messages().empty());
     recordWithPdfMetrics();
-    const testing::PageLines expected = testing::recordedText(*recording);
+    const test::PageLines expected = test::recordedText(*recording);
     // Both passes break their pages.
     ASSERT_EQ(expected.size(), 4u);
-    const testing::PageLines printed = testing::pdfText(pdf());
+    const test::PageLines printed = test::pdfText(pdf());
     ASSERT_EQ(printed.size(), expected.size());
     for (std::size_t page = 0; page < expected.size(); ++page) {
         SCOPED_TRACE("page " + std::to_string(page + 1));
@@ -94,11 +94,11 @@ TEST_F(PdfReportTest, ColumnsStandAtTheirTabStops)
     auto dc = kmf::CreateDC("PDFFILE", "PDF File", "FILE:");
     ASSERT_NE(dc, nullptr);
     const double charPoints = dc->GetTextMetrics().aveCharWidth * 72.0 / kmf::PdfFileDriver::kResolution;
-    const std::vector<testing::Word> words = testing::pdfWords(pdf(), 1);
+    const std::vector<test::Word> words = test::pdfWords(pdf(), 1);
     // The line of leg 2: "2.", heading, distance, speed, name.
     auto number = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.text == "2."; });
     ASSERT_NE(number, words.end());
-    std::vector<testing::Word> line;
+    std::vector<test::Word> line;
     for (const auto& w : words)
         if (std::abs(w.yMin - number->yMin) < 0.5)
             line.push_back(w);
@@ -119,7 +119,7 @@ TEST_F(PdfReportTest, ColumnsStandAtTheirTabStops)
     auto word = [&words](const std::string& text) {
         auto it = std::find_if(words.begin(), words.end(), [&text](const auto& w) { return w.text == text; });
         EXPECT_NE(it, words.end()) << text;
-        return it == words.end() ? testing::Word{0, 0, 0, text} : *it;
+        return it == words.end() ? test::Word{0, 0, 0, text} : *it;
     };
     EXPECT_NEAR((word("KEELMARK").xMin + word("2.0").xMax) / 2, left + width / 2, 1.0);
     EXPECT_NEAR(word("1993").xMax, left + width, 1.0);
@@ -141,9 +141,9 @@ TEST_F(PrintTest, TheLargestPageKeepsEveryLineOnIt)
     recording->pageWidth = dc->GetDeviceCaps(kmf::HORZRES);
     recording->pageHeight = dc->GetDeviceCaps(kmf::VERTRES);
     const int lineHeight = recording->metrics.height + recording->metrics.externalLeading;
-    testing::addStored(data.route, 0, 0, 0, "Start");
+    test::addStored(data.route, 0, 0, 0, "Start");
     for (int i = 1; i < 400; ++i)
-        testing::addStored(data.route, 90, 1, 2, "Mark");
+        test::addStored(data.route, 90, 1, 2, "Mark");
     ASSERT_TRUE(printer->Print());
 
     int pages = 1;
@@ -176,9 +176,9 @@ TEST_F(PrintTest, FieldsThatFillTheirColumnsNeverTouch)
     auto& pdf = static_cast<kmf::PdfFileDriver&>(*kmf::LoadPrinterDriver("PDFFILE.DRV"));
     const QPageLayout saved = pdf.Layout();
     kmf::ScopedProfileString profile("windows", "device", "PDF File,PDFFILE,FILE:");
-    testing::addStored(data.route, 0, 0, 0, "Harbour");
+    test::addStored(data.route, 0, 0, 0, "Harbour");
     for (int i = 1; i <= 105; ++i)
-        testing::addStored(data.route, 50, 123.4f, 120, "Fowey");
+        test::addStored(data.route, 50, 123.4f, 120, "Fowey");
     const struct {
         const char* name;
         QPageLayout::Orientation orientation;
@@ -204,10 +204,10 @@ TEST_F(PrintTest, FieldsThatFillTheirColumnsNeverTouch)
         pdf.SetLayout(saved);
         ASSERT_TRUE(printed);
         int legLines = 0;
-        const std::size_t pages = testing::pdfText(file).size();
+        const std::size_t pages = test::pdfText(file).size();
         for (int page = 1; page <= static_cast<int>(pages); ++page) {
-            std::map<double, std::vector<testing::Word>> lines;
-            for (const testing::Word& word : testing::pdfWords(file, page))
+            std::map<double, std::vector<test::Word>> lines;
+            for (const test::Word& word : test::pdfWords(file, page))
                 lines[word.yMin].push_back(word);
             for (auto& [y, words] : lines) {
                 std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.xMin < b.xMin; });
@@ -253,7 +253,7 @@ TEST_F(PdfReportTest, ALongPathNeverOverprintsTheVariation)
         data.fileName = c.path;
         answers.queueFileDialog(pdf().toStdString());
         ASSERT_TRUE(printOn("PDF File,PDFFILE,FILE:"));
-        const std::string line = testing::pdfText(pdf()).at(0).at(2);
+        const std::string line = test::pdfText(pdf()).at(0).at(2);
         const std::string variation = "Magnetic Variation = 3\u00B0 West ";
         ASSERT_EQ(line.substr(0, variation.size()), variation);
         const std::string file = line.substr(variation.size());
@@ -263,7 +263,7 @@ TEST_F(PdfReportTest, ALongPathNeverOverprintsTheVariation)
         EXPECT_EQ(file.substr(file.size() - c.ending.size()), c.ending);
         EXPECT_LE(file.size(), 84u);
 
-        const std::vector<testing::Word> words = testing::pdfWords(pdf(), 1);
+        const std::vector<test::Word> words = test::pdfWords(pdf(), 1);
         auto west = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.text == "West"; });
         auto left = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.text == "Magnetic"; });
         auto label = std::find_if(words.begin(), words.end(), [](const auto& w) { return w.text == "File"; });

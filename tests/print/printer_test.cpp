@@ -3,14 +3,14 @@
 
 #include "print/printer_entry.h"
 #include "print/printing_dialog.h"
-#include "print_fixture.h"
+#include "support/print_fixture.h"
 #include "resources/command_ids.h"
 #include "resources/resources.h"
 
 namespace keelmark {
 namespace {
 
-using testing::PrintTest;
+using test::PrintTest;
 
 TEST(PrinterEntry, PartsOfTheEntry)
 {

@@ -2,16 +2,16 @@
 
 #include <QPushButton>
 
-#include "../model/model_fixtures.h"
+#include "support/model_fixtures.h"
 #include "model/return_route.h"
 #include "print/printing_dialog.h"
-#include "print_fixture.h"
+#include "support/print_fixture.h"
 
 namespace keelmark {
 namespace {
 
-using testing::PrintTest;
-using testing::ReportData;
+using test::PrintTest;
+using test::ReportData;
 using Lines = std::vector<std::string>;
 
 // The recording printer: 14-unit lines, 7-unit characters, 700 by 1000.
@@ -38,18 +38,18 @@ void planBay(ReportData& data)
     data.description.chartUsed = "Chart 12";
     data.settings.Variation = "3";
     data.apply(data.settings);
-    testing::addStored(data.route, 0, 0, 0, "Harbour");
-    testing::addStored(data.route, 90, 10, 5, "Buoy");
-    testing::addStored(data.route, 0, 0, 0, "Beacon");
-    testing::addStored(data.route, 45, 6, 3, "Dock");
+    test::addStored(data.route, 0, 0, 0, "Harbour");
+    test::addStored(data.route, 90, 10, 5, "Buoy");
+    test::addStored(data.route, 0, 0, 0, "Beacon");
+    test::addStored(data.route, 45, 6, 3, "Dock");
     buildReturnRoute(data.route, data.returnRoute);
 }
 
 void addLegs(TWaypointArray& route, int legs)
 {
-    testing::addStored(route, 0, 0, 0, "Start");
+    test::addStored(route, 0, 0, 0, "Start");
     for (int i = 1; i <= legs; ++i)
-        testing::addStored(route, 90, 1, 2, "Mark " + std::to_string(i));
+        test::addStored(route, 90, 1, 2, "Mark " + std::to_string(i));
 }
 
 TEST_F(PrintTest, LaysOutBothPassesLineByLine)
@@ -62,27 +62,27 @@ TEST_F(PrintTest, LaysOutBothPassesLineByLine)
         Lines{"STARTDOC C:\\ROUTES\\BAY.RTE 1"} + kHeader +
         Lines{
             "9 left x0 From Harbour to Dock",
-            "12 left x0 1.\t" + testing::line(out, 0) + kTabs,
-            "14 left x0 2.\t" + testing::line(out, 1) + kTabs,
-            "15 left x0 \t" + testing::line(out, 2) + kTabs,
-            "17 left x0 3.\t" + testing::line(out, 3) + kTabs,
+            "12 left x0 1.\t" + test::line(out, 0) + kTabs,
+            "14 left x0 2.\t" + test::line(out, 1) + kTabs,
+            "15 left x0 \t" + test::line(out, 2) + kTabs,
+            "17 left x0 3.\t" + test::line(out, 3) + kTabs,
             "19 left x0 Total Distance Run = 16.0 mi. in 4h.0m. at an average speed of 4.0 mph",
             "NEWFRAME 1",
         } +
         kHeader +
         Lines{
             "9 left x0 From Dock to Harbour",
-            "12 left x0 1.\t" + testing::line(back, 0) + kTabs,
-            "14 left x0 2.\t" + testing::line(back, 1) + kTabs,
-            "15 left x0 \t" + testing::line(back, 2) + kTabs,
-            "17 left x0 3.\t" + testing::line(back, 3) + kTabs,
+            "12 left x0 1.\t" + test::line(back, 0) + kTabs,
+            "14 left x0 2.\t" + test::line(back, 1) + kTabs,
+            "15 left x0 \t" + test::line(back, 2) + kTabs,
+            "17 left x0 3.\t" + test::line(back, 3) + kTabs,
             "19 left x0 Total Distance Run = 16.0 mi. in 4h.0m. at an average speed of 4.0 mph",
             "NEWFRAME 1",
             "ENDDOC 1",
         };
     EXPECT_EQ(dump(), expected);
-    EXPECT_EQ(testing::line(out, 2).substr(0, 1), "\t");
-    EXPECT_EQ(testing::line(back, 3).substr(testing::line(back, 3).size() - 7), "Harbour");
+    EXPECT_EQ(test::line(out, 2).substr(0, 1), "\t");
+    EXPECT_EQ(test::line(back, 3).substr(test::line(back, 3).size() - 7), "Harbour");
     EXPECT_TRUE(messages().empty());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(printer->HasJob());
@@ -125,14 +125,14 @@ TEST_F(PrintTest, BreaksThePageKeepingFourLinesFreeAndRepeatsTheHeader)
     ASSERT_TRUE(printer->Print());
     const Lines out = dump();
     const std::size_t firstBreak = find(out, "NEWFRAME").at(0);
-    EXPECT_EQ(out[firstBreak - 1], "36 left x0 13.\t" + testing::line(data.route, 12) + kTabs);
+    EXPECT_EQ(out[firstBreak - 1], "36 left x0 13.\t" + test::line(data.route, 12) + kTabs);
     const Lines secondPage(out.begin() + static_cast<long>(firstBreak) + 1,
                            out.begin() + static_cast<long>(firstBreak) + 9);
     const Lines expected = kHeader
                            + Lines{
                                "9 left x0 From Harbour to Dock",
-                               "12 left x0 14.\t" + testing::line(data.route, 13) + kTabs,
-                               "14 left x0 15.\t" + testing::line(data.route, 14) + kTabs,
+                               "12 left x0 14.\t" + test::line(data.route, 13) + kTabs,
+                               "14 left x0 15.\t" + test::line(data.route, 14) + kTabs,
                            };
     EXPECT_EQ(secondPage, expected);
     // The outbound pass takes two pages, the empty return pass one more.
@@ -151,7 +151,7 @@ TEST_F(PrintTest, LastLegNearTheFootPutsTheTotalsOnANewPage)
     ASSERT_TRUE(printer->Print());
     const Lines out = dump();
     const std::size_t firstBreak = find(out, "NEWFRAME").at(0);
-    EXPECT_EQ(out[firstBreak - 1], "36 left x0 13.\t" + testing::line(data.route, 12) + kTabs);
+    EXPECT_EQ(out[firstBreak - 1], "36 left x0 13.\t" + test::line(data.route, 12) + kTabs);
     EXPECT_EQ(out[firstBreak + 6], "9 left x0 From  to ");
     EXPECT_EQ(out[firstBreak + 7].substr(0, 34), "12 left x0 Total Distance Run = 12");
 }

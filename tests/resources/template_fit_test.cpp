@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/ansi_text.h"
-#include "framework/dialog_builder.h"
+#include "framework/system/ansi_text.h"
+#include "framework/windows/dialog_builder.h"
 #include "resources/resources.h"
 
 namespace keelmark {

@@ -17,18 +17,18 @@
 #include <memory>
 #include <optional>
 
-#include "../../model/model_fixtures.h"
+#include "support/model_fixtures.h"
 #include "model/return_route.h"
-#include "framework/printer_driver.h"
-#include "framework/system_profile.h"
-#include "../pdf_report.h"
+#include "framework/printing/printer_driver.h"
+#include "framework/printing/system_profile.h"
+#include "support/pdf_report.h"
 #include "print/printing_dialog.h"
-#include "../print_fixture.h"
+#include "support/print_fixture.h"
 
 namespace keelmark {
 namespace {
 
-using testing::PrintTest;
+using test::PrintTest;
 
 constexpr const char* kPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
 // cups-pdf reads its settings from this path alone; the server's own copy is
@@ -174,9 +174,9 @@ protected:
         data.description.startLocation = "Harbour";
         data.description.endLocation = "Dock";
         data.description.chartUsed = "Chart 12";
-        testing::addStored(data.route, 0, 0, 0, "Harbour");
+        test::addStored(data.route, 0, 0, 0, "Harbour");
         for (int i = 1; i <= 30; ++i)
-            testing::addStored(data.route, 90, 10, 12, "Mark " + std::to_string(i));
+            test::addStored(data.route, 90, 10, 12, "Mark " + std::to_string(i));
         buildReturnRoute(data.route, data.returnRoute);
         ASSERT_TRUE(outputs().isEmpty()) << "a report of another test was left in the server's folder";
     }
@@ -230,8 +230,8 @@ TEST_F(CupsPrintTest, ReportComesOutOfTheDefaultQueue)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !outputs().isEmpty(); }, 10000)) << "cups-pdf wrote nothing";
     const QStringList files = outputs();
     ASSERT_EQ(files.size(), 1);
-    const testing::PageLines printed = testing::pdfText(cups.outbox + '/' + files[0]);
-    const testing::PageLines expected = testing::recordedText(*recording);
+    const test::PageLines printed = test::pdfText(cups.outbox + '/' + files[0]);
+    const test::PageLines expected = test::recordedText(*recording);
     ASSERT_GE(expected.size(), 2u);
     ASSERT_EQ(printed.size(), expected.size());
     for (std::size_t page = 0; page < expected.size(); ++page) {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "framework/windows/resource_types.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <Qt>
+
+#include <vector>
+
+class QFont;
+class QWidget;
+
+class QLabel;
+
+namespace kmf {
+
+// Dialog units of a font: a quarter of its average letter width across and an
+// eighth of its height down.
+struct DialogUnits {
+    int baseX = 0;  // average width of the 52 letters A-Z, a-z, in pixels
+    int baseY = 0;  // font height in pixels
+
+    static DialogUnits ForFont(const QFont& font);
+
+    int X(int du) const;
+    int Y(int du) const;
+    QPoint Point(int x, int y) const { return {X(x), Y(y)}; }
+    QSize Size(int cx, int cy) const { return {X(cx), Y(cy)}; }
+    QRect Rect(int x, int y, int cx, int cy) const { return {Point(x, y), Size(cx, cy)}; }
+};
+
+// The window flags of a dialog frame: the boxes its style asks for and no others.
+Qt::WindowFlags DialogWindowFlags(unsigned frameStyle);
+
+struct BuiltControl {
+    int id;
+    ControlTemplate::Kind kind;
+    QWidget* widget;
+};
+
+// Turns any dialog template into child widgets of one dialog, placed at their
+// template rectangles, created in template order, which is the order Tab and
+// the arrow keys follow through the keyboard groups (see KeyboardGroups).
+class DialogBuilder {
+public:
+    // Measures the dialog units from the dialog's font.
+    explicit DialogBuilder(QWidget& dialog);
+
+    const DialogUnits& Units() const { return units_; }
+
+    std::vector<BuiltControl> Build(const DialogTemplate& dialogTemplate);
+
+    // The icon control shows the icon at its own size, as the old one did.
+    static constexpr int kIconPixels = 32;
+
+private:
+    QWidget* Make(const ControlTemplate& control, int radioGroup);
+    QWidget* MakeText(const ControlTemplate& control);
+    QWidget* MakeIcon(const ControlTemplate& control);
+    void Place(QWidget& widget, const ControlTemplate& control);
+    QRect FitOneLineText(QLabel& label, ControlTemplate::Kind kind, QRect rect) const;
+    static QRect FitButton(const QWidget& button, ControlTemplate::Kind kind, QRect rect);
+    void LinkMnemonics(const std::vector<BuiltControl>& controls);
+
+    QWidget& dialog_;
+    DialogUnits units_;
+};
+
+}  // namespace kmf
