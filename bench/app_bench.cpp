@@ -7,12 +7,9 @@
 #include <chrono>
 #include <memory>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "app/route_window.h"
 #include "minimal_window.h"
+#include "spawned_program.h"
 
 namespace {
 
@@ -49,29 +46,11 @@ BENCHMARK(StartMinimalQtWindow)->Unit(benchmark::kMillisecond);
 void startProgram(benchmark::State& state, const char* program)
 {
     for (auto _ : state) {
-        int output[2];
-        if (pipe(output) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, output[0]);
-        pid_t child = 0;
-        char* const args[] = {const_cast<char*>(program), nullptr};
         const auto start = std::chrono::steady_clock::now();
-        const int spawned = posix_spawn(&child, program, &actions, nullptr, args, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(output[1]);
-        char shown = 0;
-        const bool told = spawned == 0 && read(output[0], &shown, 1) == 1;
+        keelmark::bench::SpawnedProgram probe({program});
+        const bool shown = probe.readByte();
         const auto stop = std::chrono::steady_clock::now();
-        close(output[0]);
-        int status = 0;
-        if (spawned == 0)
-            waitpid(child, &status, 0);
-        if (!told || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!shown || !probe.succeeded()) {
             state.SkipWithError("the probe showed no window");
             return;
         }

@@ -18,8 +18,6 @@
 #include <QVBoxLayout>
 
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -37,6 +35,7 @@
 #include "framework/system/ansi_text.h"
 #include "framework/windows/dialog_result.h"
 #include "resources/command_ids.h"
+#include "spawned_program.h"
 
 namespace {
 
@@ -749,34 +748,11 @@ constexpr const char* kMeasureOption = "--measure-growth";
 void GrowthWithLargestRoute(benchmark::State& state, const char* what)
 {
     for (auto _ : state) {
-        int output[2];
-        if (pipe(output) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, output[0]);
-        char self[] = "/proc/self/exe";
-        std::string option = kMeasureOption;
-        char* const args[] = {self, option.data(), const_cast<char*>(what), nullptr};
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, self, &actions, nullptr, args, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(output[1]);
-        std::string text;
-        char buffer[256];
-        for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;)
-            text.append(buffer, static_cast<std::size_t>(n));
-        close(output[0]);
-        int status = 0;
-        if (spawned == 0)
-            waitpid(child, &status, 0);
+        keelmark::bench::SpawnedProgram copy({"/proc/self/exe", kMeasureOption, what});
+        const std::string text = copy.readAll();
         double heap = 0;
         double resident = 0;
-        if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0
-            || std::sscanf(text.c_str(), "%lf %lf", &heap, &resident) != 2) {
+        if (!copy.succeeded() || std::sscanf(text.c_str(), "%lf %lf", &heap, &resident) != 2) {
             state.SkipWithError("the measuring copy gave no figures");
             return;
         }
