@@ -3,7 +3,12 @@
 // A route file read straight from its format: two object references, a
 // "TRoute" record and then a "TWaypointArray" record, each opened by 0x02 0x5B
 // and its counted class name and closed by 0x5D; texts counted by a length
-// byte; words and floats little-endian. Anything else is no route file.
+// byte; words and floats little-endian. Anything else is no route file. After
+// them a "TVoyage" record may follow: format byte 1, a flags byte (1 a
+// departure, 2 a start fix, nothing else), an eight-byte departure, two
+// eight-byte doubles; a fix off the globe, or anything else there, is no voyage.
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,9 +24,15 @@ struct Waypoint {
     std::string name;
 };
 
+struct Voyage {
+    std::optional<std::int64_t> departure;
+    std::optional<std::pair<double, double>> start;
+};
+
 struct Route {
     std::string startLocation, endLocation, chartUsed;
     std::vector<Waypoint> waypoints;
+    Voyage voyage;
 };
 
 class RouteFileReader {
@@ -59,6 +70,8 @@ public:
         }
         if (!byte(0x5D))
             return std::nullopt;
+        if (const auto voyage = voyageRecord())
+            route.voyage = *voyage;
         return route;
     }
 
@@ -105,6 +118,35 @@ private:
         if (!chars)
             return std::nullopt;
         return fieldText(*chars, capacity);
+    }
+
+    std::optional<Voyage> voyageRecord()
+    {
+        Voyage voyage;
+        if (!record("TVoyage") || !byte(1))
+            return std::nullopt;
+        const auto flags = next();
+        if (!flags || (*flags & ~3) != 0)
+            return std::nullopt;
+        if (*flags & 1) {
+            const auto low = little(4), high = little(4);
+            if (!low || !high)
+                return std::nullopt;
+            voyage.departure = static_cast<std::int64_t>(std::uint64_t{*high} << 32 | *low);
+        }
+        if (*flags & 2) {
+            const auto latLow = little(4), latHigh = little(4), lonLow = little(4), lonHigh = little(4);
+            if (!latLow || !latHigh || !lonLow || !lonHigh)
+                return std::nullopt;
+            const double latitude = std::bit_cast<double>(std::uint64_t{*latHigh} << 32 | *latLow);
+            const double longitude = std::bit_cast<double>(std::uint64_t{*lonHigh} << 32 | *lonLow);
+            if (!(std::fabs(latitude) <= 90.0) || !(std::fabs(longitude) <= 180.0))
+                return std::nullopt;
+            voyage.start = std::pair(latitude, longitude);
+        }
+        if (!byte(0x5D))
+            return std::nullopt;
+        return voyage;
     }
 
     // A new object of this class, and nothing else: no null, no back-reference.

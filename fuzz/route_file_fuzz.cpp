@@ -1,7 +1,8 @@
 // Route files come from anywhere. Whatever the bytes, reading them must not
 // crash, leak or pass a field; the program must accept exactly the files that
-// a reader written from the format accepts, with the same texts and the same
-// floats bit for bit; and a route it accepts must write and read back the same.
+// a reader written from the format accepts, with the same texts, the same
+// floats bit for bit and the same voyage after them; and a route it accepts
+// must write and read back the same.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,7 @@ namespace {
 
 std::string canonical(const keelmark::LoadedRoute& route)
 {
-    return keelmark::encodeRouteFile(*route.description, *route.waypoints);
+    return keelmark::encodeRouteFile(*route.description, *route.waypoints, route.voyage);
 }
 
 void check(bool holds)
@@ -36,6 +37,12 @@ void compare(const keelmark::LoadedRoute& read, const reference::Route& expected
         check(std::bit_cast<std::uint32_t>(got.distance) == want.distance);
         check(std::bit_cast<std::uint32_t>(got.speed) == want.speed);
         check(got.name.view() == want.name);
+    }
+    check(read.voyage.departureUtcSeconds == expected.voyage.departure);
+    check(bool(read.voyage.start) == bool(expected.voyage.start));
+    if (read.voyage.start) {
+        check(read.voyage.start->latitude == expected.voyage.start->first);
+        check(read.voyage.start->longitude == expected.voyage.start->second);
     }
 }
 

@@ -8,10 +8,7 @@
 #include "persist/passage_plan_csv.h"
 
 namespace keelmark {
-namespace {
 
-// The UTF-8 of the code page's upper half, as the one conversion of the
-// window layer gives it.
 const HighByteSpelling& utf8OfAnsi()
 {
     static const HighByteSpelling spelling = [] {
@@ -24,8 +21,6 @@ const HighByteSpelling& utf8OfAnsi()
     }();
     return spelling;
 }
-
-}  // namespace
 
 LocalZone::LocalZone() : zone_(QTimeZone::systemTimeZone()) {}
 
@@ -54,20 +49,23 @@ int LocalZone::offsetAt(std::int64_t utcSeconds) const
     return offset_;
 }
 
-std::string passagePlanFile(const TWaypointArray& route, const std::optional<QDateTime>& departure)
+std::string passagePlanFile(const TWaypointArray& route, const std::optional<QDateTime>& departure,
+                            std::optional<GeoPosition> startFix)
 {
     const LocalZone zone;
     std::optional<Departure> start;
     if (departure)
         start = Departure{departure->toSecsSinceEpoch(), &zone};
-    return passagePlanCsv(route, start, &utf8OfAnsi());
+    return passagePlanCsv(route, start, &utf8OfAnsi(), startFix);
 }
 
-std::string proposedPlanPath(const std::string& routePath)
+std::string proposedExportPath(const std::string& routePath, std::string_view extension)
 {
     if (routePath.empty())
         return {};
-    return kmf::WithoutExtension(routePath) + ".csv";
+    return kmf::WithoutExtension(routePath) + "." + std::string(extension);
 }
+
+std::string proposedPlanPath(const std::string& routePath) { return proposedExportPath(routePath, "csv"); }
 
 }  // namespace keelmark

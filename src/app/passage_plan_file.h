@@ -8,6 +8,7 @@
 
 #include "model/passage_plan.h"
 #include "model/waypoint_array.h"
+#include "persist/code_page_text.h"
 
 namespace keelmark {
 
@@ -25,11 +26,18 @@ private:
     mutable int offset_ = 0;
 };
 
-// The passage plan file: the plan as CSV, in UTF-8 as spreadsheets read it.
-std::string passagePlanFile(const TWaypointArray& route, const std::optional<QDateTime>& departure);
+// The passage plan file: the plan as CSV, in UTF-8 as spreadsheets read it;
+// with a start fix, each waypoint's position too.
+std::string passagePlanFile(const TWaypointArray& route, const std::optional<QDateTime>& departure,
+                            std::optional<GeoPosition> startFix = std::nullopt);
 
-// The file a plan is proposed to go to: beside the route file, under its
-// name. Empty for a route that has no file.
+// The UTF-8 of the code page's upper half, as the one conversion of the
+// window layer gives it.
+const HighByteSpelling& utf8OfAnsi();
+
+// The file an export is proposed to go to: beside the route file, under its
+// name, with the export's extension. Empty for a route that has no file.
+std::string proposedExportPath(const std::string& routePath, std::string_view extension);
 std::string proposedPlanPath(const std::string& routePath);
 
 }  // namespace keelmark

@@ -12,6 +12,7 @@ struct RouteChange {
         Description,  // the start, end or chart changed; no leg did
         Reset,        // a route replaced the one shown (New, Open, the import)
         Display,      // the options changed how every line is shown; no leg changed
+        Voyage,       // the departure or the start fix changed; no leg did
     };
     Kind kind = Kind::Reset;
     int first = 0;

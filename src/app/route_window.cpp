@@ -62,6 +62,9 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_PRINT, &TRouteWindow::PrintRoute},
     {CM_PRINTPREVIEW, &TRouteWindow::PrintPreview},
     {CM_EXPORTPLAN, &TRouteWindow::ExportPassagePlan},
+    {CM_EXPORTGPX, &TRouteWindow::ExportGpxRoute},
+    {CM_IMPORTGPX, &TRouteWindow::ImportGpxRoute},
+    {CM_VOYAGE, &TRouteWindow::EditVoyage},
     {CM_PRINTERSETUP, &TRouteWindow::PrinterSetup},
     {CM_PRINTERSELECT, &TRouteWindow::PrinterSelect},
 };

@@ -19,6 +19,7 @@
 #include "model/fixed_text.h"
 #include "model/route.h"
 #include "model/settings.h"
+#include "model/voyage.h"
 #include "model/waypoint_array.h"
 #include "model/waypoint_entry.h"
 #include "persist/atomic_file.h"
@@ -85,6 +86,8 @@ public:
     const TWaypointArray& Return() const { return *ReturnRoute; }
     const TSettings& Options() const { return *Settings; }
     const TRoute& RouteDescription() const { return *Description; }
+    // The departure and the start fix, kept with the route.
+    const Voyage& RouteVoyage() const { return CurrentVoyage; }
     const std::string& CurrentFileName() const { return FileName; }
     const TWaypointEntry& CurrentEntry() const { return Entry; }
     bool IsRouteChanged() const { return RouteChanged != 0; }
@@ -109,10 +112,12 @@ private:
     // How each step of the history changes and shows the route, in route_window_edits.cpp.
     TWaypointArray& EditedWaypoints() override { return *Waypoints; }
     TRoute& EditedDescription() override { return *Description; }
+    Voyage& EditedVoyage() override { return CurrentVoyage; }
     void ShowInserted(int index, int selected) override;
     void ShowRemoved(int index, int selected) override;
     void ShowReplaced(int index, int selected) override;
     void ShowDescription(int selected) override;
+    void ShowVoyage(int selected) override;
     // False, after telling the user, when the route holds all it can.
     bool InsertStep(QWidget* owner, const char* name, std::unique_ptr<TWaypoint> waypoint, int index,
                     int selectedAfter);
@@ -169,6 +174,11 @@ private:
     void PrintRoute();
     void PrintPreview();
     void ExportPassagePlan();
+    // The voyage and GPX, in route_window_gpx.cpp.
+    void EditVoyage();
+    void ExportGpxRoute();
+    void ImportGpxRoute();
+    bool ImportGpx(const std::string& path);
     void PrinterSetup();
     void PrinterSelect();
     void EnableEntryMenus(bool enable);
@@ -183,6 +193,7 @@ private:
     TWaypointList* WaypointList = nullptr;  // a child widget; deleted in the given order
     std::unique_ptr<TSettings> Settings;
     std::unique_ptr<TRoute> Description;
+    Voyage CurrentVoyage;  // goes with the route: New, Open and the imports replace it
     std::unique_ptr<Date> Today;
     std::unique_ptr<TRoutePrintout> Printer;
     TWaypointEntry Entry;

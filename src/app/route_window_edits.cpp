@@ -43,6 +43,12 @@ void TRouteWindow::ShowDescription(int selected)
     AnnounceChange(RouteChange::Kind::Description, 0, 0);
 }
 
+void TRouteWindow::ShowVoyage(int selected)
+{
+    WaypointList->SelectIndex(selected);
+    AnnounceChange(RouteChange::Kind::Voyage, 0, 0);
+}
+
 void TRouteWindow::AnnounceChange(RouteChange::Kind kind, int first, int count)
 {
     emit ChangeAnnounced(RouteChange{kind, first, count, WaypointList->SelectedIndex()});

@@ -4,6 +4,7 @@
 
 #include "app/passage_plan_file.h"
 #include "dialogs/departure_dialog.h"
+#include "dialogs/voyage_dialog.h"
 #include "framework/system/file_extension.h"
 #include "framework/windows/modal_answers.h"
 #include "persist/atomic_file.h"
@@ -13,7 +14,9 @@ namespace keelmark {
 
 void TRouteWindow::ExportPassagePlan()
 {
+    // The departure kept with the route is the one proposed.
     DepartureEntry departure;
+    departure.Departure = voyageEntryOf(CurrentVoyage).Departure.view();
     TDepartureDialog dialog(this, resources::exportPlanDialog(), departure);
     if (dialog.Execute() != kmf::IDOK)
         return;
@@ -21,8 +24,9 @@ void TRouteWindow::ExportPassagePlan()
         this, "Export Passage Plan", Unnamed ? std::string() : proposedPlanPath(FileName), "CSV files (*.csv)", "csv");
     if (!picked)
         return;
-    const std::string plan = passagePlanFile(*Waypoints, parseDeparture(departure.Departure.view()));
-    const std::string path = kmf::WithExtension(*picked, ".csv");
+    const std::string plan =
+        passagePlanFile(*Waypoints, parseDeparture(departure.Departure.view()), CurrentVoyage.start);
+    const std::string path = kmf::WithExtension(*picked, "csv");
     ReportWrite(replaceFileAtomically(path, plan), path);
 }
 

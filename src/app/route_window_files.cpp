@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include "app/file_kind.h"
+#include "app/file_messages.h"
 #include "app/waypoint_list.h"
 #include "framework/windows/busy_cursor.h"
 #include "framework/system/ansi_text.h"
@@ -22,20 +23,7 @@ namespace keelmark {
 namespace {
 
 constexpr const char* kFileError = "File Error";
-constexpr const char* kUnableToOpen = "Unable to open file";
-constexpr const char* kOpenCaption = "File Open";
 constexpr const char* kSaveAsCaption = "File Save As";
-
-// Every file message: what went wrong, why in brackets, then the file itself.
-std::string fileMessage(std::string_view what, std::string_view reason, const std::string& path)
-{
-    std::string text(what);
-    if (!reason.empty())
-        text += " (" + std::string(reason) + ")";
-    return text + "\n" + kmf::fileNameToAnsi(path);
-}
-
-std::string systemReason(int systemError) { return systemError != 0 ? fileErrorReason(systemError) : ""; }
 
 std::string damageText(const StreamError& damage, const std::string& path)
 {
@@ -80,6 +68,7 @@ void TRouteWindow::FileNew()
     Waypoints->flush();
     WaypointList->ShowRoute(*Waypoints, *Settings);
     Description->clear();
+    CurrentVoyage = {};
     AnnounceChange(RouteChange::Kind::Reset, 0, 0);
     UpdateTitle(false);
     StartNewHistory(false);
@@ -118,6 +107,7 @@ bool TRouteWindow::LoadRoute(const std::string& path)
     FileOnDisk = read.mark;
     Description = std::move(read.route.description);
     Waypoints = std::move(read.route.waypoints);
+    CurrentVoyage = read.route.voyage;
     ShowNewRoute();
     FileName = path;
     RememberRecentFile(FileName);
@@ -161,7 +151,7 @@ bool TRouteWindow::WriteRouteTo(const std::string& path)
     if (!Unnamed && path == FileName && !MayReplaceFileOnDisk())
         return false;
     FileMark mark;
-    if (!ReportWrite(writeRouteFile(path, *Description, *Waypoints, &mark), path))
+    if (!ReportWrite(writeRouteFile(path, *Description, *Waypoints, CurrentVoyage, &mark), path))
         return false;
     FileOnDisk = mark;
     return true;
@@ -241,6 +231,8 @@ bool TRouteWindow::ImportWaypoints(const std::string& path)
     Description->startLocation = read.route.startLocation.view();
     Description->endLocation = read.route.endLocation.view();
     Waypoints = std::move(read.route.waypoints);
+    // A waypoint data file tells no start fix: the old one would place other legs.
+    CurrentVoyage = {};
     ShowNewRoute();
     StartNewHistory(RouteChanged != 0);
     Unnamed = 1;

@@ -29,6 +29,12 @@ std::optional<QDateTime> parseDeparture(std::string_view text)
     return departure;
 }
 
+std::string departureText(std::int64_t utcSeconds)
+{
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(utcSeconds, QTimeZone::systemTimeZone());
+    return kmf::toAnsi(local.toString(kDepartureFormat));
+}
+
 TDepartureDialog::TDepartureDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate,
                                    DepartureEntry& entry)
     : kmf::TDialog(parent, dialogTemplate)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <QDateTime>
@@ -22,6 +24,8 @@ struct DepartureEntry {
 // The local time a departure text names, in this machine's zone. Empty for a
 // text that is no such time, and for a time the clocks skip when they go forward.
 std::optional<QDateTime> parseDeparture(std::string_view text);
+// An instant as that text, in this machine's zone.
+std::string departureText(std::int64_t utcSeconds);
 
 // The one question before a passage plan is exported: when the passage starts,
 // if the plan is to tell arrival times.

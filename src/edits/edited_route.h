@@ -4,6 +4,7 @@ namespace keelmark {
 
 class TRoute;
 class TWaypointArray;
+struct Voyage;
 
 namespace edits {
 
@@ -17,6 +18,7 @@ class EditedRoute {
 public:
     virtual TWaypointArray& EditedWaypoints() = 0;
     virtual TRoute& EditedDescription() = 0;
+    virtual Voyage& EditedVoyage() = 0;
 
     // A waypoint now stands at index; the later lines moved down.
     virtual void ShowInserted(int index, int selected) = 0;
@@ -26,6 +28,8 @@ public:
     virtual void ShowReplaced(int index, int selected) = 0;
     // Only the description changed.
     virtual void ShowDescription(int selected) = 0;
+    // Only the departure or the start fix changed.
+    virtual void ShowVoyage(int selected) = 0;
 
 protected:
     ~EditedRoute() = default;

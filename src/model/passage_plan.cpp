@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "model/dead_reckoning.h"
 #include "model/leg_arithmetic.h"
 #include "model/number_text.h"
+#include "model/position_text.h"
 
 namespace keelmark {
 namespace {
@@ -21,6 +23,8 @@ enum Column : std::size_t {
     kDistanceRun,
     kTimeRun,
     kEta,
+    kLatitude,
+    kLongitude,
 };
 
 // Far beyond any passage, and far inside what the clock arithmetic can add.
@@ -63,10 +67,15 @@ void putDigits(char* text, std::size_t digits, unsigned value)
 
 }  // namespace
 
-PassagePlanTable::PassagePlanTable(const TWaypointArray& route, std::optional<Departure> departure)
+PassagePlanTable::PassagePlanTable(const TWaypointArray& route, std::optional<Departure> departure,
+                                   std::optional<GeoPosition> start)
     : route_(route), departure_(departure),
       hoursFactor_(hoursFactor(route.display().speedFactor, route.display().distanceFactor))
-{}
+{
+    // A route of no waypoints has no start to stand on either.
+    if (start && route.count() > 0)
+        positions_ = deadReckoning(route, *start);
+}
 
 bool PassagePlanTable::next(PlanRow& row)
 {
@@ -96,6 +105,10 @@ void PassagePlanTable::fillHeader(PlanRow& row) const
     row.set(kDistanceRun, "Distance run" + distanceUnit);
     row.set(kTimeRun, "Time run");
     row.set(kEta, "ETA");
+    if (!positions_.empty()) {
+        row.set(kLatitude, "Latitude");
+        row.set(kLongitude, "Longitude");
+    }
 }
 
 void PassagePlanTable::fillWaypoint(PlanRow& row, std::size_t index)
@@ -110,6 +123,10 @@ void PassagePlanTable::fillWaypoint(PlanRow& row, std::size_t index)
             fillLeg(row, waypoint);
     }
     fillRunning(row);
+    if (index < positions_.size() && positions_[index]) {
+        row.set(kLatitude, coordinateText(positions_[index]->latitude, Axis::Latitude));
+        row.set(kLongitude, coordinateText(positions_[index]->longitude, Axis::Longitude));
+    }
 }
 
 // Heading, distance, speed and time of a leg, as its line shows them.

@@ -11,6 +11,9 @@
 #include <string_view>
 #include <utility>
 
+#include <vector>
+
+#include "model/geo_position.h"
 #include "model/running_totals.h"
 #include "model/waypoint_array.h"
 
@@ -18,6 +21,8 @@ namespace keelmark {
 
 // Leg, Waypoint, Heading, Distance, Speed, Leg time, Distance run, Time run, ETA.
 inline constexpr std::size_t kPlanColumns = 9;
+// Then Latitude and Longitude, when the route has a start fix.
+inline constexpr std::size_t kMaxPlanColumns = kPlanColumns + 2;
 
 // One row of the passage plan, its cells in the code page's 8-bit text. The
 // cells live in the row itself, so a long route is tabled without allocating.
@@ -30,10 +35,10 @@ public:
     std::string_view cell(std::size_t column) const { return {cells_[column].text, cells_[column].length}; }
     // A cell of its own, for a caller that keeps it past the next row.
     std::string operator[](std::size_t column) const { return std::string(cell(column)); }
-    std::array<std::string_view, kPlanColumns> cells() const
+    std::array<std::string_view, kMaxPlanColumns> cells() const
     {
-        std::array<std::string_view, kPlanColumns> views;
-        for (std::size_t i = 0; i < kPlanColumns; ++i)
+        std::array<std::string_view, kMaxPlanColumns> views;
+        for (std::size_t i = 0; i < kMaxPlanColumns; ++i)
             views[i] = cell(i);
         return views;
     }
@@ -61,7 +66,7 @@ private:
         char text[kCellCapacity];
         std::size_t length = 0;
     };
-    std::array<Cell, kPlanColumns> cells_{};
+    std::array<Cell, kMaxPlanColumns> cells_{};
 };
 
 // The zone a departure time is given in.
@@ -97,12 +102,15 @@ private:
 
 // The route as a table in its display units, one row at a time: the header,
 // one row per waypoint and the totals row. With a departure every timed row
-// tells its arrival, in real elapsed time.
+// tells its arrival, in real elapsed time; with a start fix every waypoint its
+// position by dead reckoning, empty where it cannot be worked out.
 class PassagePlanTable {
 public:
-    PassagePlanTable(const TWaypointArray& route, std::optional<Departure> departure);
+    PassagePlanTable(const TWaypointArray& route, std::optional<Departure> departure,
+                     std::optional<GeoPosition> start = std::nullopt);
 
     std::size_t rowCount() const { return route_.count() + 2; }
+    std::size_t columnCount() const { return positions_.empty() ? kPlanColumns : kMaxPlanColumns; }
     // Refills the row with the next one; false once every row has been given.
     bool next(PlanRow& row);
 
@@ -118,15 +126,17 @@ private:
     double hoursFactor_;
     RunningTotals sums_;
     IsoMinuteWriter arrivals_;
+    std::vector<std::optional<GeoPosition>> positions_;  // empty without a start fix
     std::size_t nextRow_ = 0;
 };
 
 // Hands every row of the table to `row`, as a const PlanRow&. The row is
 // refilled in place, so a long route needs no table in memory.
 template <typename RowVisitor>
-void passagePlanRows(const TWaypointArray& route, std::optional<Departure> departure, RowVisitor&& row)
+void passagePlanRows(const TWaypointArray& route, std::optional<Departure> departure, RowVisitor&& row,
+                     std::optional<GeoPosition> start = std::nullopt)
 {
-    PassagePlanTable table(route, departure);
+    PassagePlanTable table(route, departure, start);
     PlanRow cells;
     while (table.next(cells))
         row(std::as_const(cells));

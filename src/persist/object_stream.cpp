@@ -6,6 +6,7 @@
 #include "model/route.h"
 #include "model/waypoint_array.h"
 #include "model/little_endian.h"
+#include "persist/voyage_record.h"
 
 namespace keelmark {
 namespace {
@@ -37,7 +38,9 @@ const TStreamedClass* StreamRegistry::find(std::string_view name) const
 
 const StreamRegistry& routeClasses()
 {
-    static const StreamRegistry registry{{"TRoute", &build<TRoute>}, {"TWaypointArray", &build<TWaypointArray>}};
+    static const StreamRegistry registry{{"TRoute", &build<TRoute>},
+                                         {"TWaypointArray", &build<TWaypointArray>},
+                                         {TVoyageRecord::kStreamName, &build<TVoyageRecord>}};
     return registry;
 }
 

@@ -32,7 +32,8 @@ private:
     std::vector<TStreamedClass> classes_;
 };
 
-// What the program registers: the route description and the waypoint array.
+// What the program registers: the route description, the waypoint array and
+// the voyage record that may follow them.
 const StreamRegistry& routeClasses();
 
 // Why a stream was refused, and where.

@@ -72,15 +72,15 @@ void appendCsvRecord(std::string& out, std::span<const std::string_view> fields,
 }
 
 std::string passagePlanCsv(const TWaypointArray& route, std::optional<Departure> departure,
-                           const HighByteSpelling* spelling)
+                           const HighByteSpelling* spelling, std::optional<GeoPosition> start)
 {
-    PassagePlanTable table(route, departure);
+    PassagePlanTable table(route, departure, start);
     std::string csv;
     csv.reserve(table.rowCount() * kTypicalRowBytes);
     PlanRow row;
     while (table.next(row)) {
-        const std::array<std::string_view, kPlanColumns> cells = row.cells();
-        appendCsvRecord(csv, cells, spelling);
+        const std::array<std::string_view, kMaxPlanColumns> cells = row.cells();
+        appendCsvRecord(csv, std::span<const std::string_view>(cells).first(table.columnCount()), spelling);
     }
     return csv;
 }

@@ -8,12 +8,9 @@
 
 #include "model/passage_plan.h"
 #include "model/waypoint_array.h"
+#include "persist/code_page_text.h"
 
 namespace keelmark {
-
-// How each byte from 0x80 up is written out, such as its UTF-8; the bytes
-// below are ASCII and written as they are.
-using HighByteSpelling = std::array<std::string, 128>;
 
 // Appends one record of RFC 4180 text: the fields joined by commas and ended
 // by CR LF; a field holding a comma, a double quote or a line break goes in
@@ -24,8 +21,9 @@ void appendCsvRecord(std::string& out, std::span<const std::string_view> fields,
                      const HighByteSpelling* spelling = nullptr);
 
 // The passage plan of the route as CSV, a record for each row; its texts are
-// in the code page like every text of the route, or spelled as given.
+// in the code page like every text of the route, or spelled as given. With a
+// start fix each row ends with the waypoint's latitude and longitude.
 std::string passagePlanCsv(const TWaypointArray& route, std::optional<Departure> departure,
-                           const HighByteSpelling* spelling = nullptr);
+                           const HighByteSpelling* spelling = nullptr, std::optional<GeoPosition> start = std::nullopt);
 
 }  // namespace keelmark

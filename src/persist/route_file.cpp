@@ -1,6 +1,7 @@
 #include "persist/route_file.h"
 
 #include "persist/file_bytes.h"
+#include "persist/voyage_record.h"
 
 namespace keelmark {
 namespace {
@@ -24,10 +25,20 @@ T* expect(ObjectStreamReader& reader)
 
 std::string encodeRouteFile(const TRoute& description, const TWaypointArray& waypoints)
 {
+    return encodeRouteFile(description, waypoints, Voyage{});
+}
+
+std::string encodeRouteFile(const TRoute& description, const TWaypointArray& waypoints, const Voyage& voyage)
+{
     ObjectStreamWriter writer(routeClasses());
     writer.reserve(kMaxRouteHeadBytes + waypoints.count() * kMaxWaypointBytes);
     writer.putReference(&description);
     writer.putReference(&waypoints);
+    // Nothing set, nothing written: the file stays as any reader of the two knows it.
+    if (!voyage.empty()) {
+        const TVoyageRecord record(voyage);
+        writer.putReference(&record);
+    }
     return writer.takeBytes();
 }
 
@@ -45,6 +56,12 @@ RouteFileRead decodeRouteFile(std::span<const std::byte> bytes)
     // The reader hands over what dynamic_cast has already found to be these.
     result.route.description.reset(static_cast<TRoute*>(reader.take(description).release()));
     result.route.waypoints.reset(static_cast<TWaypointArray*>(reader.take(waypoints).release()));
+    // Whatever follows is ours only when it reads as a whole voyage record.
+    if (!reader.unread().empty()) {
+        const auto* record = dynamic_cast<const TVoyageRecord*>(reader.getReference());
+        if (record && !reader.failed())
+            result.route.voyage = record->voyage;
+    }
     return result;
 }
 
@@ -64,7 +81,13 @@ RouteFileRead readRouteFile(const std::string& path)
 FileWriteResult writeRouteFile(const std::string& path, const TRoute& description, const TWaypointArray& waypoints,
                                FileMark* written)
 {
-    const std::string bytes = encodeRouteFile(description, waypoints);
+    return writeRouteFile(path, description, waypoints, Voyage{}, written);
+}
+
+FileWriteResult writeRouteFile(const std::string& path, const TRoute& description, const TWaypointArray& waypoints,
+                               const Voyage& voyage, FileMark* written)
+{
+    const std::string bytes = encodeRouteFile(description, waypoints, voyage);
     const FileWriteResult result = replaceFileAtomically(path, bytes);
     if (result && written)
         *written = markOf(bytes);

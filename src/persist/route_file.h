@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/route.h"
+#include "model/voyage.h"
 #include "model/waypoint_array.h"
 #include "persist/atomic_file.h"
 #include "persist/file_mark.h"
@@ -14,18 +15,25 @@
 namespace keelmark {
 
 // The most a route file can hold before bytes the reader never looks at: the
-// longest description and 65,535 waypoints with the longest names.
+// longest description, 65,535 waypoints with the longest names and the
+// voyage record with both its parts.
 inline constexpr std::size_t kMaxRouteHeadBytes = 113 + 20;
 inline constexpr std::size_t kMaxWaypointBytes = 13 + 65;
-inline constexpr std::size_t kMaxRouteFileBytes = kMaxRouteHeadBytes + 65535 * kMaxWaypointBytes;
+inline constexpr std::size_t kMaxVoyageRecordBytes = 45;
+inline constexpr std::size_t kMaxRouteFileBytes =
+    kMaxRouteHeadBytes + 65535 * kMaxWaypointBytes + kMaxVoyageRecordBytes;
 
 // A route file is two object references, the route description and then the
-// waypoint array, and nothing else.
+// waypoint array, and nothing else; with a departure or a start fix set, a
+// third reference to the voyage record follows, which older readers never
+// look at.
 std::string encodeRouteFile(const TRoute& description, const TWaypointArray& waypoints);
+std::string encodeRouteFile(const TRoute& description, const TWaypointArray& waypoints, const Voyage& voyage);
 
 struct LoadedRoute {
     std::unique_ptr<TRoute> description;
     std::unique_ptr<TWaypointArray> waypoints;  // its display state is the caller's to set
+    Voyage voyage;                              // empty when the file holds no voyage record of ours, or a damaged one
 };
 
 struct RouteFileRead {
@@ -38,7 +46,8 @@ struct RouteFileRead {
 };
 
 // Both objects are read completely before either is handed out: a damaged
-// file gives no part of a route.
+// file gives no part of a route. Bytes after them that are not a sound voyage
+// record are passed over without a word, as any reader of the two passes them.
 RouteFileRead decodeRouteFile(std::span<const std::byte> bytes);
 RouteFileRead readRouteFile(const std::string& path);
 
@@ -46,5 +55,7 @@ RouteFileRead readRouteFile(const std::string& path);
 // `written` receives the mark of what the file then holds.
 FileWriteResult writeRouteFile(const std::string& path, const TRoute& description, const TWaypointArray& waypoints,
                                FileMark* written = nullptr);
+FileWriteResult writeRouteFile(const std::string& path, const TRoute& description, const TWaypointArray& waypoints,
+                               const Voyage& voyage, FileMark* written = nullptr);
 
 }  // namespace keelmark

@@ -93,4 +93,13 @@ enum ExportControlId : int {
     ID_DEPARTUREZONE = 320,
 };
 
+// Controls of the departure and start position dialog besides the departure's,
+// and of the speed question of the GPX import.
+enum VoyageControlId : int {
+    ID_LATITUDE = 330,
+    ID_LONGITUDE = 340,
+    ID_LEGSPEED = 350,
+    ID_LEGSPEEDLABEL = 360,
+};
+
 }  // namespace keelmark

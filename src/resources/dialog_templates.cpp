@@ -162,6 +162,46 @@ const kmf::DialogTemplate& exportPlanDialog()
     return exportPlan;
 }
 
+// The zone text is set when the dialog opens; the examples show the forms a
+// position may take.
+const kmf::DialogTemplate& voyageDialog()
+{
+    static const kmf::DialogTemplate voyage = {
+        "VOYAGE", "Departure and Start Position", 18, 24, 216, 104,
+        {
+            {Kind::LeftText, kStatic, "&Departure:", 6, 8, 52, 8},
+            {Kind::Edit, ID_DEPARTURE, "", 60, 6, 72, 12, kmf::ES_AUTOHSCROLL},
+            {Kind::LeftText, kStatic, "yyyy-mm-dd hh:mm", 138, 8, 72, 8},
+            {Kind::LeftText, ID_DEPARTUREZONE, "", 6, 22, 204, 8, kmf::SS_NOWORDWRAP},
+            {Kind::LeftText, kStatic, "Start &latitude:", 6, 38, 52, 8},
+            {Kind::Edit, ID_LATITUDE, "", 60, 36, 72, 12, kmf::ES_AUTOHSCROLL},
+            {Kind::LeftText, kStatic, "such as 50\xB0" "09.5'N", 138, 38, 72, 8},
+            {Kind::LeftText, kStatic, "Start l&ongitude:", 6, 54, 52, 8},
+            {Kind::Edit, ID_LONGITUDE, "", 60, 52, 72, 12, kmf::ES_AUTOHSCROLL},
+            {Kind::LeftText, kStatic, "such as 005 04.2 W", 138, 54, 72, 8},
+            {Kind::LeftText, kStatic, "Leave a field empty for none.", 6, 70, 204, 8},
+            {Kind::DefPushButton, kmf::IDOK, "&OK", 40, 84, 60, 14},
+            {Kind::PushButton, kmf::IDCANCEL, "&Cancel", 116, 84, 60, 14},
+        }};
+    return voyage;
+}
+
+// The unit text is set when the dialog opens.
+const kmf::DialogTemplate& legSpeedDialog()
+{
+    static const kmf::DialogTemplate legSpeed = {
+        "LEGSPEED", "Import GPX Route", 18, 24, 160, 58,
+        {
+            {Kind::LeftText, kStatic, "Planned &speed:", 6, 8, 56, 8},
+            {Kind::Edit, ID_LEGSPEED, "", 64, 6, 40, 12},
+            {Kind::LeftText, ID_LEGSPEEDLABEL, "knots", 108, 8, 46, 8},
+            {Kind::LeftText, kStatic, "for every leg of the route", 6, 22, 148, 8},
+            {Kind::DefPushButton, kmf::IDOK, "&OK", 14, 38, 60, 14},
+            {Kind::PushButton, kmf::IDCANCEL, "&Cancel", 86, 38, 60, 14},
+        }};
+    return legSpeed;
+}
+
 // clang-format on
 
 }  // namespace keelmark::resources

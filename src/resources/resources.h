@@ -15,6 +15,8 @@ const kmf::DialogTemplate& optionsDialog();     // "OPTIONS"
 const kmf::DialogTemplate& routeDialog();       // "ROUTE", Route Description
 const kmf::DialogTemplate& printingDialog();    // "PRINTING", the cancel dialog of a print job
 const kmf::DialogTemplate& exportPlanDialog();  // the departure of an exported passage plan
+const kmf::DialogTemplate& voyageDialog();      // the departure and the start position kept with the route
+const kmf::DialogTemplate& legSpeedDialog();    // the planned speed of the legs a GPX import makes
 
 inline constexpr const char* kIconName = "ORVANE";
 inline constexpr const char* kIconResource = ":/keelmark/orvane.xpm";

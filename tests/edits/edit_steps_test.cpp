@@ -14,6 +14,7 @@
 #include "edits/remove_waypoint.h"
 #include "edits/replace_description.h"
 #include "edits/replace_waypoint.h"
+#include "edits/set_voyage.h"
 #include "model/route.h"
 #include "model/waypoint_array.h"
 
@@ -25,10 +26,12 @@ class RecordingRoute final : public EditedRoute {
 public:
     TWaypointArray& EditedWaypoints() override { return waypoints; }
     TRoute& EditedDescription() override { return description; }
+    Voyage& EditedVoyage() override { return voyage; }
     void ShowInserted(int index, int selected) override { record("inserted", index, selected); }
     void ShowRemoved(int index, int selected) override { record("removed", index, selected); }
     void ShowReplaced(int index, int selected) override { record("replaced", index, selected); }
     void ShowDescription(int selected) override { record("description", -1, selected); }
+    void ShowVoyage(int selected) override { record("voyage", -1, selected); }
 
     std::string names() const
     {
@@ -45,6 +48,7 @@ public:
 
     TWaypointArray waypoints;
     TRoute description;
+    Voyage voyage;
 
 private:
     void record(const char* what, int index, int selected)
@@ -115,6 +119,27 @@ TEST(EditSteps, TheDescriptionSwapsWholeAndKeepsTheSelectedLine)
     EXPECT_EQ(route.description.chartUsed.view(), "BA 32");
     EXPECT_EQ(route.description.startLocation.view(), "");
     EXPECT_EQ(route.takeShown(), (Shown{"description -1 select 2", "description -1 select 2"}));
+}
+
+TEST(EditSteps, TheVoyageSwapsWholeAndKeepsTheSelectedLine)
+{
+    RecordingRoute route;
+    route.voyage.departureUtcSeconds = 1'781'430'300;
+    Voyage set;
+    set.start = GeoPosition{50.158333, -5.07};
+    QUndoStack history;
+    history.push(new SetVoyage(route, "Departure and Start Position", set, 1));
+    EXPECT_EQ(route.voyage, set) << "the departure cleared, the start set, in one step";
+    history.undo();
+    EXPECT_EQ(route.voyage.departureUtcSeconds, 1'781'430'300);
+    EXPECT_FALSE(route.voyage.start);
+    history.redo();
+    EXPECT_EQ(route.voyage, set);
+    EXPECT_EQ(route.takeShown(), (Shown{"voyage -1 select 1", "voyage -1 select 1", "voyage -1 select 1"}));
+    // The same voyage again changes nothing, and is no step.
+    history.push(new SetVoyage(route, "Departure and Start Position", route.voyage, 1));
+    EXPECT_EQ(history.count(), 1);
+    EXPECT_TRUE(route.takeShown().empty());
 }
 
 // A step that finds nothing to change is dropped, not kept as a step.

@@ -7,7 +7,7 @@
 namespace kmf {
 namespace {
 
-// The PDF file and the passage plan follow the same rule.
+// The PDF file, the passage plan and the GPX route follow the same rule.
 TEST(FileExtensionTest, ANameTypedWithoutExtensionGetsOne)
 {
     const struct {
@@ -16,21 +16,23 @@ TEST(FileExtensionTest, ANameTypedWithoutExtensionGetsOne)
         const char* named;
     } cases[] = {
         // clang-format off
-        {"plan",              ".csv", "plan.csv"},
-        {"plan",              ".pdf", "plan.pdf"},
-        {"plan.",             ".csv", "plan.csv"},
-        {"plan.",             ".pdf", "plan.pdf"},
-        {"plan..",            ".pdf", "plan.pdf"},
-        {"plan.txt",          ".csv", "plan.txt"},
-        {"report.pdf",        ".pdf", "report.pdf"},
-        {"tides.v2",          ".pdf", "tides.v2"},
-        {".plan",             ".csv", ".plan.csv"},
-        {".plan",             ".pdf", ".plan.pdf"},
-        {".plan.",            ".pdf", ".plan.pdf"},
-        {"v1.2/plan",         ".csv", "v1.2/plan.csv"},
-        {"/home/me/.config/plan", ".pdf", "/home/me/.config/plan.pdf"},
-        {"/tmp/./plan.",      ".pdf", "/tmp/./plan.pdf"},
-        {"",                  ".pdf", ""},
+        {"plan",              "csv", "plan.csv"},
+        {"plan",              "pdf", "plan.pdf"},
+        {"plan.",             "csv", "plan.csv"},
+        {"plan.",             "pdf", "plan.pdf"},
+        {"plan..",            "pdf", "plan.pdf"},
+        {"plan.txt",          "csv", "plan.txt"},
+        {"report.pdf",        "pdf", "report.pdf"},
+        {"tides.v2",          "pdf", "tides.v2"},
+        {".plan",             "csv", ".plan.csv"},
+        {".plan",             "pdf", ".plan.pdf"},
+        {".plan.",            "pdf", ".plan.pdf"},
+        {"v1.2/plan",         "csv", "v1.2/plan.csv"},
+        {"/home/me/.config/plan", "pdf", "/home/me/.config/plan.pdf"},
+        {"/tmp/./plan.",      "pdf", "/tmp/./plan.pdf"},
+        {"track",             "gpx", "track.gpx"},
+        {"track.",            "gpx", "track.gpx"},
+        {"",                  "pdf", ""},
         // clang-format on
     };
     for (const auto& c : cases) {
@@ -38,7 +40,7 @@ TEST(FileExtensionTest, ANameTypedWithoutExtensionGetsOne)
         EXPECT_EQ(WithExtension(std::string(c.typed), c.extension), c.named);
         EXPECT_EQ(WithExtension(QString::fromUtf8(c.typed), c.extension), QString::fromUtf8(c.named));
     }
-    EXPECT_EQ(WithExtension(QStringLiteral("\u0141\u00F3d\u017A/plan."), ".pdf"),
+    EXPECT_EQ(WithExtension(QStringLiteral("\u0141\u00F3d\u017A/plan."), "pdf"),
               QStringLiteral("\u0141\u00F3d\u017A/plan.pdf"))
         << "a name beyond ASCII keeps its letters";
 }

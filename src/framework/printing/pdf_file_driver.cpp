@@ -85,7 +85,7 @@ std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(std::string_view device, 
         const std::optional<std::string> path = FileDialog(nullptr, "Print To File", "*.PDF", true);
         if (!path)
             return static_cast<int>(SP_USERABORT);
-        target.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(WithExtension(*path, ".pdf"))));
+        target.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(WithExtension(*path, "pdf"))));
         return 1;
     };
     // Whatever was written of a dropped job is no use to anybody.

@@ -20,7 +20,7 @@ void ShowPrintPreview(QWidget* parent, QPrinter& printer, const QString& pdfFile
         const BusyCursor busy;
         // The print dialog takes a name typed without extension as it is.
         if (target->outputFormat() == QPrinter::PdfFormat) {
-            const QString named = WithExtension(target->outputFileName(), ".pdf");
+            const QString named = WithExtension(target->outputFileName(), "pdf");
             if (named != target->outputFileName())
                 target->setOutputFileName(named);
         }

@@ -32,7 +32,7 @@ std::string WithExtension(std::string path, std::string_view extension)
     const std::size_t start = nameStart(path);
     while (path.size() > start + 1 && path.back() == '.')
         path.pop_back();
-    return path.append(extension);
+    return path.append(1, '.').append(extension);
 }
 
 QString WithExtension(const QString& path, std::string_view extension)

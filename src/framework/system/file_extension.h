@@ -13,8 +13,9 @@ namespace kmf {
 // ends in a dot, "plan.", names no extension). Paths are in the file
 // system's own bytes.
 
-// A name typed without an extension gets `extension` (".pdf", ".csv"), as
-// desktop programs do; dots that end the name go first. An empty path stays empty.
+// A name typed without an extension gets `extension` ("pdf", "csv", without
+// its dot, as the file dialogs take it), as desktop programs do; dots that
+// end the name go first. An empty path stays empty.
 std::string WithExtension(std::string path, std::string_view extension);
 QString WithExtension(const QString& path, std::string_view extension);
 
