@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QPaintEvent>
 #include <QStringListModel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
@@ -170,26 +172,39 @@ public:
     {
         if (!shown)
             state.SkipWithError("the window was never shown");
+        else if (!opened)
+            state.SkipWithError("the route was not read");
     }
 
-    // Stands in for File Open without a file or its dialog: fills the window's
-    // route as a file read does, then shows it by the same rule.
+    // The import without its dialog: a waypoint data file of count legs,
+    // read and shown by the window.
     void open(int count)
     {
-        TWaypointArray& route = this->route();
-        route.flush();
-        for (int i = 0; i < count; ++i)
-            route.add(legOf(i));
-        window.List().ShowRoute(route, window.Options());
+        std::string text = "0 0 0\n0 0 0  \n0 0 0  \n0 0 0  \n";
+        for (int i = 0; i < count; ++i) {
+            const TWaypoint leg = legAt(i);
+            // The distance in tenths, as distanceAt() makes it: read back, the same float.
+            text += std::to_string(static_cast<int>(leg.heading)) + ' '
+                    + QString::number(static_cast<double>(leg.distance), 'f', 1).toStdString() + ' '
+                    + std::to_string(static_cast<int>(leg.speed)) + "  " + std::string(leg.name.view()) + '\n';
+        }
+        const QString path = folder.filePath("bench.WPD");
+        QFile file(path);
+        opened = file.open(QIODevice::WriteOnly) && file.write(text.data(), static_cast<qint64>(text.size())) >= 0;
+        file.close();
+        if (count > 0)
+            opened = opened && window.ImportWaypoints(path.toStdString());
         settle(window.List());
     }
 
-    TWaypointArray& route() { return const_cast<TWaypointArray&>(window.Route()); }
+    const TWaypointArray& route() const { return window.Route(); }
     keelmark::TWaypointList& list() { return window.List(); }
     void command(int id, int notifyCode = 0) { window.Command(id, notifyCode); }
 
+    QTemporaryDir folder;
     TRouteWindow window{nullptr, TRouteWindow::kProductName};
     bool shown = false;
+    bool opened = true;
 };
 
 // The yardstick holding the same lines as the window with count legs, and
@@ -351,8 +366,7 @@ void DeleteAtFront(benchmark::State& state)
         bench.command(CM_DELETEWAYPOINT);
         settle(bench.list());
         untimed(state, [&] {
-            bench.route().insertAt(legOf(0), 0);
-            bench.list().ShowInserted(bench.route(), 0, true);
+            bench.command(CM_EDITUNDO);
             settle(bench.list());
         });
     }

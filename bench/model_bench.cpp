@@ -42,7 +42,7 @@ void InsertAtStartOfLargestRoute(benchmark::State& state)
     for (auto _ : state) {
         route.insertAt(std::make_unique<TWaypoint>(), 0);
         state.PauseTiming();
-        route.removeAt(0);
+        route.takeAt(0);
         state.ResumeTiming();
     }
 }
@@ -53,13 +53,13 @@ void InsertAtStartThenTotals(benchmark::State& state)
 {
     TWaypointArray route;
     fillLargest(route);
-    route.removeAt(0);
+    route.takeAt(0);
     benchmark::DoNotOptimize(route.totals());
     for (auto _ : state) {
         route.insertAt(std::make_unique<TWaypoint>(0.0f, 3.0f, 5.0f, "new start"), 0);
         benchmark::DoNotOptimize(route.totals());
         state.PauseTiming();
-        route.removeAt(0);
+        route.takeAt(0);
         benchmark::DoNotOptimize(route.totals());
         state.ResumeTiming();
     }
@@ -71,13 +71,13 @@ void AppendThenTotals(benchmark::State& state)
 {
     TWaypointArray route;
     fillLargest(route);
-    route.removeAt(kLargest - 1);
+    route.takeAt(kLargest - 1);
     benchmark::DoNotOptimize(route.totals());
     for (auto _ : state) {
         route.add(std::make_unique<TWaypoint>(0.0f, 3.0f, 5.0f, "new end"));
         benchmark::DoNotOptimize(route.totals());
         state.PauseTiming();
-        route.removeAt(kLargest - 1);
+        route.takeAt(kLargest - 1);
         benchmark::DoNotOptimize(route.totals());
         state.ResumeTiming();
     }
@@ -97,7 +97,7 @@ void TypeLegsThroughEntries(benchmark::State& state)
         TWaypointArray route;
         route.setOptions(keelmark::TSettings());
         for (int i = 0; i < 16384; ++i)
-            route.addWaypoint(entry);
+            route.add(route.makeWaypoint(entry));
         benchmark::DoNotOptimize(route.count());
         state.PauseTiming();  // destruction is not part of typing
         route.flush();

@@ -8,8 +8,9 @@ namespace keelmark {
 int runProgram(int& argc, char** argv)
 {
     setProgramIdentity();
-    // Help and version need no screen: answered before the toolkit looks for one.
-    if (const auto answer = answerWithoutWindow(argc, argv))
+    // Help and version need no screen: answered before the toolkit looks for
+    // one, as is every command line when there is none to find.
+    if (const auto answer = answerWithoutWindow(argc, argv, DisplayEnvironment::Current()))
         return finishCommandLine(*answer);
     TRouteApp app(argc, argv);
     // Read once the toolkit has taken out its own options, such as -platform.

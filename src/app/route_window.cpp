@@ -3,25 +3,28 @@
 #include <filesystem>
 
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QUndoStack>
+#include <QWindow>
 
 #include "resources/command_ids.h"
 #include "app/file_kind.h"
+#include "app/route_status.h"
 #include "app/totals_bar.h"
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"
-#include "edits/history_texts.h"
-#include "edits/replace_waypoint.h"
+#include "edits/route_edits.h"
 #include "framework/system/ansi_text.h"
 #include "framework/system/help_viewer.h"
 #include "framework/windows/icon_registry.h"
 #include "framework/windows/modal_answers.h"
 #include "framework/lists/t_list_box.h"
+#include "framework/windows/eliding_label.h"
+#include "framework/windows/window_placement.h"
+#include "model/dead_reckoning.h"
 #include "model/display_settings_line.h"
 #include "model/return_route.h"
 #include "print/route_printout.h"
@@ -41,6 +44,7 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_CREATEWAYPOINT, &TRouteWindow::CreateWaypoint},
     {CM_EDITWAYPOINT, &TRouteWindow::EditWaypoint},
     {CM_DELETEWAYPOINT, &TRouteWindow::DeleteSelected},
+    {CM_REVERSEROUTE, &TRouteWindow::ReverseRoute},
     {CM_EDITCUT, &TRouteWindow::EditCut},
     {CM_EDITCOPY, &TRouteWindow::EditCopy},
     {CM_EDITPASTE, &TRouteWindow::EditPaste},
@@ -74,14 +78,25 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
 {
     setWindowIcon(kmf::IconRegistry::Find(resources::kIconName));
     AttachMenu(resources::commandsMenu());
-    WaypointList = new TWaypointList(this, ID_WAYPOINTLIST, [this] { return Waypoints.get(); });
+    // The route's own views follow each change first, before any other listener.
+    const ShownRoute shown{[this] { return Waypoints.get(); }, [this] { return ShowSpeed(); }};
+    WaypointList = new TWaypointList(this, ID_WAYPOINTLIST, shown);
+    connect(this, &TRouteWindow::ChangeAnnounced, WaypointList, &TWaypointList::ShowChange);
     SetClient(WaypointList);
     SetFocusChild(WaypointList);
-    setStatusBar(new TTotalsBar(this, *WaypointList));
-    DisplaySettings = new QLabel(statusBar());
+    auto* totals = new TTotalsBar(this, shown);
+    connect(this, &TRouteWindow::ChangeAnnounced, totals, &TTotalsBar::ShowChange);
+    setStatusBar(totals);
+    StatusFields = new TRouteStatus(*statusBar());
     // Cut short in a narrow window rather than holding the window wide.
-    DisplaySettings->setMinimumWidth(1);
+    DisplaySettings = new kmf::ElidingLabel(statusBar());
     statusBar()->addPermanentWidget(DisplaySettings);
+    connect(this, &TRouteWindow::ChangeAnnounced, this, [this](const RouteChange& change) {
+        StatusFields->ShowRoute(*Waypoints, ShowSpeed());
+        // The last line a change brought stays above the Create Waypoint dialog.
+        if (CreateDialog && change.kind == RouteChange::Kind::Inserted)
+            WaypointList->KeepRowInSight(change.first + change.count - 1);
+    });
     OpenAtLineSize();
     RestorePlacement();
     connect(this, &kmf::TWindow::Closed, this, &TRouteWindow::SavePlacement);
@@ -106,7 +121,10 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     Unnamed = 1;
     RouteChanged = 0;
     EditHistory = std::make_unique<QUndoStack>();
-    connect(EditHistory.get(), &QUndoStack::cleanChanged, this, [this](bool clean) { RouteChanged = clean ? 0 : 1; });
+    connect(EditHistory.get(), &QUndoStack::cleanChanged, this, [this](bool clean) {
+        RouteChanged = clean ? 0 : 1;
+        StatusFields->ShowSaved(clean);
+    });
     connect(EditHistory.get(), &QUndoStack::indexChanged, this, [this] { ShowHistoryItems(); });
     ShowHistoryItems();
     UpdateTitle(false);
@@ -116,6 +134,8 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
 
 TRouteWindow::~TRouteWindow()
 {
+    // A window that goes without closing gives its place back all the same.
+    ForgetOpenPlace();
     // The dialog edits Entry; it must not outlive it.
     delete CreateDialog;
     // Its steps hold waypoints of their own and reach the route through this
@@ -170,13 +190,13 @@ void TRouteWindow::UpdateTitle(bool showFileName)
 // depend on the folder the program was started in.
 void TRouteWindow::ShowDisplaySettings()
 {
-    DisplaySettings->setText(kmf::fromAnsi(displaySettingsLine(Waypoints->display())));
+    DisplaySettings->SetText(kmf::fromAnsi(displaySettingsLine(Waypoints->display())));
     std::error_code unknown;
     const std::filesystem::path file = std::filesystem::absolute(SettingsPath, unknown);
-    DisplaySettings->setToolTip(kmf::fromAnsi("Options kept in " + kmf::fileNameToAnsi(file.string())));
+    DisplaySettings->SetTip(kmf::fromAnsi("Options kept in " + kmf::fileNameToAnsi(file.string())));
 }
 
-QString TRouteWindow::DisplaySettingsText() const { return DisplaySettings->text(); }
+QString TRouteWindow::DisplaySettingsText() const { return DisplaySettings->Text(); }
 
 bool TRouteWindow::QueryClose()
 {
@@ -192,7 +212,7 @@ bool TRouteWindow::QueryClose()
 void TRouteWindow::InitMenuPopup(QMenu& popup)
 {
     const bool selected = WaypointList->SelectedCount() == 1;
-    const bool waypointOnClipboard = kmf::IsClipboardFormatAvailable(WaypointFormat);
+    const bool somethingToPaste = CanPaste();
     const struct {
         int id;
         bool enabled;
@@ -201,8 +221,9 @@ void TRouteWindow::InitMenuPopup(QMenu& popup)
         {CM_DELETEWAYPOINT, selected},
         {CM_EDITCUT, selected},
         {CM_EDITCOPY, selected},
-        {CM_EDITPASTE, waypointOnClipboard && selected},
-        {CM_PASTEATEND, waypointOnClipboard},
+        {CM_EDITPASTE, somethingToPaste && selected},
+        {CM_PASTEATEND, somethingToPaste},
+        {CM_REVERSEROUTE, Waypoints->count() > 1},
     };
     for (const auto& item : items)
         if (PopupHolds(popup, item.id))
@@ -233,22 +254,53 @@ void TRouteWindow::CreateWaypoint()
     auto* dialog = new TWaypointDialog(this, resources::waypointDialog(), false, Entry, EntryUnits());
     CreateDialog = dialog;
     dialog->Create();
+    PlaceCreateDialog();
     EnableEntryMenus(false);
 }
 
-void TRouteWindow::WaypointDone() { EnableEntryMenus(true); }
+// The lines being added are what the user watches: the dialog stands beside
+// or below the window where the screen has room, and where it must cover the
+// list the lines it covers scroll up above it.
+void TRouteWindow::PlaceCreateDialog()
+{
+    const QScreen* screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (!CreateDialog || !screen)
+        return;
+    bool overlaps = false;
+    const QPoint place = kmf::WindowPlacement::PlaceBeside(frameGeometry(), CreateDialog->frameGeometry().size(),
+                                                           screen->availableGeometry(), &overlaps);
+    CreateDialog->move(place);
+    const QWidget* lines = WaypointList->viewport();
+    const int coveredFrom = overlaps ? lines->mapFromGlobal(QPoint(0, place.y())).y() : lines->height();
+    WaypointList->SetCoveredHeight(lines->height() - coveredFrom);
+    WaypointList->KeepRowInSight(WaypointList->SelectedIndex());
+}
+
+void TRouteWindow::WaypointDone()
+{
+    WaypointList->SetCoveredHeight(0);
+    EnableEntryMenus(true);
+}
 
 // Add appends; Insert goes before the selected line, and appends with none.
 void TRouteWindow::WaypointEntry(int button)
 {
     const int selected = WaypointList->SelectedIndex();
-    const bool append = selected == -1 || button == ID_ADD;
-    const int index = append ? static_cast<int>(Waypoints->count()) : selected;
-    const char* step = button == ID_ADD ? edits::kAddStep : edits::kInsertStep;
+    auto waypoint = Waypoints->makeWaypoint(Entry);
+    const edits::EditResult result = button == ID_ADD
+                                         ? edits::addWaypoint(*EditHistory, *this, std::move(waypoint), selected)
+                                         : edits::insertWaypoint(*EditHistory, *this, std::move(waypoint), selected);
     QWidget* owner = CreateDialog ? static_cast<QWidget*>(CreateDialog.data()) : this;
     // A leg the route cannot take stays in the fields, so nothing is lost unseen.
-    if (InsertStep(owner, step, Waypoints->makeWaypoint(Entry), index, append ? index : selected + 1))
+    if (Stored(owner, result))
         Waypoints->clearWaypointText(Entry);
+}
+
+bool TRouteWindow::Stored(QWidget* owner, edits::EditResult result)
+{
+    if (result == edits::EditResult::RouteFull)
+        SayRouteIsFull(owner);
+    return result == edits::EditResult::Done;
 }
 
 void TRouteWindow::SayRouteIsFull(QWidget* owner)
@@ -266,13 +318,34 @@ void TRouteWindow::EditWaypoint()
     TWaypointDialog dialog(this, resources::wpeditDialog(), selected == 0, Entry, EntryUnits());
     if (dialog.Execute() != kmf::IDOK)
         return;
-    EditHistory->push(
-        new edits::ReplaceWaypoint(*this, edits::kEditStep, Waypoints->makeReplacement(Entry, selected), selected));
+    // Update marks the route changed, edited or not; only an edit is a step to undo.
+    if (edits::editWaypoint(*EditHistory, *this, Waypoints->makeReplacement(Entry, selected), selected)
+        == edits::EditResult::NothingChanged)
+        MarkRouteChanged();
 }
 
 void TRouteWindow::DeleteSelected() { DeleteWaypoint(WaypointList->SelectedIndex()); }
 
-void TRouteWindow::DeleteWaypoint(int index) { RemoveStep(edits::kDeleteStep, index); }
+void TRouteWindow::DeleteWaypoint(int index) { edits::deleteWaypoint(*EditHistory, *this, index); }
+
+// The way home as a route of its own: the waypoints and headings of the
+// printed return pass.
+void TRouteWindow::ReverseRoute()
+{
+    const TWaypointArray& route = *Waypoints;
+    TWaypointArray reversed;
+    reversed.setOptions(*Settings);
+    buildReturnRoute(route, reversed);
+    // The start fix is the starting point's: the way home starts where the
+    // route ended, or has no fix when that place cannot be worked out.
+    Voyage voyage = CurrentVoyage;
+    if (voyage.start)
+        voyage.start = deadReckoning(route, *voyage.start).back();
+    std::vector<std::unique_ptr<TWaypoint>> legs(reversed.count());
+    for (int i = static_cast<int>(reversed.count()); i-- > 0;)
+        legs[static_cast<std::size_t>(i)] = reversed.takeAt(i);
+    edits::reverseRoute(*EditHistory, *this, std::move(legs), voyage, WaypointList->SelectedIndex());
+}
 
 void TRouteWindow::AddReturnLeg(int& next, int index, bool& first)
 {

@@ -11,6 +11,7 @@
 
 #include "app/route_change.h"
 #include "edits/edited_route.h"
+#include "edits/route_edits.h"
 
 #include "framework/windows/command_table.h"
 #include "framework/system/t_clipboard.h"
@@ -26,12 +27,16 @@
 #include "persist/file_mark.h"
 #include "persist/settings_file.h"
 
-class QLabel;
 class QUndoStack;
+
+namespace kmf {
+class ElidingLabel;
+}
 
 namespace keelmark {
 
 class TRoutePrintout;
+class TRouteStatus;
 class TWaypointDialog;
 class TWaypointList;
 struct WaypointUnits;
@@ -39,8 +44,10 @@ struct WaypointUnits;
 // The main window: owns the route, its description, the options and the list
 // that shows the legs, and answers every command through one handler table.
 //
-// Every change to the route is a step of the window's own history, which
-// changes the route through the waypoint array and shows it through EditedRoute.
+// Every change to the route goes through one edit function, which pushes a
+// step onto the window's own history; the step changes the route through the
+// waypoint array and shows it through EditedRoute, and the window announces
+// each change once, with the line selected afterwards.
 class TRouteWindow : public kmf::TWindow, private edits::EditedRoute {
     Q_OBJECT
 
@@ -94,12 +101,15 @@ public:
     bool IsUnnamed() const { return Unnamed != 0; }
     // The status bar's part that names the options the lines are shown in.
     QString DisplaySettingsText() const;
+    const kmf::ElidingLabel& DisplaySettingsField() const { return *DisplaySettings; }
+    // "Modified" and the note of a leg without speed, beside the totals.
+    const TRouteStatus& RouteStatus() const { return *StatusFields; }
     const QUndoStack& History() const { return *EditHistory; }
-    // For tests that need a route too long to type; the caller redraws the list.
-    TWaypointArray& RouteForTests() { return *Waypoints; }
 
 signals:
-    // After every change the route's views must show, once, when the list shows it.
+    // After every change the route's views must show, once: the one notice
+    // every view follows. The list and the totals follow it first, so the line
+    // named as selected is selected by the time any other view hears of it.
     void ChangeAnnounced(const keelmark::RouteChange& change);
 
 protected:
@@ -116,12 +126,16 @@ private:
     void ShowInserted(int index, int selected) override;
     void ShowRemoved(int index, int selected) override;
     void ShowReplaced(int index, int selected) override;
+    void ShowInsertedRun(int index, int count, int selected) override;
+    void ShowRemovedRun(int index, int count, int selected) override;
+    void ShowReplacedRun(int index, int count, int selected) override;
     void ShowDescription(int selected) override;
     void ShowVoyage(int selected) override;
-    // False, after telling the user, when the route holds all it can.
-    bool InsertStep(QWidget* owner, const char* name, std::unique_ptr<TWaypoint> waypoint, int index,
-                    int selectedAfter);
-    void RemoveStep(const char* name, int index);
+    // Whether the edit put its waypoint in; when the route had no room, says so first.
+    bool Stored(QWidget* owner, edits::EditResult result);
+    // A command that counts as a change though it changed nothing: no step,
+    // but the route is no longer the one saved.
+    void MarkRouteChanged();
     void EditUndo();
     void EditRedo();
     // New, Open and the import: the route they bring is where the history starts.
@@ -129,6 +143,7 @@ private:
     void ShowHistoryItems();
 
     void CreateWaypoint();
+    void PlaceCreateDialog();
     void WaypointDone();
     void WaypointEntry(int button);
     void DeleteSelected();
@@ -137,7 +152,13 @@ private:
     void EditCopy();
     void EditPaste();
     void PasteAtEnd();
+    // Paste and Paste At End of rows of text, when the clipboard holds no waypoint.
+    bool PasteRows(int index);
+    // Whether Paste finds anything: a waypoint, or rows of text that read as legs.
+    bool CanPaste() const;
     bool CopyWaypoint(int index);
+    // The route replaced by its return route, as one step.
+    void ReverseRoute();
     void HelpIndex();
     void HelpUsing();
     void About();
@@ -161,11 +182,14 @@ private:
     void RouteSaved();
     void ShowFileError(std::string_view text);
     void ShowNewRoute();
-    void AnnounceChange(RouteChange::Kind kind, int first, int count);
+    void AnnounceChange(RouteChange::Kind kind, int first, int count, int selected);
+    // Every line anew, the first selected: a route read or new, or new options.
+    void AnnounceWholeRoute(RouteChange::Kind kind);
     void ShowDisplaySettings();
     // The recent files and the window's place, in route_window_session.cpp.
     void RestorePlacement();
     void SavePlacement() const;
+    void ForgetOpenPlace() const;
     void RememberRecentFile(const std::string& path);
     void ShowRecentFiles();
     // False for a command that is not one of the recent files' items.
@@ -208,8 +232,9 @@ private:
     // RouteChanged follows it: its clean state is the route as last saved or opened.
     std::unique_ptr<QUndoStack> EditHistory;
     std::string SettingsPath;
-    QLabel* DisplaySettings = nullptr;     // a part of the status bar
-    std::vector<std::string> RecentShown;  // the recent files as the File menu lists them
+    kmf::ElidingLabel* DisplaySettings = nullptr;  // a part of the status bar
+    TRouteStatus* StatusFields = nullptr;          // the bar's, as the label is
+    std::vector<std::string> RecentShown;          // the recent files as the File menu lists them
 };
 
 }  // namespace keelmark

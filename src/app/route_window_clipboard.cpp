@@ -1,12 +1,14 @@
 // Cut, Copy, Paste and Paste At End: one waypoint at a time through the
-// desktop clipboard, to another running copy or, as its line, to any program.
+// desktop clipboard, to another running copy or, as its line, to any program;
+// and rows of text from a spreadsheet or the exported plan, leg after leg.
 #include <optional>
 #include <span>
 #include <string>
 
 #include "app/route_window.h"
 #include "app/waypoint_list.h"
-#include "edits/history_texts.h"
+#include "edits/route_edits.h"
+#include "model/leg_rows.h"
 #include "persist/clipboard_record.h"
 
 namespace keelmark {
@@ -41,6 +43,15 @@ public:
         return readWaypointRecord(std::as_bytes(std::span(block->data(), block->size())));
     }
 
+    // What the clipboard holds as text, when it holds no waypoint.
+    std::optional<std::string> textWithoutWaypoint() const
+    {
+        const kmf::TClipboard clipboard(window_);
+        if (clipboard.Data(format_))
+            return std::nullopt;
+        return clipboard.Data(kmf::CF_TEXT);
+    }
+
 private:
     const QWidget& window_;
     kmf::ClipboardFormat format_;
@@ -62,25 +73,58 @@ void TRouteWindow::EditCut()
     // What could not be placed on the clipboard stays in the route.
     const int selected = WaypointList->SelectedIndex();
     if (CopyWaypoint(selected))
-        RemoveStep(edits::kCutStep, selected);
+        edits::cutWaypoint(*EditHistory, *this, selected);
 }
 
 void TRouteWindow::EditPaste()
 {
-    const int selected = WaypointList->SelectedIndex();
-    if (selected < 0) {
+    if (WaypointList->SelectedIndex() < 0) {
         PasteAtEnd();
         return;
     }
+    if (PasteRows(WaypointList->SelectedIndex()))
+        return;
     DesktopClipboard clipboard(*this, WaypointFormat);
-    InsertStep(this, edits::kPasteStep, TWaypointArray::waypointFrom(clipboard), selected, selected + 1);
+    Stored(this, edits::pasteWaypoint(*EditHistory, *this, TWaypointArray::waypointFrom(clipboard),
+                                      WaypointList->SelectedIndex()));
 }
 
 void TRouteWindow::PasteAtEnd()
 {
-    const int count = static_cast<int>(Waypoints->count());
+    if (PasteRows(static_cast<int>(Waypoints->count())))
+        return;
     DesktopClipboard clipboard(*this, WaypointFormat);
-    InsertStep(this, edits::kPasteAtEndStep, TWaypointArray::waypointFrom(clipboard), count, count);
+    Stored(this, edits::pasteAtEnd(*EditHistory, *this, TWaypointArray::waypointFrom(clipboard),
+                                   WaypointList->SelectedIndex()));
+}
+
+// The program's own waypoint comes first; only without one is the text read.
+// The rows go in before the line at index, which stays selected below them;
+// at the end, the last of them is selected.
+bool TRouteWindow::PasteRows(int index)
+{
+    const DesktopClipboard clipboard(*this, WaypointFormat);
+    const std::optional<std::string> text = clipboard.textWithoutWaypoint();
+    if (!text)
+        return false;
+    const std::vector<LegRow> rows = readLegRows(*text);
+    if (rows.empty())
+        return false;
+    std::vector<std::unique_ptr<TWaypoint>> legs;
+    legs.reserve(rows.size());
+    for (const LegRow& row : rows)
+        legs.push_back(Waypoints->makeWaypoint(row.name, row.heading, row.distance, row.speed));
+    Stored(this, edits::pasteWaypoints(*EditHistory, *this, std::move(legs), index, WaypointList->SelectedIndex()));
+    return true;
+}
+
+bool TRouteWindow::CanPaste() const
+{
+    if (kmf::IsClipboardFormatAvailable(WaypointFormat))
+        return true;
+    const DesktopClipboard clipboard(*this, WaypointFormat);
+    const std::optional<std::string> text = clipboard.textWithoutWaypoint();
+    return text && holdsLegRows(*text);
 }
 
 }  // namespace keelmark

@@ -1,77 +1,65 @@
-// The window's side of the history: each step shows itself by the list's own
-// line rules, Undo and Redo run the steps, and the history's clean state is
-// the route as last saved.
+// The window's side of the history: the edit functions push the steps, each
+// step tells the window what it changed and the line to select, and the
+// window announces that to every view. Undo and Redo run the steps, and the
+// history's clean state is the route as last saved.
 #include <QUndoStack>
 
 #include "app/route_window.h"
-#include "app/waypoint_list.h"
 #include "edits/history_texts.h"
-#include "edits/insert_waypoint.h"
-#include "edits/remove_waypoint.h"
 #include "resources/command_ids.h"
 
 namespace keelmark {
 
 void TRouteWindow::ShowInserted(int index, int selected)
 {
-    if (index == static_cast<int>(Waypoints->count()) - 1)
-        WaypointList->ShowAppended(*Waypoints, index, ShowSpeed());
-    else
-        WaypointList->ShowInserted(*Waypoints, index, ShowSpeed());
-    WaypointList->SelectIndex(selected);
-    AnnounceChange(RouteChange::Kind::Inserted, index, 1);
+    AnnounceChange(RouteChange::Kind::Inserted, index, 1, selected);
 }
 
 void TRouteWindow::ShowRemoved(int index, int selected)
 {
-    WaypointList->RemoveLine(index);
-    WaypointList->ShowRemoved(*Waypoints, index, ShowSpeed());
-    WaypointList->SelectIndex(selected);
-    AnnounceChange(RouteChange::Kind::Removed, index, 1);
+    AnnounceChange(RouteChange::Kind::Removed, index, 1, selected);
 }
 
 void TRouteWindow::ShowReplaced(int index, int selected)
 {
-    WaypointList->ShowReplaced(*Waypoints, index, ShowSpeed());
-    WaypointList->SelectIndex(selected);
-    AnnounceChange(RouteChange::Kind::Replaced, index, 1);
+    AnnounceChange(RouteChange::Kind::Replaced, index, 1, selected);
 }
 
-void TRouteWindow::ShowDescription(int selected)
+void TRouteWindow::ShowInsertedRun(int index, int count, int selected)
 {
-    WaypointList->SelectIndex(selected);
-    AnnounceChange(RouteChange::Kind::Description, 0, 0);
+    AnnounceChange(RouteChange::Kind::Inserted, index, count, selected);
 }
 
-void TRouteWindow::ShowVoyage(int selected)
+void TRouteWindow::ShowRemovedRun(int index, int count, int selected)
 {
-    WaypointList->SelectIndex(selected);
-    AnnounceChange(RouteChange::Kind::Voyage, 0, 0);
+    AnnounceChange(RouteChange::Kind::Removed, index, count, selected);
 }
 
-void TRouteWindow::AnnounceChange(RouteChange::Kind kind, int first, int count)
+void TRouteWindow::ShowReplacedRun(int index, int count, int selected)
 {
-    emit ChangeAnnounced(RouteChange{kind, first, count, WaypointList->SelectedIndex()});
+    AnnounceChange(RouteChange::Kind::Replaced, index, count, selected);
 }
 
-bool TRouteWindow::InsertStep(QWidget* owner, const char* name, std::unique_ptr<TWaypoint> waypoint, int index,
-                              int selectedAfter)
+void TRouteWindow::ShowDescription(int selected) { AnnounceChange(RouteChange::Kind::Description, 0, 0, selected); }
+
+void TRouteWindow::ShowVoyage(int selected) { AnnounceChange(RouteChange::Kind::Voyage, 0, 0, selected); }
+
+void TRouteWindow::AnnounceChange(RouteChange::Kind kind, int first, int count, int selected)
 {
-    // The only store the route refuses is one past its 16-bit count.
-    if (Waypoints->count() >= TWaypointArray::kMaxWaypoints) {
-        SayRouteIsFull(owner);
-        return false;
-    }
-    const int selectedBefore = WaypointList->SelectedIndex();
-    EditHistory->push(
-        new edits::InsertWaypoint(*this, name, std::move(waypoint), index, selectedBefore, selectedAfter));
-    return true;
+    emit ChangeAnnounced(RouteChange{kind, first, count, selected});
 }
 
-void TRouteWindow::RemoveStep(const char* name, int index)
+void TRouteWindow::AnnounceWholeRoute(RouteChange::Kind kind)
 {
-    if (Waypoints->holdsIndex(index))
-        EditHistory->push(new edits::RemoveWaypoint(*this, name, index));
+    const int count = static_cast<int>(Waypoints->count());
+    AnnounceChange(kind, 0, count, count > 0 ? 0 : -1);
+}
+
+// The saved state is then out of reach until the next save, as after the import.
+void TRouteWindow::MarkRouteChanged()
+{
+    if (EditHistory->isClean())
+        EditHistory->resetClean();
 }
 
 void TRouteWindow::EditUndo() { EditHistory->undo(); }

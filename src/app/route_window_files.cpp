@@ -66,10 +66,9 @@ void TRouteWindow::FileNew()
     if (!ChangesSettled())
         return;
     Waypoints->flush();
-    WaypointList->ShowRoute(*Waypoints, *Settings);
     Description->clear();
     CurrentVoyage = {};
-    AnnounceChange(RouteChange::Kind::Reset, 0, 0);
+    AnnounceWholeRoute(RouteChange::Kind::Reset);
     UpdateTitle(false);
     StartNewHistory(false);
     Unnamed = 1;
@@ -246,8 +245,7 @@ void TRouteWindow::ShowNewRoute()
 {
     const kmf::BusyCursor busy;
     Waypoints->setOptions(*Settings);
-    WaypointList->ShowRoute(*Waypoints, *Settings);
-    AnnounceChange(RouteChange::Kind::Reset, 0, static_cast<int>(Waypoints->count()));
+    AnnounceWholeRoute(RouteChange::Kind::Reset);
 }
 
 void TRouteWindow::ShowFileError(std::string_view text)

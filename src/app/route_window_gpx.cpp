@@ -13,8 +13,7 @@
 #include "app/waypoint_list.h"
 #include "dialogs/leg_speed_dialog.h"
 #include "dialogs/voyage_dialog.h"
-#include "edits/history_texts.h"
-#include "edits/set_voyage.h"
+#include "edits/route_edits.h"
 #include "framework/system/ansi_text.h"
 #include "framework/system/file_extension.h"
 #include "framework/windows/busy_cursor.h"
@@ -65,9 +64,7 @@ void TRouteWindow::EditVoyage()
     if (dialog.Execute() != kmf::IDOK)
         return;
     // OK on what was there is no step, and keeps what Redo would bring back.
-    const Voyage voyage = voyageOf(entry, CurrentVoyage);
-    if (voyage != CurrentVoyage)
-        EditHistory->push(new edits::SetVoyage(*this, edits::kVoyageStep, voyage, WaypointList->SelectedIndex()));
+    edits::setVoyage(*EditHistory, *this, voyageOf(entry, CurrentVoyage), WaypointList->SelectedIndex());
 }
 
 void TRouteWindow::ExportGpxRoute()

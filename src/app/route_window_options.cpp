@@ -7,21 +7,23 @@
 #include "app/waypoint_list.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/route_dialog.h"
-#include "edits/history_texts.h"
-#include "edits/replace_description.h"
+#include "edits/route_edits.h"
 #include "resources/resources.h"
 
 namespace keelmark {
 
-// The description is part of the route: OK changes the route, edited or not.
-// The dialog edits a copy, which the step then puts in place.
+// The description is part of the route: OK marks the route changed, edited or
+// not; only an edit is a step to undo. The dialog edits a copy, which the step
+// then puts in place.
 void TRouteWindow::EditRouteDescription()
 {
     TRoute edited = *Description;
     TRouteDialog dialog(this, resources::routeDialog(), edited, *Waypoints, *Settings);
-    if (dialog.Execute() == kmf::IDOK)
-        EditHistory->push(
-            new edits::ReplaceDescription(*this, edits::kRouteStep, edited, WaypointList->SelectedIndex()));
+    if (dialog.Execute() != kmf::IDOK)
+        return;
+    if (edits::editDescription(*EditHistory, *this, edited, WaypointList->SelectedIndex())
+        == edits::EditResult::NothingChanged)
+        MarkRouteChanged();
 }
 
 // The options are not part of the route: the same legs are shown again in the
@@ -32,9 +34,8 @@ void TRouteWindow::EditOptions()
     if (dialog.Execute() != kmf::IDOK)
         return;
     Waypoints->setOptions(*Settings);
-    WaypointList->ShowRoute(*Waypoints, *Settings);
     ShowDisplaySettings();
-    AnnounceChange(RouteChange::Kind::Display, 0, static_cast<int>(Waypoints->count()));
+    AnnounceWholeRoute(RouteChange::Kind::Display);
 }
 
 }  // namespace keelmark

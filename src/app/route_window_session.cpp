@@ -27,16 +27,25 @@ bool isRecentFileCommand(int id)
 
 }  // namespace
 
+// A second copy opens beside the first, not over it.
 void TRouteWindow::RestorePlacement()
 {
     QSettings config = userConfig();
     kmf::WindowPlacement::Restore(*this, config);
+    kmf::WindowPlacement::CascadeFromOthers(*this, config);
 }
 
 void TRouteWindow::SavePlacement() const
 {
     QSettings config = userConfig();
     kmf::WindowPlacement::Save(*this, config);
+    kmf::WindowPlacement::NoteClosed(*this, config);
+}
+
+void TRouteWindow::ForgetOpenPlace() const
+{
+    QSettings config = userConfig();
+    kmf::WindowPlacement::NoteClosed(*this, config);
 }
 
 void TRouteWindow::RememberRecentFile(const std::string& path)

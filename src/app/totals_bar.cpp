@@ -1,32 +1,39 @@
 #include "app/totals_bar.h"
 
-#include <QLabel>
+#include <utility>
 
-#include "app/waypoint_list.h"
 #include "framework/system/ansi_text.h"
+#include "framework/windows/eliding_label.h"
 #include "model/totals_line.h"
+#include "model/waypoint_array.h"
 
 namespace keelmark {
 
-TTotalsBar::TTotalsBar(QWidget* parent, const TWaypointList& list) : QStatusBar(parent), totals_(new QLabel(this))
+TTotalsBar::TTotalsBar(QWidget* parent, ShownRoute shown)
+    : QStatusBar(parent), shown_(std::move(shown)), totals_(new kmf::ElidingLabel(this))
 {
     // A widget of the bar, not its message: a menu item's empty status tip
     // would clear a message as soon as the pointer passed over it.
-    addWidget(totals_, 1);
+    // Room beyond its text goes to it, yet in a short bar it gives way no
+    // sooner than its neighbours do, as a stretch would.
+    totals_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    addWidget(totals_);
     setSizeGripEnabled(false);
-    connect(&list, &TWaypointList::RouteShown, this, &TTotalsBar::ShowTotals);
 }
 
-void TTotalsBar::ShowTotals(const TWaypointArray& route, bool showSpeed)
+void TTotalsBar::ShowChange(const RouteChange& change)
 {
+    // The description and the voyage are in no total.
+    if (change.kind == RouteChange::Kind::Description || change.kind == RouteChange::Kind::Voyage)
+        return;
     // A note about the last import stays until the route next changes.
     clearMessage();
-    const QString text = route.count() == 0 ? QString() : kmf::fromAnsi(totalsLine(route, showSpeed));
-    // The same text again would still lay the bar out anew, on every edit.
-    if (text != totals_->text())
-        totals_->setText(text);
+    const TWaypointArray* route = shown_.waypoints ? shown_.waypoints() : nullptr;
+    const bool showSpeed = shown_.showSpeed && shown_.showSpeed();
+    const QString text = !route || route->count() == 0 ? QString() : kmf::fromAnsi(totalsLine(*route, showSpeed));
+    totals_->SetText(text);
 }
 
-QString TTotalsBar::Text() const { return totals_->text(); }
+QString TTotalsBar::Text() const { return totals_->Text(); }
 
 }  // namespace keelmark

@@ -7,8 +7,8 @@
 
 namespace keelmark {
 
-TWaypointList::TWaypointList(QWidget* parent, int controlId, RouteLookup route)
-    : kmf::TListBox(parent, controlId), route_(std::move(route))
+TWaypointList::TWaypointList(QWidget* parent, int controlId, ShownRoute shown)
+    : kmf::TListBox(parent, controlId), shown_(std::move(shown))
 {
     SetLineSource(this, 0);
     PrepareWindow();
@@ -30,7 +30,7 @@ QSize TWaypointList::SizeForLines(int lines) const
 
 std::string TWaypointList::MakeLine(int row) const
 {
-    const TWaypointArray* route = route_ ? route_() : nullptr;
+    const TWaypointArray* route = shown_.waypoints ? shown_.waypoints() : nullptr;
     // The route can be shorter than the list for a moment: a delete tells
     // the list first, and a replaced route is shown right after it arrives.
     if (!route || row < 0 || static_cast<std::size_t>(row) >= route->count())
@@ -45,47 +45,40 @@ void TWaypointList::ReplaceLine(int index) { LinesChanged(index, index); }
 void TWaypointList::ShowRoute(const TWaypointArray& route, const TSettings& settings)
 {
     showSpeed_ = settings.ShowSpeedYes != 0;
-    const int count = static_cast<int>(route.count());
-    LinesReset(count);
-    if (count > 0)
+    LinesReset(static_cast<int>(route.count()));
+    if (LineCount() > 0)
         SelectIndex(0);
-    emit RouteShown(route, showSpeed_);
 }
 
-void TWaypointList::ShowAppended(const TWaypointArray& route, int index, bool showSpeed)
+void TWaypointList::ShowChange(const RouteChange& change)
 {
-    showSpeed_ = showSpeed;
-    LinesInserted(index, 1);
-    SelectIndex(index);
-    emit RouteShown(route, showSpeed_);
-}
-
-void TWaypointList::ShowInserted(const TWaypointArray& route, int index, bool showSpeed)
-{
-    showSpeed_ = showSpeed;
-    LinesInserted(index, 1);
-    // The former start is a leg now, and a leg's line has another form.
-    if (index == 0)
-        ReplaceLine(1);
-    SelectIndex(index + 1);
-    emit RouteShown(route, showSpeed_);
-}
-
-void TWaypointList::ShowReplaced(const TWaypointArray& route, int index, bool showSpeed)
-{
-    showSpeed_ = showSpeed;
-    ReplaceLine(index);
-    SelectIndex(index);
-    emit RouteShown(route, showSpeed_);
-}
-
-void TWaypointList::ShowRemoved(const TWaypointArray& route, int index, bool showSpeed)
-{
-    showSpeed_ = showSpeed;
-    if (index == 0 && route.count() > 0)
-        ReplaceLine(0);
-    SelectIndex(LineCount() > index ? index : LineCount() - 1);
-    emit RouteShown(route, showSpeed_);
+    if (shown_.showSpeed)
+        showSpeed_ = shown_.showSpeed();
+    switch (change.kind) {
+    case RouteChange::Kind::Inserted:
+        LinesInserted(change.first, change.count);
+        // The former start is a leg now, and a leg's line has another form.
+        if (change.first == 0 && LineCount() > change.count)
+            ReplaceLine(change.count);
+        break;
+    case RouteChange::Kind::Removed:
+        for (int i = 0; i < change.count; ++i)
+            RemoveLine(change.first);
+        // And the new start has the start's form.
+        if (change.first == 0 && LineCount() > 0)
+            ReplaceLine(0);
+        break;
+    case RouteChange::Kind::Replaced: LinesChanged(change.first, change.first + change.count - 1); break;
+    case RouteChange::Kind::Description:
+    case RouteChange::Kind::Voyage: break;
+    case RouteChange::Kind::Reset:
+    case RouteChange::Kind::Display: {
+        const TWaypointArray* route = shown_.waypoints ? shown_.waypoints() : nullptr;
+        LinesReset(route ? static_cast<int>(route->count()) : 0);
+        break;
+    }
+    }
+    SelectIndex(change.selected);
 }
 
 }  // namespace keelmark

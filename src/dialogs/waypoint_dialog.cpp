@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 
 #include "framework/windows/t_window.h"
+#include "framework/windows/modal_answers.h"
+#include "model/number_text.h"
 
 namespace keelmark {
 
@@ -38,13 +40,25 @@ void TWaypointDialog::PrepareWindow()
 
 bool TWaypointDialog::QueryClose() { return NumbersAreValid(); }
 
-// Stops at the first field that is not a number, which then has the focus.
+// Stops at the first field that is not a number, or not one a leg can have,
+// which then has the focus.
 bool TWaypointDialog::NumbersAreValid()
 {
     for (int id : kNumberFields)
         if (!ValidateField(id))
             return false;
-    return true;
+    return NotNegative(ID_DISTANCE, "The distance cannot be negative.")
+           && NotNegative(ID_SPEED, "The speed cannot be negative.");
+}
+
+bool TWaypointDialog::NotNegative(int id, const char* message)
+{
+    const std::optional<float> value = readNumber(ControlText(id, kJudgedCharacters));
+    if (!value || *value >= 0)
+        return true;
+    FocusControl(id);
+    kmf::MessageBox(this, message, "Input Error", kmf::MB_ICONEXCLAMATION | kmf::MB_OK);
+    return false;
 }
 
 // A click into the "0" the dialog put there selects it, as Tab does, so that

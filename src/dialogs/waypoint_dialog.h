@@ -43,6 +43,8 @@ private:
     static constexpr int kNumberFields[] = {ID_HEADING, ID_DISTANCE, ID_SPEED};
 
     bool NumbersAreValid();
+    // A leg runs forward: a negative distance or speed would count against the totals.
+    bool NotNegative(int id, const char* message);
     void HandleAdd();
     void HandleInsert();
     void HandOver(int button);

@@ -26,6 +26,13 @@ public:
     virtual void ShowRemoved(int index, int selected) = 0;
     // Another waypoint stands at index.
     virtual void ShowReplaced(int index, int selected) = 0;
+    // The same for a run of `count` waypoints at once, shown as one change:
+    // they now stand from index on,
+    virtual void ShowInsertedRun(int index, int count, int selected) = 0;
+    // they stood from index on and are gone,
+    virtual void ShowRemovedRun(int index, int count, int selected) = 0;
+    // or others stand in their places from index on.
+    virtual void ShowReplacedRun(int index, int count, int selected) = 0;
     // Only the description changed.
     virtual void ShowDescription(int selected) = 0;
     // Only the departure or the start fix changed.

@@ -15,6 +15,7 @@ inline constexpr const char* kCutStep = "Cut";
 inline constexpr const char* kPasteStep = "Paste";
 inline constexpr const char* kPasteAtEndStep = "Paste At End";
 inline constexpr const char* kRouteStep = "Route";
+inline constexpr const char* kReverseStep = "Reverse Route";
 inline constexpr const char* kVoyageStep = "Departure and Start Position";
 
 // "&Undo Delete", or "&Undo" alone when there is nothing to undo; the same for Redo.

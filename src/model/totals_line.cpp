@@ -31,4 +31,16 @@ std::string totalsLine(const TWaypointArray& legs, bool showSpeed, const TotalsW
     return line;
 }
 
+int firstLegWithoutSpeed(const TWaypointArray& legs)
+{
+    const int count = static_cast<int>(legs.count());
+    for (int i = 1; i < count; ++i) {
+        const TWaypoint& leg = legs.waypointAt(i);
+        // As the average speed counts them: a leg of no distance takes no time.
+        if (leg.distance > 0.0f && !(leg.speed > 0.0f))
+            return i;
+    }
+    return -1;
+}
+
 }  // namespace keelmark

@@ -21,4 +21,8 @@ inline constexpr TotalsWording kSummaryWording{"Dist. = ", "   Avg. speed = "};
 // Route dialog all compose it here, so they never disagree.
 std::string totalsLine(const TWaypointArray& legs, bool showSpeed, const TotalsWording& wording = kReportWording);
 
+// The first leg that runs a distance with no speed to run it at, and so
+// leaves the route without a passage time or an average speed; -1 for none.
+int firstLegWithoutSpeed(const TWaypointArray& legs);
+
 }  // namespace keelmark

@@ -123,13 +123,6 @@ bool TWaypointArray::append(std::unique_ptr<TWaypoint> waypoint)
     return true;
 }
 
-bool TWaypointArray::replaceAt(int index, std::unique_ptr<TWaypoint> waypoint)
-{
-    return exchangeAt(index, std::move(waypoint)) != nullptr;
-}
-
-bool TWaypointArray::removeAt(int index) { return takeAt(index) != nullptr; }
-
 std::unique_ptr<TWaypoint> TWaypointArray::takeAt(int index)
 {
     if (!holdsIndex(index))
@@ -169,16 +162,6 @@ const TWaypoint& TWaypointArray::waypointAt(int index) const
     return holdsIndex(index) ? *slots_[index] : none;
 }
 
-TWaypoint& TWaypointArray::waypointAt(int index)
-{
-    if (holdsIndex(index)) {
-        sums_.unknownFrom(static_cast<std::size_t>(index));
-        return *slots_[index];
-    }
-    outside_ = TWaypoint();
-    return outside_;
-}
-
 void TWaypointArray::setOptions(const TSettings& settings)
 {
     // The order of the tests matters: the factors do not look at the first
@@ -202,15 +185,24 @@ void TWaypointArray::setOptions(const TSettings& settings)
 
 std::unique_ptr<TWaypoint> TWaypointArray::makeWaypoint(const TWaypointEntry& entry) const
 {
-    auto waypoint = std::make_unique<TWaypoint>();
+    float heading = 0.0f;
+    float distance = 0.0f;
+    float speed = 0.0f;
     EntryReader reader;
-    reader.read(entry.Heading.view(), waypoint->heading);
-    waypoint->heading = normalizeHeading(waypoint->heading - display_.variation);
-    reader.read(entry.Distance.view(), waypoint->distance);
-    waypoint->distance = waypoint->distance / display_.distanceFactor;
-    reader.read(entry.Speed.view(), waypoint->speed);
-    waypoint->speed = waypoint->speed / display_.speedFactor;
-    waypoint->name = entry.Name.view();
+    reader.read(entry.Heading.view(), heading);
+    reader.read(entry.Distance.view(), distance);
+    reader.read(entry.Speed.view(), speed);
+    return makeWaypoint(entry.Name.view(), heading, distance, speed);
+}
+
+std::unique_ptr<TWaypoint> TWaypointArray::makeWaypoint(std::string_view name, float heading, float distance,
+                                                        float speed) const
+{
+    auto waypoint = std::make_unique<TWaypoint>();
+    waypoint->heading = normalizeHeading(heading - display_.variation);
+    waypoint->distance = distance / display_.distanceFactor;
+    waypoint->speed = speed / display_.speedFactor;
+    waypoint->name = name;
     return waypoint;
 }
 
@@ -241,11 +233,6 @@ void TWaypointArray::clearWaypointText(TWaypointEntry& entry) const
     entry.Speed = "0";
 }
 
-bool TWaypointArray::replaceWaypoint(const TWaypointEntry& entry, int index)
-{
-    return replaceAt(index, makeReplacement(entry, index));
-}
-
 std::unique_ptr<TWaypoint> TWaypointArray::makeReplacement(const TWaypointEntry& entry, int index) const
 {
     if (!holdsIndex(index))
@@ -271,24 +258,10 @@ TWaypointArray::ShownNumbers TWaypointArray::shownNumbers(const TWaypoint& waypo
     return {heading, distance, speed};
 }
 
-bool TWaypointArray::insertWaypoint(const TWaypointEntry& entry, int index)
-{
-    return insertAt(makeWaypoint(entry), index);
-}
-
-bool TWaypointArray::addWaypoint(const TWaypointEntry& entry) { return add(makeWaypoint(entry)); }
-
 std::unique_ptr<TWaypoint> TWaypointArray::waypointFrom(WaypointClipboard& clipboard)
 {
     return std::make_unique<TWaypoint>(clipboard.waypoint().value_or(TWaypoint()));
 }
-
-bool TWaypointArray::insertFromClipboard(WaypointClipboard& clipboard, int index)
-{
-    return insertAt(waypointFrom(clipboard), index);
-}
-
-bool TWaypointArray::addFromClipboard(WaypointClipboard& clipboard) { return add(waypointFrom(clipboard)); }
 
 bool TWaypointArray::copyToClipboard(WaypointClipboard& clipboard, int index) const
 {

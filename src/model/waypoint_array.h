@@ -48,15 +48,15 @@ public:
     // Container operations. A store that would pass kMaxWaypoints, or an
     // index with no waypoint, fails and destroys the waypoint it was given:
     // indexes also come from files and the clipboard, so every build checks.
+    // With insertAt these are the only writes: no caller reaches a waypoint
+    // inside the array, so the running sums hear of every change.
     std::size_t count() const { return count_; }
     std::size_t slotCount() const { return slotCount_; }
     bool holdsIndex(int index) const { return index >= 0 && static_cast<std::size_t>(index) < count_; }
     bool add(std::unique_ptr<TWaypoint> waypoint);
-    bool replaceAt(int index, std::unique_ptr<TWaypoint> waypoint);
-    bool removeAt(int index);
-    // As removeAt and replaceAt, but the waypoint taken out is handed back
-    // rather than destroyed, so that whoever took it can put it back; nullptr
-    // (and the new waypoint destroyed) for an index with no waypoint.
+    // Remove and replace: the waypoint taken out is handed back rather than
+    // destroyed, so that whoever took it can put it back; nullptr (and the new
+    // waypoint destroyed) for an index with no waypoint.
     std::unique_ptr<TWaypoint> takeAt(int index);
     std::unique_ptr<TWaypoint> exchangeAt(int index, std::unique_ptr<TWaypoint> waypoint);
     void flush();
@@ -67,12 +67,6 @@ public:
     // False, and the entry left alone, for an index with no waypoint.
     virtual bool getWaypointText(TWaypointEntry& entry, int index) const;
     virtual void clearWaypointText(TWaypointEntry& entry) const;
-    virtual bool replaceWaypoint(const TWaypointEntry& entry, int index);
-    virtual bool insertWaypoint(const TWaypointEntry& entry, int index);
-    // With no waypoint on the clipboard an empty one goes in.
-    virtual bool insertFromClipboard(WaypointClipboard& clipboard, int index);
-    virtual bool addWaypoint(const TWaypointEntry& entry);
-    virtual bool addFromClipboard(WaypointClipboard& clipboard);
     // The columns of a leg's line, each on its own, in display units: the
     // heading with its degree sign and reference ("090\xB0M"), the distance
     // and the speed as numbers alone. The line pads and labels them. The put
@@ -89,12 +83,8 @@ public:
     // The line goes with its speed column, whatever the list shows; an index
     // with no waypoint places nothing.
     virtual bool copyToClipboard(WaypointClipboard& clipboard, int index) const;
-    // An index with no waypoint gives an empty waypoint that belongs to no
-    // route: what is written to it is lost. Ask holdsIndex first. Taking the
-    // writable one counts that waypoint as changed in the totals next asked
-    // for, so write to it before they are asked for, not after.
+    // An index with no waypoint gives an empty waypoint; ask holdsIndex first.
     virtual const TWaypoint& waypointAt(int index) const;
-    TWaypoint& waypointAt(int index);
     virtual float totalDistance() const;
     virtual float averageSpeed() const;
     // Both at once. Kept as running sums: after a change only the legs from
@@ -107,7 +97,10 @@ public:
     const char* streamName() const override { return "TWaypointArray"; }
 
     std::unique_ptr<TWaypoint> makeWaypoint(const TWaypointEntry& entry) const;
-    // What replaceWaypoint stores at index; nullptr for an index with no waypoint.
+    // The same from numbers as the route shows them, in its units and heading reference.
+    std::unique_ptr<TWaypoint> makeWaypoint(std::string_view name, float heading, float distance, float speed) const;
+    // What Edit's Update puts at index: the entry's waypoint, keeping each
+    // number its field could not show; nullptr for an index with no waypoint.
     std::unique_ptr<TWaypoint> makeReplacement(const TWaypointEntry& entry, int index) const;
     // The clipboard's waypoint, or an empty one when it holds none.
     static std::unique_ptr<TWaypoint> waypointFrom(WaypointClipboard& clipboard);
@@ -130,7 +123,6 @@ private:
     std::size_t slotCount_ = 0;
     std::size_t count_ = 0;
     DisplayUnits display_;
-    TWaypoint outside_;  // what waypointAt hands out for an index with no waypoint
     // Asked for from const totals(); the program has one thread.
     mutable TotalsCache sums_;
 };

@@ -83,6 +83,7 @@ bool TPrinter::StartJob(std::string_view docName)
     if (!PrinterDC)
         return false;
     ReadMetrics();
+    PrinterDC->ProposeOutputFile(OutputFileProposal);
     Parent->setEnabled(false);
     CancelRequested = 0;
     Error = 0;
@@ -143,6 +144,7 @@ bool TPrinter::NewPage()
 
 bool TPrinter::EndJob()
 {
+    std::string reason;
     if (PrinterDC) {
         if (!Error && !CancelRequested) {
             if (PrinterDC->EndDoc() <= 0)
@@ -151,6 +153,7 @@ bool TPrinter::EndJob()
             // Without this the device would still put out the pages it has.
             PrinterDC->AbortDoc();
         }
+        reason = PrinterDC->FailureReason();
         // However the job ended, the window comes back and the dialog goes.
         CloseCancelDialog();
         Parent->setEnabled(true);
@@ -161,7 +164,8 @@ bool TPrinter::EndJob()
     if (CancelRequested)
         Tell("Print job cancelled by user.");
     else if (Error)
-        Tell("Print job cancelled due error.");
+        Tell(reason.empty() ? std::string("Print job cancelled due error.")
+                            : "Print job cancelled due error.\n" + reason);
     return !Error && !CancelRequested;
 }
 

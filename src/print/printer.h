@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <QPointer>
@@ -62,6 +63,9 @@ protected:
     // the preview, which draws the pages once more; printed into a PDF file,
     // it proposes pdfFile. False when there is no printer to lay the pages out for.
     bool ShowPreview(std::string_view docName, const QString& pdfFile, const std::function<void()>& drawPages);
+    // The file a job on a printer that writes a file proposes, as the
+    // preview's does; the file system's own bytes.
+    void ProposeOutputFile(std::string path) { OutputFileProposal = std::move(path); }
 
     kmf::TWindow* Parent;
     kmf::AbortProc AbortProcInstance;
@@ -80,6 +84,7 @@ protected:
 private:
     // From the start of the document to the end of the job, not over its messages.
     std::optional<kmf::BusyCursor> Busy;
+    std::string OutputFileProposal;
 
     void CloseCancelDialog();
     void Tell(std::string_view text);

@@ -6,6 +6,8 @@
 #include "framework/system/ansi_text.h"
 #include "framework/system/path_elision.h"
 #include "framework/printing/pdf_file_name.h"
+#include <QFile>
+
 #include "model/date.h"
 #include "model/fixed_text.h"
 #include "model/route.h"
@@ -32,6 +34,7 @@ TRoutePrintout::TRoutePrintout(kmf::TWindow* parent, ReportSource source) : TPri
 bool TRoutePrintout::Print()
 {
     const RouteReport report = Source();
+    ProposeOutputFile(QFile::encodeName(kmf::ProposedPdfFile(report.fileName, kUnnamedPdf)).toStdString());
     if (!StartJob(SetUpReport(report))) {
         if (HasJob())
             EndJob();

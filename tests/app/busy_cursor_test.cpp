@@ -32,7 +32,7 @@ TEST_F(BusyCursorTest, OpenAndImportShowTheWaitCursorWhileTheRouteIsReadAndShown
     test::writeWholeFile(data, "0 0 0\n0 0 0  BA 32\n0 0 0  Falmouth\n0 0 0  Fowey\n0 0 0  Start\n");
 
     std::vector<std::optional<Qt::CursorShape>> whileShown;
-    QObject::connect(&list(), &TWaypointList::RouteShown, &list(),
+    QObject::connect(window.get(), &TRouteWindow::ChangeAnnounced, &list(),
                      [&whileShown] { whileShown.push_back(overrideShape()); });
     const struct {
         const char* name;

@@ -57,6 +57,79 @@ TEST_F(RouteWindowTest, AddAndInsertRefuseANumberFieldThatIsNoNumber)
     EXPECT_EQ(lines(), (Lines{kHarbourStart, "045\xB0M\t 5.0 mi\t 6 mph\tBuoy"}));
 }
 
+// A leg runs forward: Create and Edit refuse a negative distance or speed,
+// naming the field; what was typed stays for mending.
+TEST_F(RouteWindowTest, CreateAndEditRefuseANegativeDistanceOrSpeed)
+{
+    planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "90", "10", "5"}});
+    const struct {
+        const char* what;
+        const char* distance;
+        const char* speed;
+        int refused;  // the field with the focus; 0 for a leg that goes in
+        const char* message;
+    } cases[] = {
+        {"a negative distance", "-5", "6", ID_DISTANCE, "The distance cannot be negative."},
+        {"a negative speed", "5", "-6", ID_SPEED, "The speed cannot be negative."},
+        {"a negative fraction", " -.5 ", "6", ID_DISTANCE, "The distance cannot be negative."},
+        {"both: the distance first", "-5", "-6", ID_DISTANCE, "The distance cannot be negative."},
+        {"a minus zero is no less than nothing", "-0", "0", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Lines before = lines();
+        const int steps = window->History().count();
+        // Create Waypoint's Add.
+        {
+            TWaypointDialog* dialog = openCreateDialog();
+            ASSERT_NE(dialog, nullptr);
+            kmf::ScopedModalAnswers answers;
+            typeLeg(*dialog, {"Beacon", "45", c.distance, c.speed});
+            QTest::mouseClick(button(*dialog, ID_ADD), Qt::LeftButton);
+            if (c.refused) {
+                ASSERT_EQ(answers.messageBoxes().size(), 1u);
+                EXPECT_EQ(answers.messageBoxes()[0].text, c.message);
+                EXPECT_EQ(answers.messageBoxes()[0].caption, "Input Error");
+                EXPECT_EQ(answers.messageBoxes()[0].style, unsigned(kmf::MB_ICONEXCLAMATION | kmf::MB_OK));
+                EXPECT_EQ(lines(), before) << "nothing is added";
+                EXPECT_EQ(window->History().count(), steps);
+                EXPECT_EQ(dialog->focusWidget(), edit(*dialog, c.refused));
+                EXPECT_EQ(edit(*dialog, ID_DISTANCE)->text(), QString::fromLatin1(c.distance));
+                EXPECT_EQ(edit(*dialog, ID_SPEED)->text(), QString::fromLatin1(c.speed));
+            } else {
+                EXPECT_TRUE(answers.messageBoxes().empty());
+                EXPECT_EQ(lines().size(), before.size() + 1);
+            }
+            QTest::mouseClick(button(*dialog, kmf::IDCANCEL), Qt::LeftButton);
+            kmf::test::FlushDeletes();
+        }
+        // Edit Waypoint's Update, on the leg to Buoy.
+        list().SelectIndex(1);
+        const Lines beforeEdit = lines();
+        bool refusedAndKept = false;
+        const auto editing = kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
+            kmf::ScopedModalAnswers answers;
+            type(dialog, ID_DISTANCE, c.distance);
+            type(dialog, ID_SPEED, c.speed);
+            QTest::mouseClick(button(dialog, kmf::IDOK), Qt::LeftButton);
+            if (!c.refused)
+                return;
+            refusedAndKept = answers.messageBoxes().size() == 1 && answers.messageBoxes()[0].text == c.message
+                             && dialog.isVisible() && dialog.focusWidget() == edit(dialog, c.refused)
+                             && edit(dialog, c.refused)->text()
+                                    == QString::fromLatin1(c.refused == ID_DISTANCE ? c.distance : c.speed);
+            QTest::mouseClick(button(dialog, kmf::IDCANCEL), Qt::LeftButton);
+        });
+        window->Command(CM_EDITWAYPOINT);
+        if (c.refused) {
+            EXPECT_TRUE(refusedAndKept);
+            EXPECT_EQ(lines(), beforeEdit) << "the leg is as it was";
+        } else {
+            EXPECT_NE(lines(), beforeEdit);
+        }
+    }
+}
+
 TEST_F(RouteWindowTest, AClickIntoTheFirstZeroSelectsItSoTypingReplacesIt)
 {
     TWaypointDialog* dialog = openCreateDialog();

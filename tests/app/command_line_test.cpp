@@ -128,7 +128,9 @@ struct ProgramRun {
     std::string err;
 };
 
-enum class Screen { Offscreen, None };
+// Offscreen; no display with the desktop platform named; no display and no
+// platform named at all, as a terminal of a machine without a desktop has it.
+enum class Screen { Offscreen, None, Unset };
 
 ProgramRun runProgram(const QStringList& arguments, Screen screen = Screen::Offscreen)
 {
@@ -139,10 +141,16 @@ ProgramRun runProgram(const QStringList& arguments, Screen screen = Screen::Offs
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     } else {
         // A terminal with no desktop: the platform a window would need, and no display to reach.
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        if (screen == Screen::None)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        else
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     }
+    // A home of its own: whatever it keeps, it keeps there.
+    environment.insert(QStringLiteral("HOME"), QString::fromStdString(folder.path().string()));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
     process.setProcessEnvironment(environment);
     // Whatever it did, it would do it here and not in the build.
     process.setWorkingDirectory(QString::fromStdString(folder.path().string()));
@@ -216,6 +224,103 @@ TEST(ProgramTest, TwoFilesAreRefusedWithoutAWindow)
     EXPECT_EQ(run.status, kUsageError);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "Keelmark: only one FILE at a time; start a copy for each.");
+}
+
+TEST(ProgramTest, WithoutADisplayACommandLineItCannotFollowGetsItsOwnMessage)
+{
+    test::TempFolder folder;
+    const std::string route = folder.file("bay.RTE");
+    test::writeWholeFile(route, "");
+    const std::string missing = folder.file("nosuch.rte");
+    const struct {
+        const char* name;
+        QStringList arguments;
+        int status;
+        std::string firstLine;
+        std::string secondLine;
+    } cases[] = {
+        {"an unknown option", {"--bogus"}, kUsageError, "Keelmark: Unknown option 'bogus'.", "Usage: "},
+        {"an unknown option beside a toolkit's",
+         {"-reverse", "--bogus"},
+         kUsageError,
+         "Keelmark: Unknown option 'bogus'.",
+         "Usage: "},
+        {"a file that is not there",
+         {QString::fromStdString(missing)},
+         kUsageError,
+         "Keelmark: Unable to open file (No such file or directory)",
+         missing},
+        {"a folder",
+         {QString::fromStdString(folder.path().string())},
+         kUsageError,
+         "Keelmark: Unable to open file (Is a directory)",
+         folder.path().string()},
+        {"two files",
+         {"a.RTE", "b.WPD"},
+         kUsageError,
+         "Keelmark: only one FILE at a time; start a copy for each.",
+         "Usage: "},
+        {"a file that would open",
+         {QString::fromStdString(route)},
+         kNoDisplay,
+         "Keelmark: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.",
+         ""},
+        {"no file",
+         {},
+         kNoDisplay,
+         "Keelmark: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Screen screen : {Screen::Unset, Screen::None}) {
+            const ProgramRun run = runProgram(c.arguments, screen);
+            EXPECT_EQ(run.status, c.status) << run.err;
+            EXPECT_EQ(run.out, "");
+            const std::size_t end = run.err.find('\n');
+            EXPECT_EQ(run.err.substr(0, end), c.firstLine);
+            const std::string second = end == std::string::npos ? "" : run.err.substr(end + 1);
+            EXPECT_EQ(second.substr(0, c.secondLine.size()), c.secondLine) << run.err;
+            EXPECT_EQ(run.err.find("qt.qpa"), std::string::npos) << "the toolkit's words are not needed";
+        }
+    }
+    const ProgramRun version = runProgram({QStringLiteral("-reverse"), QStringLiteral("--version")}, Screen::Unset);
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_EQ(version.out, std::string("Keelmark ") + KEELMARK_VERSION + "\n");
+}
+
+TEST(CommandLineTest, ADisplayIsReachableByThePlatformAndTheDisplayItNames)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        DisplayEnvironment environment;
+        bool reachable;
+    } cases[] = {
+        {"nothing set", program({}), {}, false},
+        {"an X display", program({}), {"", ":0", ""}, true},
+        {"a Wayland display", program({}), {"", "", "wayland-0"}, true},
+        {"xcb without its display", program({}), {"xcb", "", "wayland-0"}, false},
+        {"Wayland without its display", program({}), {"wayland", ":0", ""}, false},
+        {"a list: the second reaches", program({}), {"wayland;xcb", ":0", ""}, true},
+        {"offscreen needs no display", program({}), {"offscreen", "", ""}, true},
+        {"-platform over the environment", program({"-platform", "offscreen"}), {"xcb", "", ""}, true},
+        {"--platform as well", program({"--platform", "xcb"}), {"offscreen", "", ""}, false},
+        {"a file named -platform after --", program({"--", "-platform", "offscreen"}), {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(displayReachable(c.arguments, c.environment), c.reachable);
+    }
+}
+
+TEST(CommandLineTest, TheToolkitsOptionsAreTakenOutAsTheToolkitTakesThem)
+{
+    EXPECT_EQ(withoutToolkitOptions(program(
+                  {"-platform", "offscreen", "-reverse", "--style=fusion", "-style", "windows", "--bogus", "a.RTE"})),
+              program({"--bogus", "a.RTE"}));
+    EXPECT_EQ(withoutToolkitOptions(program({"--", "-reverse"})), program({"--", "-reverse"}));
+    EXPECT_EQ(withoutToolkitOptions(program({"-v"})), program({"-v"}));
 }
 
 // A message box as it was shown for real: what it said, where it stood, and

@@ -1,9 +1,9 @@
-#include <QLabel>
 #include <QStatusBar>
 
 #include "app/totals_bar.h"
 #include "framework/system/ansi_text.h"
 #include "framework/windows/modal_answers.h"
+#include "framework/windows/eliding_label.h"
 #include "window_fixture.h"
 
 namespace keelmark {
@@ -13,13 +13,13 @@ using test::RouteWindowTest;
 
 class DisplaySettingsTest : public RouteWindowTest {
 protected:
-    // What the user reads in the status bar: every label shown in it.
+    // What the user reads in the status bar: every field shown in it.
     QStringList statusBarTexts() const
     {
         QStringList texts;
-        for (const QLabel* label : window->statusBar()->findChildren<QLabel*>())
-            if (label->isVisible() && !label->text().isEmpty())
-                texts.append(label->text());
+        for (const kmf::ElidingLabel* field : window->statusBar()->findChildren<kmf::ElidingLabel*>())
+            if (field->isVisible() && !field->Text().isEmpty())
+                texts.append(field->Text());
         return texts;
     }
 
@@ -35,7 +35,8 @@ TEST_F(DisplaySettingsTest, TheStatusBarNamesTheOptionsBesideTheTotalsAndFollows
     planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "92", "10", "5"}});
     const QString totals = window->findChild<TTotalsBar*>()->Text();
     ASSERT_FALSE(totals.isEmpty());
-    EXPECT_EQ(statusBarTexts(), (QStringList{totals, defaults}));
+    // The planned route is not saved yet.
+    EXPECT_EQ(statusBarTexts(), (QStringList{totals, "Modified", defaults}));
 
     const struct {
         const char* name;
@@ -79,9 +80,9 @@ TEST_F(DisplaySettingsTest, TheStatusBarNamesTheOptionsBesideTheTotalsAndFollows
 
 TEST_F(DisplaySettingsTest, TheTipNamesTheSettingsFileTheOptionsComeFrom)
 {
-    const QLabel* label = nullptr;
-    for (const QLabel* part : window->statusBar()->findChildren<QLabel*>())
-        if (part->text() == window->DisplaySettingsText())
+    const kmf::ElidingLabel* label = nullptr;
+    for (const kmf::ElidingLabel* part : window->statusBar()->findChildren<kmf::ElidingLabel*>())
+        if (part->Text() == window->DisplaySettingsText())
             label = part;
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->toolTip().toStdString(), "Options kept in " + settingsFile);

@@ -209,9 +209,10 @@ TEST(RouteWindowMembers, TheReturnRouteIsBuiltThroughAddReturnLeg)
 {
     CountingRouteWindow window(nullptr, TRouteWindow::kProductName);
     EXPECT_STREQ(window.WindowClassName(), "Keelmark");
-    TWaypointArray& route = window.RouteForTests();
+    std::vector<TWaypoint> route;
     for (const auto& [distance, name] : {std::pair{0.0f, "Harbour"}, {10.0f, "Buoy"}, {0.0f, "Beacon"}, {6.0f, "Dock"}})
-        ASSERT_TRUE(route.add(std::make_unique<TWaypoint>(45.0f, distance, 5.0f, name)));
+        route.emplace_back(45.0f, distance, 5.0f, name);
+    test::importRoute(window, route);
     window.BuildReturnRoute();
     // Dock, then Buoy with the zero-distance Beacon after it, then Harbour.
     EXPECT_EQ(window.steps, (std::vector<int>{3, 2, 0}));

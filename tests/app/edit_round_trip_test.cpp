@@ -62,7 +62,7 @@ TEST(EditRoundTrip, WhatEditShowsPassesTheCheckAndUpdateKeepsTheLeg)
             SCOPED_TRACE(text->c_str());
             EXPECT_GT(countDigits(text->view()), 0) << "Edit must take its own text";
         }
-        ASSERT_TRUE(route.replaceWaypoint(shown, 1));
+        ASSERT_NE(route.exchangeAt(1, route.makeReplacement(shown, 1)), nullptr);
         const TWaypoint& updated = route.waypointAt(1);
         EXPECT_EQ(updated.name, "Leg");
         EXPECT_LE(std::fabs(updated.distance - c.distance), precisionShown(shown.Distance.view(), c.distance));
@@ -82,9 +82,7 @@ TEST(EditRoundTrip, WhatEditShowsPassesTheCheckAndUpdateKeepsTheLeg)
 // Create Waypoint takes no such number, but a route file or the clipboard can bring one.
 TEST_F(RouteWindowTest, ALegTooLongForItsFieldCanBeRenamedInEdit)
 {
-    planRoute({{"Harbour", "0", "0", "0"}});
-    window->RouteForTests().add(std::make_unique<TWaypoint>(90.0f, 1e6f, 5.0f, "Far"));
-    list().ShowRoute(window->Route(), window->Options());
+    test::importRoute(*window, {{0.0f, 0.0f, 0.0f, "Harbour"}, {90.0f, 1e6f, 5.0f, "Far"}});
     list().SelectIndex(1);
     kmf::ScopedModalAnswers answers;
     bool updated = false;

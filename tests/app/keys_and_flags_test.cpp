@@ -18,11 +18,8 @@ protected:
     void SetUp() override
     {
         RouteWindowTest::SetUp();
-        TWaypointArray& route = window->RouteForTests();
-        route.add(std::make_unique<TWaypoint>(0.0f, 0.0f, 0.0f, "Harbour"));
-        route.add(std::make_unique<TWaypoint>(90.0f, 10.0f, 5.0f, "Buoy"));
-        route.add(std::make_unique<TWaypoint>(45.0f, 6.0f, 4.0f, "Dock"));
-        list().ShowRoute(route, window->Options());
+        test::importRoute(*window,
+                          {{0.0f, 0.0f, 0.0f, "Harbour"}, {90.0f, 10.0f, 5.0f, "Buoy"}, {45.0f, 6.0f, 4.0f, "Dock"}});
         ASSERT_FALSE(window->IsRouteChanged());
     }
 };

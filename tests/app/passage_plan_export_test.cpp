@@ -68,11 +68,11 @@ protected:
 
     void plan(std::initializer_list<test::Leg> legs)
     {
-        TWaypointArray& route = window->RouteForTests();
-        for (const auto& leg : legs) {
-            ASSERT_TRUE(route.addWaypoint(test::entry(leg.name, leg.heading, leg.distance, leg.speed)));
-        }
-        list().ShowRoute(route, window->Options());
+        TWaypointArray route;
+        route.setOptions(window->Options());
+        for (const auto& leg : legs)
+            ASSERT_TRUE(route.add(route.makeWaypoint(test::entry(leg.name, leg.heading, leg.distance, leg.speed))));
+        test::importRoute(*window, route);
     }
 
     struct Asked {

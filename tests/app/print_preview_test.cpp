@@ -36,11 +36,11 @@ protected:
     {
         RouteWindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        TWaypointArray& route = window->RouteForTests();
+        TWaypointArray route;
         test::addStored(route, 0, 0, 0, "Harbour");
         for (int i = 1; i < kLegs; ++i)
             test::addStored(route, 90, 10, 12, "Mark " + std::to_string(i));
-        list().ShowRoute(route, window->Options());
+        test::importRoute(*window, route);
     }
 
     // The report as Print prints it, on a recording printer with the page

@@ -216,10 +216,8 @@ namespace {
 
 TEST_F(RouteWindowTest, AFullRouteSaysSoAndKeepsTheTypedLeg)
 {
-    TWaypointArray& route = window->RouteForTests();
-    for (std::size_t i = 0; i < TWaypointArray::kMaxWaypoints; ++i)
-        ASSERT_TRUE(route.add(std::make_unique<TWaypoint>(90.0f, 1.0f, 1.0f, "Leg")));
-    list().ShowRoute(route, window->Options());
+    test::importRoute(*window, std::vector<TWaypoint>(TWaypointArray::kMaxWaypoints, {90.0f, 1.0f, 1.0f, "Leg"}));
+    const TWaypointArray& route = window->Route();
     TWaypointDialog* dialog = openCreateDialog();
     ASSERT_NE(dialog, nullptr);
     kmf::ScopedModalAnswers answers;
@@ -284,11 +282,9 @@ TEST_F(FirstWindowTest, OpensShowingWholeLinesAndAboutTwentyOfThem)
     EXPECT_LE(list().viewport()->height(), (TWaypointList::kLinesShownAtStart + 2) * rowHeight);
 
     // The longest line fits: no scroll bar across, even once the list scrolls down.
-    TWaypointArray& route = window->RouteForTests();
-    route.add(std::make_unique<TWaypoint>(0.0f, 0.0f, 0.0f, std::string(65, 'S')));
-    for (int i = 0; i < 40; ++i)
-        route.add(std::make_unique<TWaypoint>(359.0f, 9999.0f, 99.0f, std::string(65, 'N')));
-    list().ShowRoute(route, window->Options());
+    std::vector<TWaypoint> route(41, {359.0f, 9999.0f, 99.0f, std::string(65, 'N')});
+    route.front() = {0.0f, 0.0f, 0.0f, std::string(65, 'S')};
+    test::importRoute(*window, route);
     QApplication::processEvents();
     EXPECT_EQ(list().LineText(1).size(), 84u);
     EXPECT_FALSE(list().horizontalScrollBar()->isVisible());

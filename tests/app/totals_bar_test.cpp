@@ -144,7 +144,7 @@ TEST_F(TotalsBarTest, FollowsEveryKindOfChangeOnceAndSaysWhatTheReportSays)
         SCOPED_TRACE(step.name);
         int shows = 0;
         const QMetaObject::Connection counting =
-            QObject::connect(&list(), &TWaypointList::RouteShown, [&shows] { ++shows; });
+            QObject::connect(window.get(), &TRouteWindow::ChangeAnnounced, [&shows] { ++shows; });
         step.change();
         QObject::disconnect(counting);
         EXPECT_EQ(shown(), step.expected);

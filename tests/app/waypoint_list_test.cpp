@@ -114,7 +114,8 @@ TEST(TWaypointList, ShowsTheRoutesOwnLinesByteForByteAsAListOfItsOwnDid)
             fill(route);
             const Lines expected = routeLines(route, options.ShowSpeedYes != 0);
 
-            TWaypointList list(nullptr, 111, [&route] { return &route; });
+            TWaypointList list(nullptr, 111,
+                               {[&route] { return &route; }, [&options] { return options.ShowSpeedYes != 0; }});
             list.ShowRoute(route, options);
             kmf::TListBox ownCopy(nullptr, 112);
             for (const std::string& line : expected)
@@ -135,13 +136,15 @@ TEST(TWaypointList, EachRuleAnnouncesExactlyTheRowsItChanges)
     TWaypointArray route;
     route.setOptions(options);
     addLegs(route, {{0.0f, 0.0f, 0.0f, "Alpha"}, {90.0f, 10.0f, 5.0f, "Bravo"}, {180.0f, 5.0f, 6.0f, "Charlie"}});
-    TWaypointList list(nullptr, 111, [&route] { return &route; });
+    TWaypointList list(nullptr, 111, {[&route] { return &route; }, [] { return true; }});
     kmf::test::ModelChanges changes(*list.model());
     const auto leg = [](const char* name) { return std::make_unique<TWaypoint>(45.0f, 2.0f, 3.0f, name); };
+    using Kind = RouteChange::Kind;
+    const auto show = [&](Kind kind, int index, int selected) { list.ShowChange({kind, index, 1, selected}); };
     const auto remove = [&](int index) {
-        list.RemoveLine(index);
-        route.removeAt(index);
-        list.ShowRemoved(route, index, true);
+        route.takeAt(index);
+        const int count = static_cast<int>(route.count());
+        show(Kind::Removed, index, index < count ? index : count - 1);
     };
     struct Step {
         const char* what;
@@ -152,17 +155,17 @@ TEST(TWaypointList, EachRuleAnnouncesExactlyTheRowsItChanges)
     const std::vector<Step> steps = {
         // clang-format off
         {"show the route", [&] { list.ShowRoute(route, options); }, {"reset"}, 0},
-        {"append", [&] { route.add(leg("Delta")); list.ShowAppended(route, 3, true); }, {"inserted 3-3"}, 3},
-        {"insert inside", [&] { route.insertAt(leg("Echo"), 2); list.ShowInserted(route, 2, true); }, {"inserted 2-2"}, 3},
-        {"insert before the start", [&] { route.insertAt(leg("Foxtrot"), 0); list.ShowInserted(route, 0, true); }, {"inserted 0-0", "changed 1-1"}, 1},
-        {"replace", [&] { route.replaceAt(2, leg("Golf")); list.ShowReplaced(route, 2, true); }, {"changed 2-2"}, 2},
-        {"replace the start", [&] { route.replaceAt(0, leg("Hotel")); list.ShowReplaced(route, 0, true); }, {"changed 0-0"}, 0},
+        {"append", [&] { route.add(leg("Delta")); show(Kind::Inserted, 3, 3); }, {"inserted 3-3"}, 3},
+        {"insert inside", [&] { route.insertAt(leg("Echo"), 2); show(Kind::Inserted, 2, 3); }, {"inserted 2-2"}, 3},
+        {"insert before the start", [&] { route.insertAt(leg("Foxtrot"), 0); show(Kind::Inserted, 0, 1); }, {"inserted 0-0", "changed 1-1"}, 1},
+        {"replace", [&] { route.exchangeAt(2, leg("Golf")); show(Kind::Replaced, 2, 2); }, {"changed 2-2"}, 2},
+        {"replace the start", [&] { route.exchangeAt(0, leg("Hotel")); show(Kind::Replaced, 0, 0); }, {"changed 0-0"}, 0},
         {"remove inside", [&] { remove(3); }, {"removed 3-3"}, 3},
         {"remove the last", [&] { remove(4); }, {"removed 4-4"}, 3},
         {"remove the start", [&] { remove(0); }, {"removed 0-0", "changed 0-0"}, 0},
         {"remove down to one", [&] { remove(2); remove(1); }, {"removed 2-2", "removed 1-1"}, 0},
         {"remove the only line", [&] { remove(0); }, {"removed 0-0"}, -1},
-        {"append to nothing", [&] { route.add(leg("India")); list.ShowAppended(route, 0, true); }, {"inserted 0-0"}, 0},
+        {"append to nothing", [&] { route.add(leg("India")); show(Kind::Inserted, 0, 0); }, {"inserted 0-0"}, 0},
         {"clear", [&] { route.flush(); list.ClearLines(); }, {"reset"}, -1},
         // clang-format on
     };
@@ -181,14 +184,14 @@ TEST(TWaypointList, KeepsNoCopyAndReadsTheRouteWhereItIsNow)
     auto route = std::make_unique<TWaypointArray>();
     route->setOptions(options);
     addLegs(*route, {{0.0f, 0.0f, 0.0f, "Alpha"}, {90.0f, 10.0f, 5.0f, "Bravo"}, {180.0f, 5.0f, 6.0f, "Charlie"}});
-    TWaypointList list(nullptr, 111, [&route] { return route.get(); });
+    TWaypointList list(nullptr, 111, {[&route] { return route.get(); }, [] { return true; }});
     list.ShowRoute(*route, options);
     list.resize(400, 200);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
 
     // The list shows the route as it is, told or not.
-    route->replaceAt(1, std::make_unique<TWaypoint>(270.0f, 1.0f, 2.0f, "Changed"));
+    route->exchangeAt(1, std::make_unique<TWaypoint>(270.0f, 1.0f, 2.0f, "Changed"));
     EXPECT_EQ(listLines(list), routeLines(*route, true));
 
     // A file read replaces the route object; until the list is shown it, the

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/test_support.h"
+#include "support/route_builder.h"
 #include "support/temp_folder.h"
 #include "resources/command_ids.h"
 #include "app/route_window.h"
@@ -143,7 +144,7 @@ protected:
     // Plans legs as a user does: Insert, type, Enter for each, then Done.
     void planRoute(std::initializer_list<Leg> legs)
     {
-        const std::size_t before = window->RouteForTests().count();
+        const std::size_t before = window->Route().count();
         TWaypointDialog* dialog = openCreateDialog();
         ASSERT_NE(dialog, nullptr);
         for (const Leg& leg : legs) {
@@ -154,7 +155,7 @@ protected:
         kmf::test::FlushDeletes();
         ASSERT_EQ(createDialog(), nullptr);
         // A leg the entry check refused would leave a different route than the test means.
-        ASSERT_EQ(window->RouteForTests().count(), before + legs.size()) << "every leg was added";
+        ASSERT_EQ(window->Route().count(), before + legs.size()) << "every leg was added";
     }
 
     TempFolder settingsFolder;

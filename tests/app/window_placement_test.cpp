@@ -1,4 +1,8 @@
 #include <QScreen>
+#include <QSettings>
+
+#include "app/user_config.h"
+#include "framework/windows/window_placement.h"
 
 #include "window_fixture.h"
 
@@ -78,6 +82,63 @@ TEST_F(WindowPlacementTest, APlaceOffTheScreensComesBackOntoOne)
         EXPECT_TRUE(area.contains(placed))
             << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
     }
+}
+
+// A second copy opens a title bar down and to the right of the first; a
+// place left by a copy that has ended takes nothing.
+TEST_F(WindowPlacementTest, ASecondCopyOpensOffsetFromTheFirst)
+{
+    const QRect area = screenArea();
+    const QRect chosen(area.left() + 40, area.top() + 30, area.width() / 3, area.height() / 3);
+    window->setGeometry(chosen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == chosen; }));
+    restart();
+    ASSERT_TRUE(kmf::test::ShowActive(*window));
+    ASSERT_EQ(window->geometry(), chosen) << "alone, it opens where it was";
+    {
+        // An ended copy's place, as a crash leaves it: no process of that number runs.
+        QSettings config = userConfig();
+        config.setValue(QStringLiteral("openWindows/4194305-1"), chosen.topLeft() + QPoint(500, 500));
+        config.sync();
+    }
+
+    TRouteWindow second(nullptr, TRouteWindow::kProductName, settingsFile);
+    ASSERT_TRUE(kmf::test::ShowActive(second));
+    const QPoint step = second.geometry().topLeft() - chosen.topLeft();
+    EXPECT_NEAR(step.x(), step.y(), 2);
+    EXPECT_GE(step.x(), 20) << "a title bar's height at least";
+    EXPECT_LE(step.x(), 60);
+    EXPECT_EQ(second.size(), chosen.size());
+    {
+        TRouteWindow third(nullptr, TRouteWindow::kProductName, settingsFile);
+        ASSERT_TRUE(kmf::test::ShowActive(third));
+        // The platform may nudge a shown window by a pixel.
+        const QPoint on = third.geometry().topLeft() - second.geometry().topLeft();
+        EXPECT_NEAR(on.x(), step.x(), 2) << "on from the second";
+        EXPECT_NEAR(on.y(), step.y(), 2);
+    }
+    ASSERT_TRUE(second.CloseWindow());
+    TRouteWindow fourth(nullptr, TRouteWindow::kProductName, settingsFile);
+    ASSERT_TRUE(kmf::test::ShowActive(fourth));
+    const QPoint fourthStep = fourth.geometry().topLeft() - chosen.topLeft();
+    EXPECT_NEAR(fourthStep.x(), step.x(), 2) << "the place the second left";
+    EXPECT_NEAR(fourthStep.y(), step.y(), 2);
+    EXPECT_FALSE(userConfig().contains(QStringLiteral("openWindows/4194305-1"))) << "the ended copy's is dropped";
+}
+
+TEST(CascadedPlace, StepsOnWhileTakenAndComesBackToTheTopLeftAtTheEdge)
+{
+    const QRect area(0, 0, 1000, 800);
+    const QSize size(600, 400);
+    using kmf::WindowPlacement::CascadedPlace;
+    EXPECT_EQ(CascadedPlace({100, 100}, {}, 30, area, size), QPoint(100, 100));
+    EXPECT_EQ(CascadedPlace({100, 100}, {{100, 100}}, 30, area, size), QPoint(130, 130));
+    EXPECT_EQ(CascadedPlace({100, 100}, {{100, 100}, {130, 130}}, 30, area, size), QPoint(160, 160));
+    EXPECT_EQ(CascadedPlace({380, 380}, {{380, 380}}, 30, area, size), QPoint(0, 0)) << "it would leave the screen";
+    // Every place taken: it stops rather than going round for ever.
+    const QList<QPoint> all{{0, 0}, {30, 30}, {60, 60}};
+    const QPoint place = CascadedPlace({0, 0}, all, 30, QRect(0, 0, 660, 460), size);
+    EXPECT_TRUE(QRect(0, 0, 660, 460).contains(QRect(place, size)));
 }
 
 }  // namespace

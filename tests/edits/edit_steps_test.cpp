@@ -9,58 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "edits/edited_route.h"
 #include "edits/insert_waypoint.h"
+#include "edits/insert_waypoints.h"
 #include "edits/remove_waypoint.h"
 #include "edits/replace_description.h"
+#include "edits/replace_route.h"
 #include "edits/replace_waypoint.h"
 #include "edits/set_voyage.h"
-#include "model/route.h"
-#include "model/waypoint_array.h"
+#include "recording_route.h"
 
 namespace keelmark::edits {
 namespace {
-
-// The route, and what each step asked to be shown, one word per call.
-class RecordingRoute final : public EditedRoute {
-public:
-    TWaypointArray& EditedWaypoints() override { return waypoints; }
-    TRoute& EditedDescription() override { return description; }
-    Voyage& EditedVoyage() override { return voyage; }
-    void ShowInserted(int index, int selected) override { record("inserted", index, selected); }
-    void ShowRemoved(int index, int selected) override { record("removed", index, selected); }
-    void ShowReplaced(int index, int selected) override { record("replaced", index, selected); }
-    void ShowDescription(int selected) override { record("description", -1, selected); }
-    void ShowVoyage(int selected) override { record("voyage", -1, selected); }
-
-    std::string names() const
-    {
-        std::string out;
-        for (std::size_t i = 0; i < waypoints.count(); ++i) {
-            if (i > 0)
-                out += ' ';
-            out += waypoints.waypointAt(static_cast<int>(i)).name.view();
-        }
-        return out;
-    }
-    // The shown calls since the last look.
-    std::vector<std::string> takeShown() { return std::exchange(shown, {}); }
-
-    TWaypointArray waypoints;
-    TRoute description;
-    Voyage voyage;
-
-private:
-    void record(const char* what, int index, int selected)
-    {
-        shown.push_back(std::string(what) + " " + std::to_string(index) + " select " + std::to_string(selected));
-    }
-    std::vector<std::string> shown;
-};
-
-std::unique_ptr<TWaypoint> leg(const char* name) { return std::make_unique<TWaypoint>(90.0f, 1.0f, 5.0f, name); }
-
-using Shown = std::vector<std::string>;
 
 TEST(EditSteps, EachStepShowsItselfBothWaysAndRestoresTheRoute)
 {
@@ -82,6 +41,12 @@ TEST(EditSteps, EachStepShowsItselfBothWaysAndRestoresTheRoute)
          "A B", {"removed 2 select 1"}, {"inserted 2 select 2"}},
         {"replace", [](RecordingRoute& r) { return new ReplaceWaypoint(r, "Edit", leg("N"), 1); },
          "A N C", {"replaced 1 select 1"}, {"replaced 1 select 1"}},
+        {"a run before a leg", [](RecordingRoute& r) { return new InsertWaypoints(r, "Paste", legs({"N", "O"}), 1, 1, 3); },
+         "A N O B C", {"inserted 2 at 1 select 3"}, {"removed 2 at 1 select 1"}},
+        {"a run at the end", [](RecordingRoute& r) { return new InsertWaypoints(r, "Paste At End", legs({"N", "O", "P"}), 3, -1, 5); },
+         "A B C N O P", {"inserted 3 at 3 select 5"}, {"removed 3 at 3 select -1"}},
+        {"the whole route", [](RecordingRoute& r) { return new ReplaceRoute(r, "Reverse Route", legs({"C", "B2", "A"}), 2); },
+         "C B2 A", {"replaced 3 at 0 select 2"}, {"replaced 3 at 0 select 2"}},
         // clang-format on
     };
     for (const Case& c : cases) {
@@ -150,6 +115,9 @@ TEST(EditSteps, AStepWithNothingToChangeIsNotKept)
     QUndoStack history;
     history.push(new RemoveWaypoint(route, "Delete", 1));
     history.push(new ReplaceWaypoint(route, "Edit", leg("N"), -1));
+    history.push(new InsertWaypoints(route, "Paste", {}, 0, 0, 0));
+    // Another number of waypoints than the route holds is no whole route.
+    history.push(new ReplaceRoute(route, "Reverse Route", legs({"B", "A"}), 0));
     EXPECT_EQ(history.count(), 0);
     EXPECT_EQ(route.names(), "A");
     EXPECT_TRUE(route.takeShown().empty());

@@ -122,6 +122,41 @@ TEST(DialogBuilder, OneLineTextTooWideForItsBoxGrowsInsteadOfWrapping)
     }
 }
 
+TEST(DialogBuilder, AGroupWidensForWhatGrewInItAndWhatStandsRightOfItMovesAlong)
+{
+    const char* const wide = "A radio button with a long text";
+    // clang-format off
+    const DialogTemplate tmpl{"ROOM", "Room", 0, 0, 120, 60, {
+        {Kind::RadioButton, 1, wide, 7, 10, 40, 12, WS_GROUP},
+        {Kind::GroupBox, 2, "Left", 3, 0, 50, 30},
+        {Kind::GroupBox, 3, "Right", 60, 0, 50, 30},
+        {Kind::RadioButton, 4, "Yes", 64, 10, 30, 12, WS_GROUP},
+        {Kind::PushButton, 5, "OK", 30, 40, 40, 14},
+        {Kind::LeftText, 6, "A hint far too long for its box", 80, 40, 30, 8},
+    }};
+    // clang-format on
+    QDialog dialog;
+    expectKnownFont(dialog);
+    DialogBuilder builder(dialog);
+    const auto controls = builder.Build(tmpl);
+    const QRect left = find(controls, 2)->geometry();
+    const QRect right = find(controls, 3)->geometry();
+    const QRect radio = find(controls, 1)->geometry();
+    ASSERT_GT(radio.width(), builder.Units().X(40)) << "the radio button grew for its text";
+    EXPECT_LE(radio.right(), find(controls, 2)->contentsRect().translated(left.topLeft()).right());
+    const int widened = left.width() - builder.Units().X(50);
+    EXPECT_GT(widened, 0);
+    EXPECT_EQ(right.left(), builder.Units().X(60) + widened) << "the group to the right moved along";
+    EXPECT_EQ(find(controls, 4)->x(), builder.Units().X(64) + widened) << "and what it holds";
+    EXPECT_EQ(find(controls, 5)->x(), builder.Units().X(30) - (find(controls, 5)->width() - builder.Units().X(40)) / 2)
+        << "what stands left of the group's edge stays";
+    const QRect dialogRect(QPoint(0, 0), builder.DialogSize(tmpl));
+    for (const BuiltControl& c : controls)
+        EXPECT_TRUE(dialogRect.contains(c.widget->geometry())) << c.id;
+    EXPECT_GT(builder.DialogSize(tmpl).width(), builder.Units().X(120));
+    EXPECT_EQ(builder.DialogSize(tmpl).height(), builder.Units().Y(60));
+}
+
 TEST(DialogBuilder, EachKindBecomesItsWidget)
 {
     QPixmap pixmap(32, 32);

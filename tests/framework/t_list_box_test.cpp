@@ -174,10 +174,10 @@ TEST(TListBoxLook, TheHorizontalScrollBarScrollsOverTheExtent)
     for (int pixels : {extent, 0, 1200}) {
         SCOPED_TRACE(pixels);
         list.SetHorizontalExtent(pixels);
-        QTest::qWait(1);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(list.HorizontalExtent(), pixels);
         const int expected = pixels > list.viewport()->width() ? pixels - list.viewport()->width() : 0;
+        // The scroll bar takes its range when the view next lays itself out.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list.horizontalScrollBar()->maximum() == expected; }));
+        EXPECT_EQ(list.HorizontalExtent(), pixels);
         EXPECT_EQ(list.horizontalScrollBar()->maximum(), expected);
     }
 }
@@ -363,7 +363,8 @@ TEST(TListBoxSource, AChangedLineIsRepaintedAloneAndTheListIsNotLaidOutAgain)
     owner.lines[5] = "Edited";
     list.LinesChanged(5, 5);
     list.SelectIndex(5);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.area.isEmpty(); })) << "the changed line was never painted";
+    QCoreApplication::processEvents();
     const QRect line = list.visualRect(list.model()->index(5, 0));
     EXPECT_EQ(counting.sizeHints, measured) << "a layout measures the first line again";
     EXPECT_FALSE(painted.area.isEmpty());
@@ -373,7 +374,7 @@ TEST(TListBoxSource, AChangedLineIsRepaintedAloneAndTheListIsNotLaidOutAgain)
     // An insertion does move lines, and is laid out: the count can tell.
     owner.lines.insert(owner.lines.begin(), "first");
     list.LinesInserted(0, 1);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counting.sizeHints > measured; }));
     EXPECT_GT(counting.sizeHints, measured);
     list.setItemDelegate(nullptr);
 }

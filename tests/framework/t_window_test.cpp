@@ -345,6 +345,20 @@ TEST(TWindowClient, TheChildFillsTheClientAreaAsTheWindowIsSized)
     }
 }
 
+// Counts the platform's own word on a window's state, which comes some time
+// after the request: until it has come, a later request can be undone by it.
+class PlatformStates : public QObject {
+public:
+    explicit PlatformStates(QWindow& window) { window.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && event->spontaneous())
+            ++answered;
+        return false;
+    }
+    int answered = 0;
+};
+
 TEST(TWindowClient, MinimizingLeavesTheChildAloneAndRestoringFitsItAgain)
 {
     RecordingWindow window;
@@ -354,18 +368,17 @@ TEST(TWindowClient, MinimizingLeavesTheChildAloneAndRestoringFitsItAgain)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect before = list->geometry();
-    // The platform answers state changes later; let each one settle.
-    constexpr int kSettleMs = 50;
+    PlatformStates platform(*window.windowHandle());
 
     window.showMinimized();
-    QTest::qWait(kSettleMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return platform.answered == 1; }));
     ASSERT_TRUE(window.isMinimized());
     EXPECT_EQ(list->geometry(), before);
     ASSERT_FALSE(window.sizes.empty());
     EXPECT_EQ(window.sizes.back().first, int(SIZE_MINIMIZED));
 
     window.showNormal();
-    QTest::qWait(kSettleMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return platform.answered == 2; }));
     ASSERT_FALSE(window.isMinimized());
     window.resize(450, 320);
     QCoreApplication::processEvents();

@@ -82,8 +82,8 @@ TEST_F(ClipboardOperationsTest, AnIndexWithNoWaypointPlacesNothing)
 TEST_F(ClipboardOperationsTest, PastesKeepTheStoredValuesAndLeaveTheClipboardAlone)
 {
     ASSERT_TRUE(route.copyToClipboard(clipboard, 1));
-    ASSERT_TRUE(route.insertFromClipboard(clipboard, 0));
-    ASSERT_TRUE(route.addFromClipboard(clipboard));
+    ASSERT_TRUE(route.insertAt(TWaypointArray::waypointFrom(clipboard), 0));
+    ASSERT_TRUE(route.add(TWaypointArray::waypointFrom(clipboard)));
     ASSERT_EQ(route.count(), 4u);
     expectStored(route.waypointAt(0), 90.0f, 10.0f, 5.0f, "Buoy");
     expectStored(route.waypointAt(1), 0.0f, 0.0f, 0.0f, "Harbour");
@@ -94,9 +94,9 @@ TEST_F(ClipboardOperationsTest, PastesKeepTheStoredValuesAndLeaveTheClipboardAlo
 TEST_F(ClipboardOperationsTest, NothingOnTheClipboardPastesAnEmptyWaypoint)
 {
     clipboard.refusing = true;
-    ASSERT_TRUE(route.insertFromClipboard(clipboard, 1));
+    ASSERT_TRUE(route.insertAt(TWaypointArray::waypointFrom(clipboard), 1));
     clipboard.refusing = false;
-    ASSERT_TRUE(route.addFromClipboard(clipboard));
+    ASSERT_TRUE(route.add(TWaypointArray::waypointFrom(clipboard)));
     ASSERT_EQ(route.count(), 4u);
     expectStored(route.waypointAt(1), 0.0f, 0.0f, 0.0f, "");
     expectStored(route.waypointAt(3), 0.0f, 0.0f, 0.0f, "");

@@ -92,11 +92,11 @@ TEST_F(ContainerTest, RemoveReplaceAndFlushDestroyEachWaypointOnce)
     {
         TWaypointArray route;
         fill(route, 5);
-        route.removeAt(0);
+        route.takeAt(0);
         EXPECT_EQ(names(route), "1 2 3 4");
-        route.removeAt(3);
+        route.takeAt(3);
         EXPECT_EQ(names(route), "1 2 3");
-        route.replaceAt(1, counted("two"));
+        route.exchangeAt(1, counted("two"));
         EXPECT_EQ(names(route), "1 two 3");
         EXPECT_EQ(route.count(), 3u);
         EXPECT_EQ(destroyed, (std::vector<std::string>{"0", "4", "2"}));
@@ -148,7 +148,7 @@ TEST_F(ContainerTest, RefusesAWaypointPastTheSixteenBitCount)
     EXPECT_FALSE(route.insertAt(counted("nor here"), 0));
     EXPECT_EQ(route.count(), TWaypointArray::kMaxWaypoints);
     EXPECT_EQ(destroyed, (std::vector<std::string>{"one too many", "nor here"}));
-    EXPECT_FALSE(route.addWaypoint(test::entry("x", "1", "1", "1")));
+    EXPECT_FALSE(route.add(route.makeWaypoint(test::entry("x", "1", "1", "1"))));
     EXPECT_EQ(route.waypointAt(0).name, "");
 }
 
@@ -156,9 +156,9 @@ TEST_F(ContainerTest, EntryOperationsConvertAndPlaceWaypoints)
 {
     TWaypointArray route;
     route.setOptions(TSettings{});
-    ASSERT_TRUE(route.addWaypoint(test::entry("B", "10", "1", "1")));
-    ASSERT_TRUE(route.insertWaypoint(test::entry("A", "20", "2", "2"), 0));
-    route.replaceWaypoint(test::entry("C", "30", "3", "3"), 1);
+    ASSERT_TRUE(route.add(route.makeWaypoint(test::entry("B", "10", "1", "1"))));
+    ASSERT_TRUE(route.insertAt(route.makeWaypoint(test::entry("A", "20", "2", "2")), 0));
+    route.exchangeAt(1, route.makeReplacement(test::entry("C", "30", "3", "3"), 1));
     EXPECT_EQ(names(route), "A C");
     EXPECT_EQ(route.waypointAt(1).distance, 3.0f);
 }
@@ -177,9 +177,9 @@ TEST_F(ContainerTest, RefusesIndexesWithNoWaypointInEveryBuild)
         SCOPED_TRACE(c.name);
         destroyed.clear();
         EXPECT_FALSE(route.holdsIndex(c.index));
-        EXPECT_FALSE(route.removeAt(c.index));
-        EXPECT_FALSE(route.replaceAt(c.index, counted("replacement")));
-        EXPECT_FALSE(route.replaceWaypoint(test::entry("R", "1", "1", "1"), c.index));
+        EXPECT_EQ(route.takeAt(c.index), nullptr);
+        EXPECT_EQ(route.exchangeAt(c.index, counted("replacement")), nullptr);
+        EXPECT_EQ(route.makeReplacement(test::entry("R", "1", "1", "1"), c.index), nullptr);
         TWaypointEntry e = test::entry("kept", "1", "2", "3");
         EXPECT_FALSE(route.getWaypointText(e, c.index));
         EXPECT_EQ(e.Name, "kept");
@@ -187,30 +187,33 @@ TEST_F(ContainerTest, RefusesIndexesWithNoWaypointInEveryBuild)
         const TWaypointArray& reading = route;
         EXPECT_EQ(reading.waypointAt(c.index).name, "");
         EXPECT_EQ(reading.waypointAt(c.index).distance, 0.0f);
-        // Writing through the answer changes no waypoint of the route.
-        route.waypointAt(c.index).name = "written";
-        route.waypointAt(c.index).distance = 99.0f;
-        EXPECT_EQ(route.waypointAt(c.index).name, "");
         EXPECT_EQ(names(route), "0 1 2");
         EXPECT_EQ(destroyed, (std::vector<std::string>{"replacement"}));
     }
     destroyed.clear();
     EXPECT_FALSE(route.insertAt(counted("past the end"), 4));
     EXPECT_FALSE(route.insertAt(counted("before the start"), -1));
-    EXPECT_FALSE(route.insertWaypoint(test::entry("I", "1", "1", "1"), 4));
+    EXPECT_FALSE(route.insertAt(route.makeWaypoint(test::entry("I", "1", "1", "1")), 4));
     EXPECT_EQ(destroyed, (std::vector<std::string>{"past the end", "before the start"}));
     EXPECT_EQ(names(route), "0 1 2");
 }
 
-TEST_F(ContainerTest, WaypointAtGivesWritableAccessOnlyToAWritableRoute)
+// No waypoint is written behind the running sums: the array hands out none
+// that can be written, and the write that remains, exchangeAt, reaches them.
+TEST_F(ContainerTest, AWaypointChangesOnlyThroughTheArrayAndTheTotalsFollow)
 {
     TWaypointArray route;
-    fill(route, 2);
-    route.waypointAt(1).distance = 4.5f;
-    const TWaypointArray& reading = route;
-    static_assert(std::is_const_v<std::remove_reference_t<decltype(reading.waypointAt(0))>>);
-    static_assert(!std::is_const_v<std::remove_reference_t<decltype(route.waypointAt(0))>>);
-    EXPECT_EQ(reading.waypointAt(1).distance, 4.5f);
+    route.setOptions(TSettings{});
+    static_assert(std::is_const_v<std::remove_reference_t<decltype(route.waypointAt(0))>>);
+    test::addStored(route, 0, 0, 0, "Harbour");
+    test::addStored(route, 90, 10, 5, "Buoy");
+    test::addStored(route, 45, 6, 4, "Dock");
+    ASSERT_EQ(route.totalDistance(), 16.0f);
+    auto written = std::make_unique<TWaypoint>(route.waypointAt(2));
+    written->distance += 100.0f;
+    ASSERT_NE(route.exchangeAt(2, std::move(written)), nullptr);
+    EXPECT_EQ(route.totalDistance(), 116.0f);
+    EXPECT_EQ(route.waypointAt(2).distance, 106.0f);
 }
 
 }  // namespace

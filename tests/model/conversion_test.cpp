@@ -157,7 +157,7 @@ TEST(GetWaypointText, TextsReadBackAsTheSameWaypoint)
     test::addStored(route, 271.3f, 12.3f / 0.8684f, 6.1f / 0.8684f, "Leg");
     TWaypointEntry shown;
     route.getWaypointText(shown, 1);
-    route.replaceWaypoint(shown, 1);
+    route.exchangeAt(1, route.makeReplacement(shown, 1));
     TWaypointEntry again;
     route.getWaypointText(again, 1);
     EXPECT_EQ(again.Heading, shown.Heading);

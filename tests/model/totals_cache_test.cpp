@@ -129,19 +129,12 @@ TEST(TotalsCache, EveryEditLeavesTheTotalsOfOnePassOverTheLegs)
                     route.insertAt(randomLeg(random), at);
                 } else if (edit < 75) {
                     const int at = edit < 60 ? 0 : anyIndex(random);
-                    // The history takes a waypoint out as a delete does, keeping it.
-                    what = (edit < 68 ? "remove at " : "take at ") + std::to_string(at);
-                    if (edit < 68)
-                        route.removeAt(at);
-                    else
-                        route.takeAt(at);
+                    what = "take at " + std::to_string(at);
+                    route.takeAt(at);
                 } else if (edit < 85) {
                     const int at = anyIndex(random);
-                    what = (edit < 80 ? "replace at " : "exchange at ") + std::to_string(at);
-                    if (edit < 80)
-                        route.replaceAt(at, randomLeg(random));
-                    else
-                        route.exchangeAt(at, randomLeg(random));
+                    what = "exchange at " + std::to_string(at);
+                    route.exchangeAt(at, randomLeg(random));
                 } else if (edit < 90) {
                     // An edit of one field: the name alone, or the speed alone.
                     const int at = anyIndex(random);
@@ -153,11 +146,14 @@ TEST(TotalsCache, EveryEditLeavesTheTotalsOfOnePassOverTheLegs)
                         what = "new speed at " + std::to_string(at);
                         edited.speed = pick(random, true);
                     }
-                    route.replaceAt(at, std::make_unique<TWaypoint>(edited));
+                    route.exchangeAt(at, std::make_unique<TWaypoint>(edited));
                 } else if (edit < 96) {
+                    // A new distance alone, as an edit that leaves the rest writes it.
                     const int at = anyIndex(random);
-                    what = "written in place at " + std::to_string(at);
-                    route.waypointAt(at).distance = pick(random, false);
+                    what = "new distance at " + std::to_string(at);
+                    auto edited = std::make_unique<TWaypoint>(std::as_const(route).waypointAt(at));
+                    edited->distance = pick(random, false);
+                    route.exchangeAt(at, std::move(edited));
                 } else if (edit < 98) {
                     what = "options";
                     settings = settingsOf[static_cast<std::size_t>(step) % 3];
@@ -191,11 +187,11 @@ TEST(TotalsCache, ASpeedlessLegMendedOrRemovedLetsTheTimeCountAgain)
     route.add(std::make_unique<TWaypoint>(0.0f, 10.0f, 0.0f, "no speed"));
     route.add(std::make_unique<TWaypoint>(0.0f, 10.0f, 10.0f, "b"));
     EXPECT_EQ(totalsLine(route, true), "Total Distance Run = 30.0 mi.");
-    route.replaceAt(2, std::make_unique<TWaypoint>(0.0f, 10.0f, 10.0f, "mended"));
+    route.exchangeAt(2, std::make_unique<TWaypoint>(0.0f, 10.0f, 10.0f, "mended"));
     EXPECT_EQ(totalsLine(route, true), "Total Distance Run = 30.0 mi. in 4h.0m. at an average speed of 7.5 mph");
-    route.waypointAt(2).speed = 0.0f;
+    route.exchangeAt(2, std::make_unique<TWaypoint>(0.0f, 10.0f, 0.0f, "mended"));
     EXPECT_EQ(totalsLine(route, true), "Total Distance Run = 30.0 mi.");
-    route.removeAt(2);
+    route.takeAt(2);
     EXPECT_EQ(totalsLine(route, true), "Total Distance Run = 20.0 mi. in 3h.0m. at an average speed of 6.7 mph");
 }
 

@@ -57,12 +57,28 @@ QString textOf(const QWidget& control)
     return {};
 }
 
+const kmf::DialogTemplate* const kTemplates[] = {
+    &resources::aboutDialog(),      &resources::waypointDialog(), &resources::wpeditDialog(),
+    &resources::optionsDialog(),    &resources::routeDialog(),    &resources::printingDialog(),
+    &resources::exportPlanDialog(), &resources::voyageDialog(),   &resources::legSpeedDialog(),
+};
+
+// Whether the template puts the control inside the group box's rectangle.
+bool drawnInside(const kmf::ControlTemplate& control, const kmf::ControlTemplate& group)
+{
+    return control.x >= group.x && control.y >= group.y && control.x + control.cx <= group.x + group.cx
+           && control.y + control.cy <= group.y + group.cy;
+}
+
+std::string placeText(const QRect& r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x"
+           + std::to_string(r.height());
+}
+
 TEST(TemplateFit, EveryControlIsAsWideAsItsTextNeeds)
 {
-    const kmf::DialogTemplate* const templates[] = {
-        &resources::aboutDialog(),   &resources::waypointDialog(), &resources::wpeditDialog(),
-        &resources::optionsDialog(), &resources::routeDialog(),    &resources::printingDialog(),
-    };
+    const auto& templates = kTemplates;
     // The test font smaller than its own size, at it, and at twice it.
     for (const QString& style : QStyleFactory::keys()) {
         for (int points : {7, 9, 18}) {
@@ -81,6 +97,44 @@ TEST(TemplateFit, EveryControlIsAsWideAsItsTextNeeds)
                                  + " control " + std::to_string(control.id) + " \""
                                  + kmf::toAnsi(textOf(*control.widget)) + "\"");
                     EXPECT_GE(control.widget->width(), control.widget->sizeHint().width());
+                }
+            }
+        }
+    }
+}
+
+// A control that grew for its text stays clear of its group's frame and
+// title, and of the dialog's edges: the group and the dialog make room.
+TEST(TemplateFit, EveryControlStaysInsideItsGroupAndItsDialog)
+{
+    for (const QString& style : QStyleFactory::keys()) {
+        for (int points : {7, 9, 18}) {
+            ScopedLook look(style, points);
+            for (const kmf::DialogTemplate* dialogTemplate : kTemplates) {
+                QDialog dialog;
+                kmf::DialogBuilder builder(dialog);
+                const std::vector<kmf::BuiltControl> built = builder.Build(*dialogTemplate);
+                const QRect inside(QPoint(0, 0), builder.DialogSize(*dialogTemplate));
+                for (std::size_t i = 0; i < built.size(); ++i) {
+                    const kmf::ControlTemplate& control = dialogTemplate->controls[i];
+                    const QWidget* widget = built[i].widget;
+                    SCOPED_TRACE(style.toStdString() + " " + std::to_string(points) + " pt, " + dialogTemplate->name
+                                 + " \"" + control.text + "\" at " + placeText(widget->geometry()));
+                    EXPECT_TRUE(inside.contains(widget->geometry())) << "in the dialog " << placeText(inside);
+                    if (control.kind == Kind::GroupBox)
+                        continue;
+                    for (std::size_t g = 0; g < built.size(); ++g) {
+                        const kmf::ControlTemplate& group = dialogTemplate->controls[g];
+                        if (group.kind != Kind::GroupBox || !drawnInside(control, group))
+                            continue;
+                        // Across, clear of the frame; down, its line between the title and the foot:
+                        // a button's box is taller than its line, as the templates draw it.
+                        const QRect contents = built[g].widget->contentsRect().translated(built[g].widget->pos());
+                        const QRect box = widget->geometry();
+                        EXPECT_TRUE(box.left() >= contents.left() && box.right() <= contents.right()
+                                    && contents.top() <= box.center().y() && box.center().y() <= contents.bottom())
+                            << "in the group \"" << group.text << "\" " << placeText(contents);
+                    }
                 }
             }
         }

@@ -95,6 +95,32 @@ void LineView::scrollTo(const QModelIndex& index, ScrollHint hint)
     verticalScrollBar()->setValue(top);
 }
 
+void LineView::SetCoveredHeight(int height)
+{
+    height = std::clamp(height, 0, viewport()->height());
+    if (height == coveredHeight_)
+        return;
+    coveredHeight_ = height;
+    updateGeometries();
+}
+
+int LineView::UncoveredRows() const
+{
+    return std::max(1, (viewport()->height() - coveredHeight_) / std::max(1, rowHeight_));
+}
+
+void LineView::KeepRowInSight(int row)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    const int top = TopRow();
+    const int above = UncoveredRows();
+    if (row < top)
+        verticalScrollBar()->setValue(row);
+    else if (row >= top + above)
+        verticalScrollBar()->setValue(row - above + 1);
+}
+
 QModelIndex LineView::indexAt(const QPoint& point) const
 {
     const int x = point.x() + horizontalOffset();
@@ -214,7 +240,7 @@ void LineView::updateGeometries()
 {
     const int shown = WholeRowsShown();
     QScrollBar* down = verticalScrollBar();
-    down->setRange(0, std::max(0, RowCount() - shown));
+    down->setRange(0, std::max(0, RowCount() - (coveredHeight_ > 0 ? UncoveredRows() : shown)));
     down->setSingleStep(1);
     down->setPageStep(shown);
     QScrollBar* across = horizontalScrollBar();

@@ -30,6 +30,12 @@ public:
     int RowHeight() const { return rowHeight_; }
     // Rows wholly inside the viewport, at least 1.
     int WholeRowsShown() const;
+    // The height at the viewport's foot that another window covers, 0 for
+    // none: the last rows may then scroll up above it.
+    void SetCoveredHeight(int height);
+    // Scrolls, where it must, so that the row stands wholly in sight above
+    // the covered part.
+    void KeepRowInSight(int row);
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
@@ -48,6 +54,7 @@ protected:
 
 private:
     int RowCount() const;
+    int UncoveredRows() const;
     int TopRow() const;
     int RowWidth() const;
     // The row at a viewport height, counted from the top row; may lie
@@ -64,6 +71,7 @@ private:
 
     int rowHeight_ = 0;
     int rowWidth_ = 0;  // as the delegate reports it; 0: the viewport's
+    int coveredHeight_ = 0;
 };
 
 }  // namespace kmf

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 // A device context: where printed text goes. The painter implementation draws
@@ -64,6 +65,13 @@ public:
     virtual int EndDoc() = 0;
     // Drops the document: nothing of it comes out.
     virtual int AbortDoc() = 0;
+
+    // A device that writes into a file the user names proposes this one, in
+    // the file system's own bytes; other devices have no use for it.
+    virtual void ProposeOutputFile(const std::string& path) { (void)path; }
+    // What the device can say of why the job failed, such as the file it
+    // could not write and the system's reason; empty when it knows nothing more.
+    virtual std::string FailureReason() const { return {}; }
 };
 
 }  // namespace kmf

@@ -5,8 +5,11 @@
 #include "framework/printing/page_layout_dialog.h"
 #include "framework/printing/page_layout_store.h"
 #include "framework/printing/printer_device_context.h"
+#include "framework/system/ansi_text.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 
 #include <algorithm>
@@ -16,6 +19,23 @@ namespace {
 
 // A printer cannot print to the edge of the sheet either.
 const QMarginsF kMarginsMillimetres(10, 10, 10, 10);
+
+// Qt's printer says only that the file did not open; the file says why.
+std::string whyNotWritten(const QPrinter& printer)
+{
+    const QString path = printer.outputFileName();
+    const bool existed = QFileInfo::exists(path);
+    QFile file(path);
+    QString reason = QStringLiteral("the file could not be written");
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        reason = file.errorString();
+    } else {
+        file.close();
+        if (!existed)
+            file.remove();
+    }
+    return toAnsi(QDir::toNativeSeparators(path) + QStringLiteral(" (") + reason + QLatin1Char(')'));
+}
 
 double area(const QPageSize& size)
 {
@@ -81,8 +101,12 @@ std::unique_ptr<QPrinter> PdfFileDriver::CreatePrinter(std::string_view, std::st
 
 std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(std::string_view device, std::string_view port)
 {
+    // The name given without an extension gets ".pdf" before the dialog asks
+    // whether to replace a file, so that it asks about the file it writes.
     auto askForFile = [](QPrinter& target, std::string_view) {
-        const std::optional<std::string> path = FileDialog(nullptr, "Print To File", "*.PDF", true);
+        const std::optional<std::string> path =
+            SaveFileDialog(nullptr, "Print To File", QFile::encodeName(target.outputFileName()).toStdString(),
+                           "PDF files (*.pdf)", "pdf");
         if (!path)
             return static_cast<int>(SP_USERABORT);
         target.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(WithExtension(*path, "pdf"))));
@@ -90,8 +114,8 @@ std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(std::string_view device, 
     };
     // Whatever was written of a dropped job is no use to anybody.
     auto removeFile = [](QPrinter& target) { QFile::remove(target.outputFileName()); };
-    return std::make_unique<PrinterDeviceContext>(CreatePrinter(device, port),
-                                                  PrinterDeviceContext::Hooks{askForFile, {}, removeFile});
+    return std::make_unique<PrinterDeviceContext>(
+        CreatePrinter(device, port), PrinterDeviceContext::Hooks{askForFile, {}, removeFile, whyNotWritten});
 }
 
 }  // namespace kmf

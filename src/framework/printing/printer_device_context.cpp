@@ -4,6 +4,7 @@
 #include "framework/system/tab_layout.h"
 
 #include <QGlyphRun>
+#include <QFile>
 #include <QPrinter>
 
 #include <algorithm>
@@ -195,7 +196,7 @@ int PrinterDeviceContext::StartDoc(std::string_view docName)
             return result;
     }
     if (!painter_.begin(printer_))
-        return SP_ERROR;
+        return Failed();
     painter_.setFont(font_);
     painter_.setPen(Qt::black);
     pageFinished_ = false;
@@ -221,8 +222,21 @@ int PrinterDeviceContext::EndDoc()
     if (!painter_.isActive())
         return SP_ERROR;
     if (!painter_.end())
-        return SP_ERROR;
+        return Failed();
     return hooks_.done ? hooks_.done(*printer_) : 1;
+}
+
+int PrinterDeviceContext::Failed()
+{
+    if (hooks_.failed)
+        failure_ = hooks_.failed(*printer_);
+    return SP_ERROR;
+}
+
+void PrinterDeviceContext::ProposeOutputFile(const std::string& path)
+{
+    if (printer_->outputFormat() == QPrinter::PdfFormat)
+        printer_->setOutputFileName(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
 int PrinterDeviceContext::AbortDoc()

@@ -30,11 +30,15 @@ public:
     using DocumentDone = std::function<int(QPrinter& printer)>;
     // Runs after the document was dropped (a PDF driver removes its part-file).
     using DocumentDropped = std::function<void(QPrinter& printer)>;
+    // Says, after the printer failed to open or finish the document, why:
+    // a PDF driver names the file and the system's reason.
+    using DocumentFailed = std::function<std::string(const QPrinter& printer)>;
 
     struct Hooks {
         DocumentStart start;
         DocumentDone done;
         DocumentDropped dropped;
+        DocumentFailed failed;
     };
 
     explicit PrinterDeviceContext(std::unique_ptr<QPrinter> printer, Hooks hooks = {});
@@ -53,12 +57,15 @@ public:
     int NewFrame() override;
     int EndDoc() override;
     int AbortDoc() override;
+    void ProposeOutputFile(const std::string& path) override;
+    std::string FailureReason() const override { return failure_; }
 
     QPrinter& Printer() const { return *printer_; }
     static QFont DefaultFont();
 
 private:
     bool ReadyToDraw();
+    int Failed();
     int Width(std::string_view text) const;
     // Each glyph's advance in whole device units, as a printer's own font
     // has them; empty when the font lacks a glyph of the text.
@@ -77,6 +84,7 @@ private:
     AbortProc abortProc_;
     unsigned align_ = TA_LEFT;
     bool pageFinished_ = false;  // NEWFRAME came; the next text opens a page
+    std::string failure_;
 };
 
 }  // namespace kmf

@@ -75,7 +75,7 @@ PrinterDeviceContext::Hooks QtPrinterDriver::SpoolThroughFile(const QString& que
         return queued ? 1 : static_cast<int>(SP_ERROR);
     };
     auto dropped = [](QPrinter& printer) { QFile::remove(printer.outputFileName()); };
-    return {start, done, dropped};
+    return {start, done, dropped, {}};
 }
 
 }  // namespace kmf

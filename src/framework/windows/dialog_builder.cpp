@@ -12,12 +12,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kmf {
 namespace {
 
 using Kind = ControlTemplate::Kind;
+
+// Dialog units left free beside a control that grew to the dialog's edge.
+constexpr int kGrownMargin = 3;
 
 // Longest text an edit takes before a field binds it to its own size.
 constexpr int kEditLimit = 32767;
@@ -120,7 +125,13 @@ std::vector<BuiltControl> DialogBuilder::Build(const DialogTemplate& dialogTempl
         controls.push_back({control.id, control.kind, widget});
     }
     LinkMnemonics(controls);
+    MakeRoom(dialogTemplate, controls);
     return controls;
+}
+
+QSize DialogBuilder::DialogSize(const DialogTemplate& dialogTemplate) const
+{
+    return units_.Size(dialogTemplate.cx, dialogTemplate.cy) + QSize(extraWidth_, 0);
 }
 
 QWidget* DialogBuilder::Make(const ControlTemplate& control, int radioGroup)
@@ -223,6 +234,58 @@ QRect DialogBuilder::FitButton(const QWidget& button, ControlTemplate::Kind kind
     else
         rect.setRight(rect.right() + extra);
     return rect;
+}
+
+// Whether the template draws the control inside the group box's rectangle.
+static bool drawnInside(const ControlTemplate& control, const ControlTemplate& group)
+{
+    return &control != &group && control.x >= group.x && control.y >= group.y
+           && control.x + control.cx <= group.x + group.cx && control.y + control.cy <= group.y + group.cy;
+}
+
+// The templates were drawn for a narrower font, so a text or button that grew
+// can reach past its group's frame or the dialog's edge. A group then widens
+// and whatever stands to its right moves along; the dialog widens to hold
+// what reaches past it, and what grew past its left edge moves right.
+void DialogBuilder::MakeRoom(const DialogTemplate& dialogTemplate, const std::vector<BuiltControl>& controls)
+{
+    const auto shiftRightOf = [&controls](int edge, int by) {
+        for (const BuiltControl& control : controls)
+            if (control.widget->x() > edge)
+                control.widget->move(control.widget->pos() + QPoint(by, 0));
+    };
+    int left = 0;
+    for (const BuiltControl& control : controls)
+        left = std::min(left, control.widget->x());
+    if (left < 0) {
+        shiftRightOf(std::numeric_limits<int>::min(), -left);
+        extraWidth_ += -left;
+    }
+    std::vector<std::size_t> groups;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].kind == Kind::GroupBox)
+            groups.push_back(i);
+    std::sort(groups.begin(), groups.end(),
+              [&controls](std::size_t a, std::size_t b) { return controls[a].widget->x() < controls[b].widget->x(); });
+    for (const std::size_t g : groups) {
+        QWidget& box = *controls[g].widget;
+        const QRect contents = box.contentsRect().translated(box.pos());
+        int short_ = 0;
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            if (drawnInside(dialogTemplate.controls[i], dialogTemplate.controls[g]))
+                short_ = std::max(short_, controls[i].widget->geometry().right() - contents.right());
+        if (short_ <= 0)
+            continue;
+        shiftRightOf(box.geometry().right(), short_);
+        box.resize(box.width() + short_, box.height());
+    }
+    int right = 0;
+    for (const BuiltControl& control : controls)
+        right = std::max(right, control.widget->geometry().right() + 1);
+    const int width = units_.X(dialogTemplate.cx) + extraWidth_;
+    // A margin as the templates leave one at their right.
+    if (right > width)
+        extraWidth_ += right - width + units_.X(kGrownMargin);
 }
 
 void DialogBuilder::LinkMnemonics(const std::vector<BuiltControl>& controls)

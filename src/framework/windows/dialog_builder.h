@@ -51,6 +51,8 @@ public:
     const DialogUnits& Units() const { return units_; }
 
     std::vector<BuiltControl> Build(const DialogTemplate& dialogTemplate);
+    // The dialog's client size once Build has made room for what grew.
+    QSize DialogSize(const DialogTemplate& dialogTemplate) const;
 
     // The icon control shows the icon at its own size, as the old one did.
     static constexpr int kIconPixels = 32;
@@ -63,9 +65,11 @@ private:
     QRect FitOneLineText(QLabel& label, ControlTemplate::Kind kind, QRect rect) const;
     static QRect FitButton(const QWidget& button, ControlTemplate::Kind kind, QRect rect);
     void LinkMnemonics(const std::vector<BuiltControl>& controls);
+    void MakeRoom(const DialogTemplate& dialogTemplate, const std::vector<BuiltControl>& controls);
 
     QWidget& dialog_;
     DialogUnits units_;
+    int extraWidth_ = 0;  // what the dialog grew by to hold its grown controls
 };
 
 }  // namespace kmf

@@ -52,7 +52,7 @@ TDialog::TDialog(QWidget* parent, const DialogTemplate& dialogTemplate)
     DialogBuilder builder(*this);
     units_ = builder.Units();
     controls_ = builder.Build(dialogTemplate);
-    const QSize size = units_.Size(dialogTemplate.cx, dialogTemplate.cy);
+    const QSize size = builder.DialogSize(dialogTemplate);
     if (frameStyle_ & DS_MODALFRAME) {
         setFixedSize(size);
     } else {

@@ -1,8 +1,12 @@
 #include "framework/windows/window_placement.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -15,6 +19,9 @@ namespace {
 const QString kClient = QStringLiteral("window/normalGeometry");
 const QString kFrame = QStringLiteral("window/normalFrame");
 const QString kMaximized = QStringLiteral("window/maximized");
+
+// The open windows of every running copy, by process and window.
+const QString kOpen = QStringLiteral("openWindows");
 
 // Decorations wider than this are taken for a hand-edited file.
 constexpr int kLargestFrame = 200;
@@ -44,7 +51,104 @@ bool isFrame(const QMargins& margins)
     return true;
 }
 
+QString openKey(const QWidget& window)
+{
+    return QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(quintptr(&window), 0, 16);
+}
+
+// A copy that ended without closing its window (killed, crashed) left its
+// place behind; its process is gone. Linux names the live ones in /proc.
+bool processRunning(const QString& key)
+{
+    const QString pid = key.section(QLatin1Char('-'), 0, 0);
+    return pid == QString::number(QCoreApplication::applicationPid()) || QDir(QStringLiteral("/proc")).exists(pid);
+}
+
+// Where the other windows stand; the places of ended copies are dropped.
+QList<QPoint> otherPlaces(const QWidget& window, QSettings& config)
+{
+    QList<QPoint> places;
+    config.beginGroup(kOpen);
+    for (const QString& key : config.childKeys()) {
+        if (key == openKey(window))
+            continue;
+        if (!processRunning(key))
+            config.remove(key);
+        else
+            places.append(config.value(key).toPoint());
+    }
+    config.endGroup();
+    return places;
+}
+
+int cascadeStep()
+{
+    constexpr int kLeast = 24;
+    return std::max(kLeast, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
+}
+
 }  // namespace
+
+QPoint CascadedPlace(QPoint place, const QList<QPoint>& taken, int step, const QRect& area, QSize size)
+{
+    // Each step leaves one place behind, so there are never more steps than places.
+    for (qsizetype round = 0; round <= taken.size() && taken.contains(place); ++round) {
+        place += QPoint(step, step);
+        if (!area.isEmpty()
+            && (place.x() + size.width() > area.right() + 1 || place.y() + size.height() > area.bottom() + 1))
+            place = area.topLeft();
+    }
+    return place;
+}
+
+QPoint PlaceBeside(const QRect& owner, QSize size, const QRect& area, bool* overlaps)
+{
+    const auto within = [&area, size](int x, int y) {
+        return QPoint(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+                      std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    };
+    const QPoint candidates[] = {
+        within(owner.right() + 1, owner.top()),
+        within(owner.left(), owner.bottom() + 1),
+        within(owner.left() - size.width(), owner.top()),
+        within(owner.left(), owner.top() - size.height()),
+    };
+    for (const QPoint& place : candidates) {
+        if (!QRect(place, size).intersects(owner) && area.contains(QRect(place, size))) {
+            if (overlaps)
+                *overlaps = false;
+            return place;
+        }
+    }
+    if (overlaps)
+        *overlaps = true;
+    return within(owner.left(), area.bottom() + 1 - size.height());
+}
+
+void CascadeFromOthers(QWidget& window, QSettings& config)
+{
+    if (!window.isMaximized() && !(window.windowState() & Qt::WindowMaximized)) {
+        const QList<QRect> areas = availableAreas();
+        const QRect area = areas.isEmpty() ? QRect() : areas.constFirst();
+        const QPoint place =
+            CascadedPlace(window.geometry().topLeft(), otherPlaces(window, config), cascadeStep(), area, window.size());
+        if (place != window.geometry().topLeft())
+            window.move(place + (window.pos() - window.geometry().topLeft()));
+    }
+    NoteOpen(window, config);
+}
+
+void NoteOpen(const QWidget& window, QSettings& config)
+{
+    config.setValue(kOpen + QLatin1Char('/') + openKey(window), window.geometry().topLeft());
+    config.sync();
+}
+
+void NoteClosed(const QWidget& window, QSettings& config)
+{
+    config.remove(kOpen + QLatin1Char('/') + openKey(window));
+    config.sync();
+}
 
 QRect FitOnScreens(const QRect& frame, const QList<QRect>& areas)
 {
