@@ -8,7 +8,8 @@ set(keelmark_test_environment
   HOME=${keelmark_test_home}
   XDG_CONFIG_HOME=${keelmark_test_home}/.config
   XDG_CACHE_HOME=${keelmark_test_home}/.cache
-  XDG_DATA_HOME=${keelmark_test_home}/.local/share)
+  XDG_DATA_HOME=${keelmark_test_home}/.local/share
+  XDG_STATE_HOME=${keelmark_test_home}/.local/state)
 # Emptied before the tests that share it, and checked afterwards that none wrote into it.
 add_test(NAME test_home.emptied
   COMMAND ${CMAKE_COMMAND} -DHOME_FOLDER=${keelmark_test_home} -DMODE=clear -P ${CMAKE_CURRENT_LIST_DIR}/TestHome.cmake)

@@ -2,7 +2,9 @@
 // stay inside the block and give what the record's layout says: the three
 // floats at offsets 2, 6 and 10, bit for bit, and the name from offset 14 up
 // to its NUL, at most 65 characters; a short block reads as if zero-filled.
-// What was read is written back in that layout, and shows as a line like any leg.
+// What was read is written back in that layout, which a reader written from
+// the layout reads as the same waypoint field by field, bit for bit; and it
+// shows as a line like any leg.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +40,18 @@ std::uint32_t littleAt(const std::string& record, std::size_t offset, int count)
     return value;
 }
 
+// The record as its layout reads: the floats' bits and the name.
+struct ReferenceRecord {
+    std::uint32_t heading, distance, speed;
+    std::string name;
+};
+
+ReferenceRecord referenceRead(const std::string& record)
+{
+    return {littleAt(record, 2, 4), littleAt(record, 6, 4), littleAt(record, 10, 4),
+            reference::fieldText(std::string_view(record).substr(14), 66)};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -45,15 +59,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto block = std::as_bytes(std::span(data, size));
     const keelmark::TWaypoint waypoint = keelmark::readWaypointRecord(block);
     const std::string record = recordOf(data, size);
+    const ReferenceRecord expected = referenceRead(record);
     check(waypoint.name.field().back() == '\0');
-    check(std::bit_cast<std::uint32_t>(waypoint.heading) == littleAt(record, 2, 4));
-    check(std::bit_cast<std::uint32_t>(waypoint.distance) == littleAt(record, 6, 4));
-    check(std::bit_cast<std::uint32_t>(waypoint.speed) == littleAt(record, 10, 4));
-    check(waypoint.name.view() == reference::fieldText(std::string_view(record).substr(14), 66));
+    check(std::bit_cast<std::uint32_t>(waypoint.heading) == expected.heading);
+    check(std::bit_cast<std::uint32_t>(waypoint.distance) == expected.distance);
+    check(std::bit_cast<std::uint32_t>(waypoint.speed) == expected.speed);
+    check(waypoint.name.view() == expected.name);
 
     const keelmark::WaypointRecord written = keelmark::writeWaypointRecord(waypoint);
     const std::string writtenBytes(reinterpret_cast<const char*>(written.data()), written.size());
     check(littleAt(writtenBytes, 0, 2) == 0x12B0);
+    const ReferenceRecord put = referenceRead(writtenBytes);
+    check(put.heading == expected.heading && put.distance == expected.distance && put.speed == expected.speed);
+    check(put.name == expected.name);
     check(writtenBytes.substr(2, 12) == record.substr(2, 12));
     const std::string name(waypoint.name.view());
     check(writtenBytes.substr(14, name.size()) == name);

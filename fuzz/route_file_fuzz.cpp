@@ -1,8 +1,9 @@
 // Route files come from anywhere. Whatever the bytes, reading them must not
 // crash, leak or pass a field; the program must accept exactly the files that
 // a reader written from the format accepts, with the same texts, the same
-// floats bit for bit and the same voyage after them; and a route it accepts
-// must write and read back the same.
+// floats bit for bit and the same voyage after them; and what it writes for a
+// route it accepts must be, to that reader, the same route field by field and
+// bit for bit.
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +47,25 @@ void compare(const keelmark::LoadedRoute& read, const reference::Route& expected
     }
 }
 
+// What the writer put in the file, as the reader written from the format sees it.
+void compareWritten(const std::string& written, const reference::Route& expected)
+{
+    const auto got = reference::RouteFileReader(written).read();
+    check(got.has_value());
+    check(got->startLocation == expected.startLocation);
+    check(got->endLocation == expected.endLocation);
+    check(got->chartUsed == expected.chartUsed);
+    check(got->waypoints.size() == expected.waypoints.size());
+    for (std::size_t i = 0; i < expected.waypoints.size(); ++i) {
+        check(got->waypoints[i].heading == expected.waypoints[i].heading);
+        check(got->waypoints[i].distance == expected.waypoints[i].distance);
+        check(got->waypoints[i].speed == expected.waypoints[i].speed);
+        check(got->waypoints[i].name == expected.waypoints[i].name);
+    }
+    check(got->voyage.departure == expected.voyage.departure);
+    check(got->voyage.start == expected.voyage.start);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -73,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     compare(read.route, *expected);
 
     const std::string once = canonical(read.route);
+    compareWritten(once, *expected);
     const keelmark::RouteFileRead again = keelmark::decodeRouteFile(keelmark::bytesOf(once));
     check(again && canonical(again.route) == once);
     return 0;

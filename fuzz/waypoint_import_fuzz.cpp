@@ -1,13 +1,16 @@
 // Waypoint data files are text from anywhere. Whatever they hold, the import
 // reads them as far as they go without passing a field; it reads the same
 // texts, the same waypoints and stops at the same line as a reader written
-// from the format; and what it reads is a route that a route file can hold.
+// from the format; and the route file written for it holds, to a reader of
+// that format, every text and every waypoint bit for bit.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "persist/route_file.h"
 #include "persist/waypoint_import.h"
+#include "reference_route_file.h"
 #include "reference_waypoint_data.h"
 
 namespace {
@@ -48,7 +51,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     description.startLocation = imported.startLocation.view();
     description.endLocation = imported.endLocation.view();
     const std::string file = keelmark::encodeRouteFile(description, *imported.waypoints);
-    const keelmark::RouteFileRead read = keelmark::decodeRouteFile(keelmark::bytesOf(file));
-    check(read && read.route.waypoints->count() == imported.waypoints->count());
+    const auto written = reference::RouteFileReader(file).read();
+    check(written.has_value());
+    check(written->chartUsed == imported.chartUsed.view());
+    check(written->startLocation == imported.startLocation.view());
+    check(written->endLocation == imported.endLocation.view());
+    check(written->waypoints.size() == imported.waypoints->count());
+    for (std::size_t i = 0; i < written->waypoints.size(); ++i) {
+        const keelmark::TWaypoint& got = imported.waypoints->waypointAt(static_cast<int>(i));
+        const reference::Waypoint& put = written->waypoints[i];
+        check(put.heading == std::bit_cast<std::uint32_t>(got.heading));
+        check(put.distance == std::bit_cast<std::uint32_t>(got.distance));
+        check(put.speed == std::bit_cast<std::uint32_t>(got.speed));
+        check(put.name == got.name.view());
+    }
     return 0;
 }

@@ -24,11 +24,12 @@ case "$mode" in
   # The install test asks the desktop's own tools about the installed files; the
   # printing tests read their PDFs back and print through a CUPS server of their
   # own; the test build compiles the benchmarks too; GPSBabel and gpxpy read
-  # and write the GPX files as chartplotters' and phones' software does.
+  # and write the GPX files as chartplotters' and phones' software does; the
+  # save tests set and read ACLs with setfacl and getfacl.
   test|sanitize) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xclip
                             desktop-file-utils libxml2-utils shared-mime-info xdg-utils libglib2.0-bin
                             poppler-utils cups cups-client printer-driver-cups-pdf util-linux
-                            gpsbabel python3-gpxpy) ;;
+                            gpsbabel python3-gpxpy acl) ;;
   bench) packages+=(libbenchmark-dev xvfb xauth) ;;
   # One major version of clang and its runtime; the tree is formatted by clang-format 14.
   # The GPX reader is checked against expat's reading of the same bytes.

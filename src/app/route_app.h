@@ -13,6 +13,10 @@ void setProgramIdentity();
 // Registers the icon and the help pages the windows look up by name.
 void registerResources();
 
+// Every file the framework writes (a printed PDF) takes its place through
+// the program's one safe replacement.
+void installSafeFileReplacement();
+
 // The application object: makes the main window and its keys.
 class TRouteApp : public kmf::TApplication {
 public:

@@ -14,6 +14,7 @@
 #include "app/file_kind.h"
 #include "app/route_status.h"
 #include "app/totals_bar.h"
+#include "app/user_config.h"
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"
 #include "edits/route_edits.h"
@@ -27,6 +28,7 @@
 #include "model/dead_reckoning.h"
 #include "model/display_settings_line.h"
 #include "model/return_route.h"
+#include "persist/file_error.h"
 #include "print/route_printout.h"
 #include "resources/resources.h"
 
@@ -98,8 +100,10 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
             WaypointList->KeepRowInSight(change.first + change.count - 1);
     });
     OpenAtLineSize();
+    const std::optional<std::string> configNote = setAsideOversizedUserConfig();
     RestorePlacement();
     connect(this, &kmf::TWindow::Closed, this, &TRouteWindow::SavePlacement);
+    connect(this, &kmf::TWindow::Closed, this, &TRouteWindow::StoreOptions);
     Waypoints = std::make_unique<TWaypointArray>();
     ReturnRoute = std::make_unique<TWaypointArray>();
     Description = std::make_unique<TRoute>();
@@ -130,6 +134,8 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     UpdateTitle(false);
     WaypointFormat = kmf::RegisterClipboardFormat(kWaypointFormatName);
     DragAcceptFiles(true);
+    if (configNote)
+        statusBar()->showMessage(QString::fromStdString(*configNote));
 }
 
 TRouteWindow::~TRouteWindow()
@@ -149,9 +155,23 @@ TRouteWindow::~TRouteWindow()
     Description.reset();
     Today.reset();
     Printer.reset();
-    // Options that cannot be saved are lost without a word, as at any exit.
+    // Closed has written them and said what failed; a window that was never
+    // closed writes them here, where no message can be shown any more.
     (void)storeSettings(SettingsPath, *Settings);
     Settings.reset();
+}
+
+// At exit the options the user confirmed go to the settings file; when they
+// cannot, the user hears why, once, rather than finding them gone next time.
+void TRouteWindow::StoreOptions()
+{
+    const FileWriteResult stored = storeSettings(SettingsPath, *Settings);
+    if (stored)
+        return;
+    std::error_code unknown;
+    const std::filesystem::path shown = std::filesystem::absolute(SettingsPath, unknown);
+    ShowFileError("Unable to save the options (" + fileErrorReason(stored.systemError) + ")\n"
+                  + kmf::fileNameToAnsi(unknown ? SettingsPath : shown.string()));
 }
 
 // Whole leg lines and about twenty of them, as much as the screen allows: the

@@ -25,6 +25,7 @@
 #include "model/waypoint_entry.h"
 #include "persist/atomic_file.h"
 #include "persist/file_mark.h"
+#include "persist/recovery_copy.h"
 #include "persist/settings_file.h"
 
 class QUndoStack;
@@ -86,6 +87,9 @@ public:
     // imported as Ctrl+Shift+O imports it and any other file read as Open reads it.
     // The path is in the file system's own bytes.
     void OpenNamedFile(const std::string& path);
+    // At start: each save that did not finish is offered back; the first
+    // route restored is opened.
+    void OfferInterruptedSaves();
 
     // What the tests and the dialogs read of the window.
     TWaypointList& List() const { return *WaypointList; }
@@ -179,6 +183,12 @@ private:
     // Says why a file was not written, if it was not; answers whether it was.
     bool ReportWrite(const FileWriteResult& written, const std::string& path);
     bool MayReplaceFileOnDisk();
+    // The recovery questions, in route_window_recovery.cpp: true when the
+    // user had a kept save put back in its file.
+    bool OfferInterruptedSaveOf(const std::string& path);
+    bool OfferRestore(const InterruptedSave& save, bool route);
+    // At close: options that cannot be written are said so, once.
+    void StoreOptions();
     void RouteSaved();
     void ShowFileError(std::string_view text);
     void ShowNewRoute();

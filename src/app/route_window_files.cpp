@@ -3,6 +3,7 @@
 // save that does not finish leaves the old file as it was.
 #include "app/route_window.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include <QStatusBar>
@@ -35,8 +36,18 @@ std::string writeFailureText(const FileWriteResult& result, const std::string& p
 {
     if (result.error == FileWriteError::CannotCreate)
         return fileMessage(kUnableToOpen, systemReason(result.systemError), path);
-    return fileMessage("Unable to write file", systemReason(result.systemError), path)
-           + "\nThe file on disk has not been changed.";
+    std::string reason = systemReason(result.systemError);
+    if (result.error == FileWriteError::NoRecoveryCopy)
+        reason = "no recovery copy could be kept in " + recoveryFolder() + ": " + reason;
+    return fileMessage("Unable to write file", reason, path) + "\nThe file on disk has not been changed.";
+}
+
+// Why nothing was read, when nothing was: the file or the memory.
+std::string readFailureText(int systemError, const std::string& path)
+{
+    if (systemError == ENOMEM)
+        return fileMessage("Not enough memory to read the file", "", path) + "\nThe route has not been changed.";
+    return fileMessage(kUnableToOpen, systemReason(systemError), path);
 }
 
 std::string stoppedText(std::size_t waypoints, std::size_t line)
@@ -91,12 +102,13 @@ void TRouteWindow::OpenRoute(const std::string& path)
 // Both objects are read whole before either replaces the window's own.
 bool TRouteWindow::LoadRoute(const std::string& path)
 {
+    OfferInterruptedSaveOf(path);
     RouteFileRead read = [&path] {
         const kmf::BusyCursor busy;
         return readRouteFile(path);
     }();
     if (!read.opened) {
-        ShowFileError(fileMessage(kUnableToOpen, systemReason(read.systemError), path));
+        ShowFileError(readFailureText(read.systemError, path));
         return false;
     }
     if (!read) {
@@ -147,6 +159,10 @@ bool TRouteWindow::SaveRouteAs()
 
 bool TRouteWindow::WriteRouteTo(const std::string& path)
 {
+    // A save put back in the file goes before this one: the user may want
+    // the file as it was kept, and saves the route in memory elsewhere.
+    if (OfferInterruptedSaveOf(path))
+        return false;
     if (!Unnamed && path == FileName && !MayReplaceFileOnDisk())
         return false;
     FileMark mark;
@@ -217,8 +233,13 @@ bool TRouteWindow::ImportWaypoints(const std::string& path)
         const kmf::BusyCursor busy;
         return readWaypointFile(path);
     }();
+    if (read.tooLarge) {
+        ShowFileError(
+            fileMessage("The file is too large to be a route", std::to_string(read.fileSize) + " bytes", path));
+        return false;
+    }
     if (!read.opened) {
-        ShowFileError(fileMessage(kUnableToOpen, systemReason(read.systemError), path));
+        ShowFileError(readFailureText(read.systemError, path));
         return false;
     }
     // Whatever was picked by mistake, it does not take the place of the route.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "model/field_run.h"
 #include "model/leg_arithmetic.h"
@@ -15,11 +16,9 @@ namespace {
 // A waypoint in a stream: three floats and at least the length of its name.
 constexpr std::size_t kLeastStreamedBytes = 13;
 
-[[noreturn]] void outOfMemory()
-{
-    std::fputs("Keelmark: out of memory while the route grew\n", stderr);
-    std::abort();
-}
+// As a standard container does: whoever reads a route into memory can leave
+// the route it has as it was and say why, rather than end the program.
+[[noreturn]] void outOfMemory() { throw std::bad_alloc(); }
 
 // Entry texts are read through one reader: once a text is not a number, the
 // later fields of the same entry are not read either. A number out of the

@@ -1,58 +1,35 @@
 #include "persist/atomic_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <limits>
 #include <random>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "persist/file_bytes.h"
 #include "persist/file_error.h"
+#include "persist/posix_file.h"
+#include "persist/recovery_copy.h"
+#include "persist/save_stage.h"
 
 namespace keelmark {
 namespace {
 
+SaveStageHook stageHook = nullptr;
+
+void reached(SaveStage stage)
+{
+    if (stageHook)
+        stageHook(stage);
+}
+
 FileWriteResult failure(FileWriteError error, int systemError) { return {error, systemError}; }
-
-// Closes what it holds, so that no way out of a save leaks a descriptor.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        reset();
-        fd_ = other.fd_;
-        other.fd_ = -1;
-        return *this;
-    }
-
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Closes now, for callers that must know whether the close succeeded.
-    bool close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    void reset()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-    int fd_;
-};
 
 // The file being replaced, when there is one, opened for writing to show
 // that it may be written at all.
@@ -61,65 +38,17 @@ struct OldFile {
     struct stat info {};
 };
 
-// A size limit must refuse the write, as a full disk does, rather than end
-// the program with the route unsaved. A handler of someone else's stays.
-void refuseWritesPastTheSizeLimit()
-{
-    struct sigaction current {};
-    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
-        std::signal(SIGXFSZ, SIG_IGN);
-}
-
-// Every byte or nothing: a short write is a failure, not something to hide.
-bool writeAll(int fd, std::string_view bytes)
-{
-    off_t at = 0;
-    while (!bytes.empty()) {
-        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), at);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            if (written == 0)
-                errno = EIO;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-        at += written;
-    }
-    return true;
-}
-
-// A route file kept behind a symbolic link is replaced where the link points,
-// so the link still leads to the saved route.
-std::string fileBehindLinks(const std::string& path)
-{
-    struct stat entry {};
-    if (::lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
-        return path;
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (!resolved)
-        return path;
-    std::string target(resolved);
-    std::free(resolved);
-    return target;
-}
-
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // Only a plain file that may be written is replaced: a write-protected file,
 // or a folder, a pipe or a device in its place, is refused as it stands.
+// Root may open any file for writing, so the mode itself is asked too.
 FileWriteResult inspectOldFile(const std::string& path, OldFile& old)
 {
     if (::stat(path.c_str(), &old.info) != 0)
         return errno == ENOENT ? FileWriteResult{} : failure(FileWriteError::CannotCreate, errno);
     if (!S_ISREG(old.info.st_mode))
         return failure(FileWriteError::CannotCreate, S_ISDIR(old.info.st_mode) ? EISDIR : kNotARegularFile);
+    if (::geteuid() == 0 && (old.info.st_mode & 0222) == 0)
+        return failure(FileWriteError::CannotCreate, EACCES);
     old.writable = Descriptor(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!old.writable.valid())
         return failure(FileWriteError::CannotCreate, errno);
@@ -146,21 +75,52 @@ void takeOverModeAndOwner(int fd, const OldFile& old)
     (void)::fchmod(fd, old.info.st_mode & 07777);
 }
 
-FileWriteResult fill(int fd, std::string_view bytes, const OldFile& old)
+bool hasAttribute(int fd, const char* name, const std::vector<char>& value)
 {
-    takeOverModeAndOwner(fd, old);
-    if (!writeAll(fd, bytes))
-        return failure(FileWriteError::WriteFailed, errno);
-    if (::fsync(fd) != 0)
-        return failure(FileWriteError::FlushFailed, errno);
-    return {};
+    std::vector<char> present(value.size() + 1);
+    const ssize_t length = ::fgetxattr(fd, name, present.data(), present.size());
+    return length >= 0 && static_cast<std::size_t>(length) == value.size()
+           && std::equal(value.begin(), value.end(), present.begin());
+}
+
+// The old file's extended attributes on the new one, its ACL among them
+// (system.posix_acl_access), after the mode, which would otherwise narrow
+// the ACL's mask. False when one of them cannot be had or set.
+bool copyExtendedAttributes(const std::string& from, int to)
+{
+    ssize_t size = ::listxattr(from.c_str(), nullptr, 0);
+    if (size < 0)
+        return errno == ENOTSUP;
+    std::vector<char> names(static_cast<std::size_t>(size));
+    size = size == 0 ? 0 : ::listxattr(from.c_str(), names.data(), names.size());
+    if (size < 0)
+        return false;
+    for (std::size_t at = 0; at < static_cast<std::size_t>(size);) {
+        const char* name = names.data() + at;
+        const std::string_view view(name);
+        at += view.size() + 1;
+        const ssize_t length = ::getxattr(from.c_str(), name, nullptr, 0);
+        if (length < 0)
+            return false;
+        std::vector<char> value(static_cast<std::size_t>(length));
+        const ssize_t got = length == 0 ? 0 : ::getxattr(from.c_str(), name, value.data(), value.size());
+        if (got < 0)
+            return false;
+        value.resize(static_cast<std::size_t>(got));
+        // A label the system gives every new file alike (security.selinux) is there already.
+        if (hasAttribute(to, name, value))
+            continue;
+        if (::fsetxattr(to, name, value.data(), value.size(), 0) != 0)
+            return false;
+    }
+    return true;
 }
 
 // Errors by which a folder says it takes no new file.
 bool folderRefuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
-// A short hidden name, so that any name that can be opened can be saved.
-std::string temporaryName(const std::string& folder)
+// A random hidden name, for when the usual one is taken.
+std::string randomHiddenName(const std::string& folder)
 {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static std::mt19937 generator{std::random_device{}()};
@@ -173,8 +133,9 @@ std::string temporaryName(const std::string& folder)
 
 struct Attempt {
     FileWriteResult result;
-    bool notOffered = false;     // this kind of temporary file cannot be had here
-    bool folderRefused = false;  // the folder takes no new file
+    bool notOffered = false;      // this kind of temporary file cannot be had here
+    bool folderRefused = false;   // the folder takes no new file
+    bool attributesLost = false;  // the new file could not take the old one's attributes
 };
 
 Attempt refusedBy(int error)
@@ -185,16 +146,60 @@ Attempt refusedBy(int error)
     return attempt;
 }
 
-Attempt failed(FileWriteResult result) { return {result, false, false}; }
+Attempt failed(FileWriteResult result) { return {result, false, false, false}; }
+
+Attempt attributesLost()
+{
+    Attempt attempt;
+    attempt.attributesLost = true;
+    return attempt;
+}
+
+// The bytes from the start of the file, in two halves with the stage between,
+// so that a save stopped there leaves a half-written file as a kill would.
+FileWriteResult writeInHalves(int fd, std::string_view bytes, SaveStage between)
+{
+    const std::size_t half = bytes.size() / 2;
+    if (!writeAll(fd, bytes.substr(0, half)))
+        return failure(FileWriteError::WriteFailed, errno);
+    reached(between);
+    if (!writeAll(fd, bytes.substr(half), static_cast<off_t>(half)))
+        return failure(FileWriteError::WriteFailed, errno);
+    return {};
+}
+
+// The new contents, complete and on the disk, before the file has a name.
+FileWriteResult fill(int fd, std::string_view bytes, const std::string& path, const OldFile& old)
+{
+    takeOverModeAndOwner(fd, old);
+    if (old.writable.valid() && !copyExtendedAttributes(path, fd))
+        return failure(FileWriteError::CannotCreate, ENOTSUP);
+    if (const FileWriteResult written = writeInHalves(fd, bytes, SaveStage::NewFileHalfWritten); !written)
+        return written;
+    if (::fsync(fd) != 0)
+        return failure(FileWriteError::FlushFailed, errno);
+    return {};
+}
 
 Attempt putInPlace(const std::string& temporary, const std::string& path)
 {
+    reached(SaveStage::NewFileComplete);
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int saved = errno;
         ::unlink(temporary.c_str());
         return failed(failure(FileWriteError::RenameFailed, saved));
     }
+    reached(SaveStage::NewFileInPlace);
     return {};
+}
+
+Attempt filled(int fd, std::string_view bytes, const std::string& path, const OldFile& old)
+{
+    const FileWriteResult result = fill(fd, bytes, path, old);
+    // fill refuses to make a file only when the old one's attributes would be lost.
+    if (result.error == FileWriteError::CannotCreate)
+        return attributesLost();
+    return failed(result);
 }
 
 // A kill at any moment before the data is whole leaves nothing behind: the
@@ -205,20 +210,20 @@ Attempt replaceThroughUnnamed(const std::string& path, const std::string& folder
     Descriptor fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
     if (!fd.valid()) {
         if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
-            return {{}, true, false};
+            return {{}, true, false, false};
         return refusedBy(errno);
     }
-    if (const FileWriteResult filled = fill(fd.get(), bytes, old); !filled)
-        return failed(filled);
+    if (const Attempt written = filled(fd.get(), bytes, path, old); !written.result || written.attributesLost)
+        return written;
     const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
-    std::string temporary;
+    std::string temporary = hiddenCopyOf(path);
     for (int tries = 0;; ++tries) {
-        temporary = temporaryName(folder);
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
             break;
         // Without /proc the file cannot be named this way; a named one still can be made.
         if (errno != EEXIST || tries == 100)
-            return {{}, true, false};
+            return {{}, true, false, false};
+        temporary = randomHiddenName(folder);
     }
     if (!fd.close()) {
         const int saved = errno;
@@ -226,21 +231,30 @@ Attempt replaceThroughUnnamed(const std::string& path, const std::string& folder
         return failed(failure(FileWriteError::FlushFailed, saved));
     }
     return putInPlace(temporary, path);
+}
+
+// The usual hidden name, or a random one while another save has that one.
+Descriptor createHidden(const std::string& path, const std::string& folder, std::string& temporary)
+{
+    temporary = hiddenCopyOf(path);
+    Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    for (int tries = 0; !fd.valid() && errno == EEXIST && tries < 100; ++tries) {
+        temporary = randomHiddenName(folder);
+        fd = Descriptor(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    }
+    return fd;
 }
 
 Attempt replaceThroughNamed(const std::string& path, const std::string& folder, std::string_view bytes,
                             const OldFile& old)
 {
-    std::string pattern = folder + "/.keelmark-XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    Descriptor fd(::mkostemp(name.data(), O_CLOEXEC));
+    std::string temporary;
+    Descriptor fd = createHidden(path, folder, temporary);
     if (!fd.valid())
         return refusedBy(errno);
-    const std::string temporary(name.data());
-    if (const FileWriteResult filled = fill(fd.get(), bytes, old); !filled) {
+    if (const Attempt written = filled(fd.get(), bytes, path, old); !written.result || written.attributesLost) {
         ::unlink(temporary.c_str());
-        return failed(filled);
+        return written;
     }
     if (!fd.close()) {
         const int saved = errno;
@@ -250,52 +264,86 @@ Attempt replaceThroughNamed(const std::string& path, const std::string& folder, 
     return putInPlace(temporary, path);
 }
 
-// The folder takes no new file, but the file may be written: write over it,
-// with its old contents at hand to put back when the write fails.
+// Writes over the file itself. Its old contents stay at hand to be put back
+// when the write fails, and the new ones are kept complete in a recovery copy
+// until the file holds them, so that a kill half-way loses neither.
 FileWriteResult writeInPlace(const std::string& path, std::string_view bytes, const OldFile& old)
 {
     const FileBytes before = readFileBytes(path, std::numeric_limits<std::size_t>::max());
     if (!before.read)
         return failure(FileWriteError::CannotCreate, before.systemError);
+    std::string copy;
+    // A copy that could not be made at all is told apart from one whose
+    // write failed as the file's own would have (a full disk, a size limit).
+    if (const FileWriteResult kept = keepRecoveryCopy(path, bytes, copy); !kept)
+        return kept.error == FileWriteError::CannotCreate ? failure(FileWriteError::NoRecoveryCopy, kept.systemError)
+                                                          : kept;
+    reached(SaveStage::RecoveryCopyKept);
     const int fd = old.writable.get();
-    FileWriteResult result;
-    if (!writeAll(fd, bytes) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+    FileWriteResult result = writeInHalves(fd, bytes, SaveStage::HalfWrittenInPlace);
+    if (result && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
         result = failure(FileWriteError::WriteFailed, errno);
-    else if (::fsync(fd) != 0)
+    else if (result && ::fsync(fd) != 0)
         result = failure(FileWriteError::FlushFailed, errno);
-    if (!result) {
-        (void)writeAll(fd, before.bytes);
-        (void)::ftruncate(fd, static_cast<off_t>(before.bytes.size()));
-        (void)::fsync(fd);
-    }
+    bool fileWhole = true;
+    if (result)
+        reached(SaveStage::WrittenInPlace);
+    else
+        fileWhole = writeAll(fd, before.bytes) && ::ftruncate(fd, static_cast<off_t>(before.bytes.size())) == 0
+                    && ::fsync(fd) == 0;
+    // A file that could not be put back keeps its copy for the next start to offer.
+    if (fileWhole)
+        discardInterruptedSave({path, copy, {}});
     return result;
-}
-
-// A rename is only on the disk once its folder is; a file system that cannot
-// flush a folder has nothing more to flush.
-void syncFolder(const std::string& folder)
-{
-    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.valid())
-        (void)::fsync(fd.get());
 }
 
 }  // namespace
 
+// As the kernel counts them before it gives up with ELOOP.
+constexpr int kMaxLinksFollowed = 40;
+
+std::string fileBehindLinks(std::string path)
+{
+    for (int followed = 0; followed < kMaxLinksFollowed; ++followed) {
+        struct stat entry {};
+        if (::lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+            return path;
+        std::vector<char> target(static_cast<std::size_t>(entry.st_size > 0 ? entry.st_size : 255) + 1);
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= target.size())
+            return path;
+        std::string next(target.data(), static_cast<std::size_t>(length));
+        path = next.front() == '/' ? next : folderOf(path) + "/" + next;
+    }
+    return path;
+}
+
+void setSaveStageHook(SaveStageHook hook) { stageHook = hook; }
+
+void ignoreFileSizeSignal()
+{
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+        std::signal(SIGXFSZ, SIG_IGN);
+}
+
 FileWriteResult replaceFileAtomically(const std::string& requestedPath, std::string_view bytes, TemporaryFile temporary)
 {
-    refuseWritesPastTheSizeLimit();
+    ignoreFileSizeSignal();
     const std::string path = fileBehindLinks(requestedPath);
     OldFile old;
     if (const FileWriteResult refused = inspectOldFile(path, old); !refused)
         return refused;
+    // Another name of the same file would keep the old contents.
+    if (old.writable.valid() && old.info.st_nlink > 1)
+        return writeInPlace(path, bytes, old);
     const std::string folder = folderOf(path);
-    Attempt attempt{{}, true, false};
+    Attempt attempt{{}, true, false, false};
     if (temporary == TemporaryFile::Unnamed)
         attempt = replaceThroughUnnamed(path, folder, bytes, old);
     if (attempt.notOffered)
         attempt = replaceThroughNamed(path, folder, bytes, old);
-    if (attempt.folderRefused && old.writable.valid())
+    if ((attempt.folderRefused || attempt.attributesLost) && old.writable.valid())
         return writeInPlace(path, bytes, old);
     if (attempt.result)
         syncFolder(folder);

@@ -10,7 +10,9 @@
 
 namespace keelmark {
 
-FileBytes readFileBytes(const std::string& path, std::size_t maxBytes)
+namespace {
+
+FileBytes readFile(const std::string& path, std::size_t maxBytes, bool whole)
 {
     FileBytes result;
     // Non-blocking, so that a pipe picked by mistake cannot stall the program.
@@ -27,6 +29,12 @@ FileBytes readFileBytes(const std::string& path, std::size_t maxBytes)
         return result;
     }
     const auto size = static_cast<std::size_t>(info.st_size);
+    result.fileSize = size;
+    if (whole && size > maxBytes) {
+        result.tooLarge = true;
+        ::close(fd);
+        return result;
+    }
     result.bytes.resize(size < maxBytes ? size : maxBytes);
     std::size_t filled = 0;
     // A file that grows while it is read is read as far as it was long.
@@ -49,5 +57,11 @@ FileBytes readFileBytes(const std::string& path, std::size_t maxBytes)
     result.read = true;
     return result;
 }
+
+}  // namespace
+
+FileBytes readFileBytes(const std::string& path, std::size_t maxBytes) { return readFile(path, maxBytes, false); }
+
+FileBytes readWholeFile(const std::string& path, std::size_t maxBytes) { return readFile(path, maxBytes, true); }
 
 }  // namespace keelmark

@@ -1,5 +1,8 @@
 #include "persist/route_file.h"
 
+#include <cerrno>
+#include <new>
+
 #include "persist/file_bytes.h"
 #include "persist/voyage_record.h"
 
@@ -65,17 +68,24 @@ RouteFileRead decodeRouteFile(std::span<const std::byte> bytes)
     return result;
 }
 
+// Memory that runs out half-way gives no part of a route either.
 RouteFileRead readRouteFile(const std::string& path)
 {
-    FileBytes file = readFileBytes(path, kMaxRouteFileBytes);
-    if (!file.read) {
+    try {
+        FileBytes file = readFileBytes(path, kMaxRouteFileBytes);
+        if (!file.read) {
+            RouteFileRead result;
+            result.systemError = file.systemError;
+            return result;
+        }
+        RouteFileRead result = decodeRouteFile(bytesOf(file.bytes));
+        result.mark = markOf(file.bytes);
+        return result;
+    } catch (const std::bad_alloc&) {
         RouteFileRead result;
-        result.systemError = file.systemError;
+        result.systemError = ENOMEM;
         return result;
     }
-    RouteFileRead result = decodeRouteFile(bytesOf(file.bytes));
-    result.mark = markOf(file.bytes);
-    return result;
 }
 
 FileWriteResult writeRouteFile(const std::string& path, const TRoute& description, const TWaypointArray& waypoints,

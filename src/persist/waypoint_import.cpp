@@ -1,6 +1,8 @@
 #include "persist/waypoint_import.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 #include <cstddef>
 
 #include "model/number_text.h"
@@ -148,11 +150,18 @@ ImportedRoute readWaypointData(std::string_view data)
 WaypointFileRead readWaypointFile(const std::string& path)
 {
     WaypointFileRead result;
-    FileBytes file = readFileBytes(path, kMaxWaypointFileBytes);
-    result.opened = file.read;
-    result.systemError = file.systemError;
-    if (file.read)
-        result.route = readWaypointData(file.bytes);
+    try {
+        FileBytes file = readWholeFile(path, kMaxWaypointFileBytes);
+        result.systemError = file.systemError;
+        result.tooLarge = file.tooLarge;
+        result.fileSize = file.fileSize;
+        if (file.read)
+            result.route = readWaypointData(file.bytes);
+        result.opened = file.read;
+    } catch (const std::bad_alloc&) {
+        result = {};
+        result.systemError = ENOMEM;
+    }
     return result;
 }
 

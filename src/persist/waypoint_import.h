@@ -31,16 +31,21 @@ struct ImportedRoute {
 
 ImportedRoute readWaypointData(std::string_view text);
 
-// More than 65,535 lines of a thousand characters each: a file beyond this is
-// no waypoint file, and is read only this far rather than filling the memory.
-inline constexpr std::size_t kMaxWaypointFileBytes = std::size_t{64} << 20;
+// 65,535 lines of sixteen thousand characters each: a file beyond this is too
+// large to be a route, and is refused unread rather than filling the memory
+// or being cut somewhere in its middle.
+inline constexpr std::size_t kMaxWaypointFileBytes = std::size_t{1} << 30;
 
 struct WaypointFileRead {
     ImportedRoute route;
     bool opened = false;
-    int systemError = 0;
+    int systemError = 0;    // ENOMEM when the memory ran out while it was read
+    bool tooLarge = false;  // longer than kMaxWaypointFileBytes: nothing was read
+    std::size_t fileSize = 0;
 };
 
+// The whole file or nothing: a file too large, or one the memory cannot
+// hold, is not opened.
 WaypointFileRead readWaypointFile(const std::string& path);
 
 }  // namespace keelmark

@@ -126,10 +126,15 @@ bool TPrinter::ShowPreview(std::string_view docName, const QString& pdfFile, con
         ReadMetrics();
         Error = 0;
         CancelRequested = 0;
-        if (PrinterDC->StartDoc(DocName.view()) > 0) {
+        // Printed into a PDF file from the preview, a file that could not be
+        // written says so as a job does.
+        bool written = PrinterDC->StartDoc(DocName.view()) > 0;
+        if (written) {
             drawPages();
-            PrinterDC->EndDoc();
+            written = PrinterDC->EndDoc() > 0;
         }
+        if (const std::string reason = written ? std::string() : PrinterDC->FailureReason(); !reason.empty())
+            TellJobFailed(reason);
         PrinterDC.reset();
     });
     return true;
@@ -144,6 +149,7 @@ bool TPrinter::NewPage()
 
 bool TPrinter::EndJob()
 {
+    // What the device knows of a failure, such as a PDF file it could not write.
     std::string reason;
     if (PrinterDC) {
         if (!Error && !CancelRequested) {
@@ -164,8 +170,7 @@ bool TPrinter::EndJob()
     if (CancelRequested)
         Tell("Print job cancelled by user.");
     else if (Error)
-        Tell(reason.empty() ? std::string("Print job cancelled due error.")
-                            : "Print job cancelled due error.\n" + reason);
+        TellJobFailed(reason);
     return !Error && !CancelRequested;
 }
 
@@ -187,6 +192,12 @@ void TPrinter::CloseCancelDialog()
         PrintingDialog = nullptr;
         delete dialog;
     }
+}
+
+void TPrinter::TellJobFailed(const std::string& reason)
+{
+    const std::string text = "Print job cancelled due error.";
+    Tell(reason.empty() ? text : text + "\n" + reason);
 }
 
 void TPrinter::Tell(std::string_view text)

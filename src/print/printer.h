@@ -88,6 +88,8 @@ private:
 
     void CloseCancelDialog();
     void Tell(std::string_view text);
+    // The Part's message, and what the device knows of why, when it knows.
+    void TellJobFailed(const std::string& reason);
 };
 
 }  // namespace keelmark

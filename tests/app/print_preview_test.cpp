@@ -19,6 +19,7 @@
 #include "framework/printing/printer_driver.h"
 #include "support/recording_printer_driver.h"
 #include "framework/printing/system_profile.h"
+#include "support/file_size_limit.h"
 #include "support/pdf_report.h"
 #include "support/print_fixture.h"
 #include "window_fixture.h"
@@ -202,6 +203,32 @@ TEST_F(PrintPreviewTest, PrintingFromItWritesThePdfNamedInThePrintDialog)
     EXPECT_FALSE(QFile::exists(typed));
     ASSERT_TRUE(QFile::exists(typed + QStringLiteral(".pdf")));
     EXPECT_EQ(test::pdfText(typed + QStringLiteral(".pdf")).size(), 4u);
+}
+
+// Printed from the preview into a PDF file, the file is written as a save
+// is: under a size limit nothing is left, the old file stays, and the
+// message says why and where.
+TEST_F(PrintPreviewTest, PrintingFromItIntoAFileThatCannotBeWrittenLeavesTheOldOne)
+{
+    const QString pdf = dir.filePath(QStringLiteral("preview.pdf"));
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older print");
+    }
+    Preview seen;
+    {
+        test::FileSizeLimit limit(1024);
+        seen = preview(pdf);
+    }
+    ASSERT_TRUE(seen.opened);
+    ASSERT_FALSE(answers.messageBoxes().empty());
+    EXPECT_EQ(answers.messageBoxes().back().text,
+              "Print job cancelled due error.\n" + pdf.toStdString() + " (File too large)");
+    QFile kept(pdf);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("an older print"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
 // A long route takes seconds to lay out: the busy cursor shows, and the

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "framework/windows/modal_answers.h"
 #include "framework/printing/page_layout_dialog.h"
 #include "framework/printing/pdf_file_driver.h"
@@ -139,6 +143,38 @@ TEST_F(PdfDriverTest, AsksForTheFileWhenTheDocumentStarts)
         EXPECT_TRUE(file.read(5) == "%PDF-");
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+// A job whose file cannot be written whole leaves the chosen file as it was
+// and says why; the signal of a size limit ends nothing.
+TEST_F(PdfDriverTest, APdfThatCannotBeWrittenWholeLeavesTheOldFile)
+{
+    const std::string target = path("report.pdf");
+    {
+        QFile old(QString::fromStdString(target));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older print");
+    }
+    answers.queueFileDialog(target);
+    auto dc = CreateDC("PDFFILE", "PDF File", "FILE:");
+    ASSERT_NE(dc, nullptr);
+    ASSERT_EQ(dc->StartDoc("BAY.RTE"), 1);
+    dc->TextOut(0, 0, "Hello");
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    ::getrlimit(RLIMIT_FSIZE, &usual);
+    rlimit lowered = usual;
+    lowered.rlim_cur = 512;
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+    const int ended = dc->EndDoc();
+    ::setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(ended, SP_ERROR);
+    EXPECT_EQ(dc->FailureReason(), target + " (File too large)");
+    QFile file(QString::fromStdString(target));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("an older print"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
 TEST_F(PdfDriverTest, ANameTypedWithoutExtensionBecomesAPdfFile)

@@ -15,6 +15,7 @@
 #include "persist/atomic_file.h"
 #include "support/file_size_limit.h"
 #include "support/ordinary_user.h"
+#include "support/state_folder.h"
 #include "support/temp_folder.h"
 
 namespace keelmark {
@@ -23,6 +24,7 @@ namespace {
 using test::FileSizeLimit;
 using test::OrdinaryUser;
 using test::readWholeFile;
+using test::StateFolder;
 using test::TempFolder;
 using test::writeWholeFile;
 
@@ -183,6 +185,7 @@ TEST(AtomicFileTest, WhereTheFolderTakesNoNewFileTheFileIsWrittenInPlace)
 {
     for (const TemporaryFile way : kBothWays) {
         SCOPED_TRACE(static_cast<int>(way));
+        StateFolder state;
         TempFolder folder;
         const std::string path = folder.file("route.RTE");
         writeWholeFile(path, "the old and longer route");
@@ -206,6 +209,7 @@ TEST(AtomicFileTest, WhereTheFolderTakesNoNewFileTheFileIsWrittenInPlace)
         }
         ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
         EXPECT_EQ(filesIn(folder.path()), 1u);
+        EXPECT_EQ(filesIn(state.copies()), 0u) << "no recovery copy outlives its save";
     }
 }
 

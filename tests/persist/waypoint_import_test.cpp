@@ -3,6 +3,14 @@
 #include <cstdio>
 #include <string>
 
+#include <cerrno>
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "persist/route_file.h"
 #include "persist/waypoint_import.h"
 #include "support/temp_folder.h"
 
@@ -140,6 +148,91 @@ TEST(WaypointImport, ReadsAFileOrSaysItCannot)
     const WaypointFileRead missing = readWaypointFile(folder.file("passage.wpd"));
     EXPECT_FALSE(missing.opened) << "names differ in letter case";
     EXPECT_FALSE(missing.route.waypoints);
+}
+
+// Long lines, as another program might write them: the file is larger than
+// the import once read, and its last number is still read whole.
+TEST(WaypointImport, ReadsAFileOverSixtyFourMebibytesToItsEnd)
+{
+    TempFolder folder;
+    const std::string path = folder.file("long lines.wpd");
+    const std::string padding(1100, ' ');
+    std::string text = kHeader;
+    const std::size_t legs = 62000;
+    text.reserve(text.size() + legs * (padding.size() + 40));
+    for (std::size_t i = 0; i < legs; ++i)
+        text += std::to_string(i % 360) + " 1 2  W" + padding + "\n";
+    text += "45 7.25 123.375  Last";
+    ASSERT_GT(text.size(), std::size_t{64} << 20);
+    writeWholeFile(path, text);
+
+    const WaypointFileRead read = readWaypointFile(path);
+    ASSERT_TRUE(read.opened);
+    EXPECT_FALSE(read.tooLarge);
+    ASSERT_EQ(read.route.waypoints->count(), legs + 1);
+    const TWaypoint& last = read.route.waypoints->waypointAt(static_cast<int>(legs));
+    EXPECT_EQ(last.speed, 123.375f) << "the last number read whole";
+    EXPECT_EQ(last.name.view(), "Last");
+    EXPECT_EQ(read.route.stoppedAtLine, 0u) << "read to its end";
+}
+
+TEST(WaypointImport, AFileTooLargeToBeARouteIsRefusedUnread)
+{
+    TempFolder folder;
+    const std::string path = folder.file("huge.wpd");
+    writeWholeFile(path, kHeader);
+    // Sparse: as large as it says, without the disk.
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(kMaxWaypointFileBytes + 1)), 0);
+    const WaypointFileRead read = readWaypointFile(path);
+    EXPECT_FALSE(read.opened);
+    EXPECT_TRUE(read.tooLarge);
+    EXPECT_EQ(read.fileSize, kMaxWaypointFileBytes + 1);
+    EXPECT_FALSE(read.route.waypoints);
+}
+
+// Memory that runs out while a file is read gives no route and a reason,
+// in a process of its own whose address space is too small for the file.
+TEST(WaypointImport, MemoryThatRunsOutGivesNoRouteAndSaysSo)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit would leave";
+#else
+    TempFolder folder;
+    const std::string waypoints = folder.file("large.wpd");
+    std::string text = kHeader;
+    for (int i = 0; i < 400000; ++i)
+        text += "90 1 2  Waypoint with a name of some length\n";
+    writeWholeFile(waypoints, text);
+    const std::string route = folder.file("large.RTE");
+    writeWholeFile(route, std::string("\x02\x5B\x06TRoute\x00\x00\x00\x5D", 13) + std::string(8 << 20, 'x'));
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Room for small things beyond what the process has mapped already,
+        // not for either file, once the heap has given back what it holds free.
+        ::malloc_trim(0);
+        long pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        rlimit limit{};
+        ::getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(pages * ::sysconf(_SC_PAGESIZE)) + (2 << 20);
+        ::setrlimit(RLIMIT_AS, &limit);
+        // The route first: what the import takes and gives back stays in the heap.
+        const RouteFileRead opened = readRouteFile(route);
+        const WaypointFileRead read = readWaypointFile(waypoints);
+        const bool importSaid = !read.opened && read.systemError == ENOMEM;
+        const bool openSaid = !opened.opened && opened.systemError == ENOMEM;
+        ::_exit((importSaid ? 0 : 1) | (openSaid ? 0 : 2));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the import, 2: the open did not say the memory ran out";
+#endif
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ namespace {
 
 // What a test may change of the environment: the per-user folders, and the
 // print server.
-constexpr std::array<const char*, 6> kHomeVariables = {"HOME",          "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
-                                                       "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "CUPS_SERVER"};
+constexpr std::array<const char*, 7> kHomeVariables = {
+    "HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR", "CUPS_SERVER"};
 
 class Home {
 public:
@@ -31,7 +31,7 @@ public:
         if (!folder_.isValid())
             return;
         const QString root = folder_.path();
-        for (const char* sub : {"config", "cache", "data", "runtime", "work"})
+        for (const char* sub : {"config", "cache", "data", "state", "runtime", "work"})
             QDir(root).mkdir(QString::fromLatin1(sub));
         QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -48,6 +48,7 @@ public:
         qputenv("XDG_CONFIG_HOME", root + "/config");
         qputenv("XDG_CACHE_HOME", root + "/cache");
         qputenv("XDG_DATA_HOME", root + "/data");
+        qputenv("XDG_STATE_HOME", root + "/state");
         qputenv("XDG_RUNTIME_DIR", root + "/runtime");
         // QSettings reads the folder only once per process.
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path("config"));

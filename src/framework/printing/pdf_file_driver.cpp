@@ -4,6 +4,7 @@
 #include "framework/windows/modal_answers.h"
 #include "framework/printing/page_layout_dialog.h"
 #include "framework/printing/page_layout_store.h"
+#include "framework/printing/pending_pdf_file.h"
 #include "framework/printing/printer_device_context.h"
 #include "framework/system/ansi_text.h"
 
@@ -19,23 +20,6 @@ namespace {
 
 // A printer cannot print to the edge of the sheet either.
 const QMarginsF kMarginsMillimetres(10, 10, 10, 10);
-
-// Qt's printer says only that the file did not open; the file says why.
-std::string whyNotWritten(const QPrinter& printer)
-{
-    const QString path = printer.outputFileName();
-    const bool existed = QFileInfo::exists(path);
-    QFile file(path);
-    QString reason = QStringLiteral("the file could not be written");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        reason = file.errorString();
-    } else {
-        file.close();
-        if (!existed)
-            file.remove();
-    }
-    return toAnsi(QDir::toNativeSeparators(path) + QStringLiteral(" (") + reason + QLatin1Char(')'));
-}
 
 double area(const QPageSize& size)
 {
@@ -99,23 +83,22 @@ std::unique_ptr<QPrinter> PdfFileDriver::CreatePrinter(std::string_view, std::st
     return printer;
 }
 
+// The file is written as a save is: a job that fails or is dropped leaves
+// the chosen file as it was, and a failure says why.
 std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(std::string_view device, std::string_view port)
 {
     // The name given without an extension gets ".pdf" before the dialog asks
     // whether to replace a file, so that it asks about the file it writes.
-    auto askForFile = [](QPrinter& target, std::string_view) {
+    auto askForFile = [](const QPrinter& target) -> std::optional<QString> {
         const std::optional<std::string> path =
             SaveFileDialog(nullptr, "Print To File", QFile::encodeName(target.outputFileName()).toStdString(),
                            "PDF files (*.pdf)", "pdf");
         if (!path)
-            return static_cast<int>(SP_USERABORT);
-        target.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(WithExtension(*path, "pdf"))));
-        return 1;
+            return std::nullopt;
+        return QFile::decodeName(QByteArray::fromStdString(WithExtension(*path, "pdf")));
     };
-    // Whatever was written of a dropped job is no use to anybody.
-    auto removeFile = [](QPrinter& target) { QFile::remove(target.outputFileName()); };
     return std::make_unique<PrinterDeviceContext>(
-        CreatePrinter(device, port), PrinterDeviceContext::Hooks{askForFile, {}, removeFile, whyNotWritten});
+        CreatePrinter(device, port), PendingPdfFile::Hooks(std::make_shared<PendingPdfFile>(), askForFile));
 }
 
 }  // namespace kmf

@@ -192,8 +192,9 @@ int PrinterDeviceContext::StartDoc(std::string_view docName)
     printer_->setDocName(fromAnsi(docName));
     if (hooks_.start) {
         const int result = hooks_.start(*printer_, docName);
+        // A question the user cancelled is no failure to explain.
         if (result <= 0)
-            return result;
+            return result == SP_USERABORT ? result : Failed();
     }
     if (!painter_.begin(printer_))
         return Failed();
@@ -223,7 +224,9 @@ int PrinterDeviceContext::EndDoc()
         return SP_ERROR;
     if (!painter_.end())
         return Failed();
-    return hooks_.done ? hooks_.done(*printer_) : 1;
+    // The driver's own last step (the queue takes the file, the PDF takes its place).
+    const int done = hooks_.done ? hooks_.done(*printer_) : 1;
+    return done > 0 ? done : Failed();
 }
 
 int PrinterDeviceContext::Failed()
