@@ -55,12 +55,8 @@ void TableLargestPlan(benchmark::State& state)
     std::optional<Departure> start;
     if (const std::optional<QDateTime> departure = departureOf(state))
         start = Departure{departure->toSecsSinceEpoch(), &zone};
-    for (auto _ : state) {
-        PassagePlanTable table(route.waypoints, start);
-        PlanRow row;
-        while (table.next(row))
-            benchmark::DoNotOptimize(row);
-    }
+    for (auto _ : state)
+        passagePlanRows(route.waypoints, start, [](const PlanRow& row) { benchmark::DoNotOptimize(row); });
 }
 BENCHMARK(TableLargestPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -30,7 +30,13 @@
 #include <utility>
 #include <vector>
 
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "app/plan_pane.h"
 #include "app/route_window.h"
+#include "model/route.h"
+#include "persist/route_file.h"
 #include "app/waypoint_list.h"
 #include "bench_main.h"
 #include "dialogs/waypoint_dialog.h"
@@ -518,6 +524,58 @@ void undoOrRedoEdit(benchmark::State& state, bool redo)
 void UndoEditDistance(benchmark::State& state) { undoOrRedoEdit(state, false); }
 void RedoEditDistance(benchmark::State& state) { undoOrRedoEdit(state, true); }
 
+// A delete at the front of the route with the plan pane shown or not, each
+// undone untimed: the pane reads its rows from the running sums the totals
+// keep and announces the running figures in one range, so it adds no more
+// than the list costs alone (the pane hidden).
+void DeleteAtFrontBesideThePlan(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const bool paneShown = state.range(1) != 0;
+    RouteWindowBench bench(state, 0);
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("route.rte")).toStdString();
+    {
+        TWaypointArray route;
+        for (int i = 0; i < count; ++i)
+            route.add(legOf(i));
+        keelmark::TRoute description;
+        description.clear();
+        // A route read from its file, as Open shows it: every view starts from it.
+        if (!keelmark::writeRouteFile(path, description, route) || !bench.window.LoadRoute(path)) {
+            state.SkipWithError("the route could not be read");
+            return;
+        }
+    }
+    if (paneShown)
+        bench.command(keelmark::CM_VIEWPLAN);
+    QTableView& table = bench.window.PlanView().Table();
+    settle(bench.list());
+    settle(table);
+    if (paneShown != table.isVisible()) {
+        state.SkipWithError("the pane is not as asked");
+        return;
+    }
+    paintCounter().reset();
+    for (auto _ : state) {
+        untimed(state, [&] {
+            bench.list().SelectIndex(0);
+            settle(bench.list());
+        });
+        bench.command(CM_DELETEWAYPOINT);
+        settle(bench.list());
+        settle(table);
+        untimed(state, [&] {
+            bench.command(CM_EDITUNDO);
+            settle(bench.list());
+            settle(table);
+        });
+    }
+    if (table.model()->rowCount() != count + 1)
+        state.SkipWithError("the pane did not follow the route");
+    reportPaints(state);
+}
+
 // Legs typed into Create Waypoint, field by field, each added with Enter,
 // on a route that starts empty: the time per leg must not grow with the route.
 void TypeLegs(benchmark::State& state)
@@ -798,6 +856,11 @@ BENCHMARK(YardstickEdit)->Apply(atRouteLengths);
 BENCHMARK(EditDistance)->Apply(atRouteLengths);
 BENCHMARK(UndoEditDistance)->Apply(atRouteLengths);
 BENCHMARK(RedoEditDistance)->Apply(atRouteLengths);
+BENCHMARK(DeleteAtFrontBesideThePlan)
+    ->ArgNames({"waypoints", "pane"})
+    ->Args({kLargest, 0})
+    ->Args({kLargest, 1})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(TypeLegs)->Arg(1024)->Arg(16384)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowLargestRoute)->Unit(benchmark::kMillisecond);
 BENCHMARK(YardstickShowLargestRoute)->Unit(benchmark::kMillisecond);

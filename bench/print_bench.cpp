@@ -25,7 +25,15 @@
 #include "model/settings.h"
 #include "model/totals_line.h"
 #include "model/waypoint_array.h"
+#include "print/plan_printout.h"
 #include "print/route_printout.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <malloc.h>
+
+#include "framework/printing/print_preview.h"
 
 namespace {
 
@@ -82,6 +90,115 @@ void PrintReportToPdf(benchmark::State& state)
     state.counters["legs"] = static_cast<double>(waypoints - 1);
 }
 BENCHMARK(PrintReportToPdf)->Arg(1001)->Arg(TWaypointArray::kMaxWaypoints)->Unit(benchmark::kMillisecond);
+
+double heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// From the command to its preview on the screen with the first page drawn,
+// and the heap the preview holds then; the preview is closed untimed. The
+// goal: within a second and 300 MB for the largest route.
+template <class Printout>
+void previewFirstPage(benchmark::State& state, Printout& printer)
+{
+    double heldAtFirstPage = 0;
+    for (auto _ : state) {
+        const double before = heapInUse();
+        bool shown = false;
+        // The pages are counted before the preview opens, between events
+        // that run this too: it waits for the preview.
+        QTimer waiting;
+        QObject::connect(&waiting, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<kmf::PrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            waiting.stop();
+            dialog->grab();
+            shown = dialog->PagesDrawn() > 0;
+            heldAtFirstPage = heapInUse() - before;
+            state.PauseTiming();
+            dialog->reject();
+        });
+        waiting.start(0);
+        printer.Preview();
+        state.ResumeTiming();
+        if (!shown) {
+            state.SkipWithError("the preview showed no page");
+            return;
+        }
+    }
+    state.counters["heap_MB_at_first_page"] = heldAtFirstPage / (1024.0 * 1024.0);
+}
+
+struct PreviewedRoute {
+    explicit PreviewedRoute(std::size_t waypoints)
+    {
+        description.clear();
+        description.startLocation = "Harbour";
+        description.endLocation = "Dock";
+        description.chartUsed = "Chart 12";
+        route.setOptions(settings);
+        returnRoute.setOptions(settings);
+        fillRoute(route, waypoints);
+        buildReturnRoute(route, returnRoute);
+    }
+    TSettings settings;
+    TRoute description;
+    const Date today{3, 7, 1993};
+    TWaypointArray route;
+    TWaypointArray returnRoute;
+};
+
+void PreviewReportFirstPage(benchmark::State& state)
+{
+    const PreviewedRoute r(static_cast<std::size_t>(state.range(0)));
+    kmf::ScopedProfileString entry("windows", "device", "PDF File,PDFFILE,FILE:");
+    kmf::TWindow window(nullptr, "Keelmark - BAY.RTE");
+    TRoutePrintout printer(
+        &window, [&] { return RouteReport{"BAY.RTE", r.description, r.settings, r.today, r.route, r.returnRoute}; });
+    previewFirstPage(state, printer);
+    state.counters["legs"] = static_cast<double>(r.route.count() - 1);
+}
+BENCHMARK(PreviewReportFirstPage)->Arg(1001)->Arg(TWaypointArray::kMaxWaypoints)->Unit(benchmark::kMillisecond);
+
+void PreviewPlanFirstPage(benchmark::State& state)
+{
+    const PreviewedRoute r(static_cast<std::size_t>(state.range(0)));
+    kmf::ScopedProfileString entry("windows", "device", "PDF File,PDFFILE,FILE:");
+    kmf::TWindow window(nullptr, "Keelmark - BAY.RTE");
+    TPlanPrintout printer(&window, [&] {
+        return PlanReport{"BAY.RTE",    r.description, r.settings, r.today,     r.route,
+                          std::nullopt, nullptr,       {},         std::nullopt};
+    });
+    previewFirstPage(state, printer);
+    state.counters["legs"] = static_cast<double>(r.route.count() - 1);
+}
+BENCHMARK(PreviewPlanFirstPage)->Arg(1001)->Arg(TWaypointArray::kMaxWaypoints)->Unit(benchmark::kMillisecond);
+
+// The printed plan of the same route into a PDF file, beside the report's.
+void PrintPlanToPdf(benchmark::State& state)
+{
+    const PreviewedRoute r(static_cast<std::size_t>(state.range(0)));
+    QTemporaryDir dir;
+    const std::string pdf = dir.filePath(QStringLiteral("plan.pdf")).toStdString();
+    kmf::ScopedProfileString entry("windows", "device", "PDF File,PDFFILE,FILE:");
+    kmf::TWindow window(nullptr, "Keelmark - BAY.RTE");
+    TPlanPrintout printer(&window, [&] {
+        return PlanReport{"BAY.RTE",    r.description, r.settings, r.today,     r.route,
+                          std::nullopt, nullptr,       {},         std::nullopt};
+    });
+    for (auto _ : state) {
+        kmf::ScopedModalAnswers answers;
+        answers.queueFileDialog(pdf);
+        if (!printer.Print()) {
+            state.SkipWithError("the plan was not printed");
+            return;
+        }
+    }
+}
+BENCHMARK(PrintPlanToPdf)->Arg(1001)->Arg(TWaypointArray::kMaxWaypoints)->Unit(benchmark::kMillisecond);
 
 // What the yardstick draws of one pass: the line under the header, the legs
 // split at their tabs, and the totals.

@@ -12,6 +12,7 @@
 
 #include "resources/command_ids.h"
 #include "app/file_kind.h"
+#include "app/plan_pane.h"
 #include "app/route_status.h"
 #include "app/totals_bar.h"
 #include "app/user_config.h"
@@ -28,6 +29,7 @@
 #include "model/dead_reckoning.h"
 #include "model/display_settings_line.h"
 #include "model/return_route.h"
+#include "print/plan_printout.h"
 #include "persist/file_error.h"
 #include "print/route_printout.h"
 #include "resources/resources.h"
@@ -68,6 +70,8 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_PRINT, &TRouteWindow::PrintRoute},
     {CM_PRINTPREVIEW, &TRouteWindow::PrintPreview},
     {CM_EXPORTPLAN, &TRouteWindow::ExportPassagePlan},
+    {CM_PRINTPLAN, &TRouteWindow::PrintPlan},
+    {CM_VIEWPLAN, &TRouteWindow::ViewPlan},
     {CM_EXPORTGPX, &TRouteWindow::ExportGpxRoute},
     {CM_IMPORTGPX, &TRouteWindow::ImportGpxRoute},
     {CM_VOYAGE, &TRouteWindow::EditVoyage},
@@ -134,12 +138,18 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     UpdateTitle(false);
     WaypointFormat = kmf::RegisterClipboardFormat(kWaypointFormatName);
     DragAcceptFiles(true);
+    MakePlanPane();
+    RestorePanes();
     if (configNote)
         statusBar()->showMessage(QString::fromStdString(*configNote));
 }
 
 TRouteWindow::~TRouteWindow()
 {
+    // The pane reads the route whenever it paints: it goes before the route.
+    PlanPane->disconnect();
+    delete PlanPane;
+    PlanPane = nullptr;
     // A window that goes without closing gives its place back all the same.
     ForgetOpenPlace();
     // The dialog edits Entry; it must not outlive it.
@@ -155,6 +165,7 @@ TRouteWindow::~TRouteWindow()
     Description.reset();
     Today.reset();
     Printer.reset();
+    PlanPrinter.reset();
     // Closed has written them and said what failed; a window that was never
     // closed writes them here, where no message can be shown any more.
     (void)storeSettings(SettingsPath, *Settings);
@@ -193,8 +204,12 @@ void TRouteWindow::Command(int id, int notifyCode)
 
 void TRouteWindow::ChildNotify(int controlId, int code)
 {
-    if (controlId == ID_WAYPOINTLIST && code == kmf::LBN_DBLCLK)
+    if (controlId != ID_WAYPOINTLIST)
+        return;
+    if (code == kmf::LBN_DBLCLK)
         EditWaypoint();
+    else if (code == kmf::LBN_SELCHANGE)
+        emit LineSelected(WaypointList->SelectedIndex());
 }
 
 void TRouteWindow::UpdateTitle(bool showFileName)

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include <QDateTime>
 #include <QPointer>
 
 #include "app/route_change.h"
@@ -36,6 +37,8 @@ class ElidingLabel;
 
 namespace keelmark {
 
+class TPlanPane;
+class TPlanPrintout;
 class TRoutePrintout;
 class TRouteStatus;
 class TWaypointDialog;
@@ -109,12 +112,19 @@ public:
     // "Modified" and the note of a leg without speed, beside the totals.
     const TRouteStatus& RouteStatus() const { return *StatusFields; }
     const QUndoStack& History() const { return *EditHistory; }
+    // The passage's departure, kept with the route in its voyage and entered
+    // in the plan pane or the voyage dialog, which the plan, its export and
+    // its printout tell arrivals from; none for no ETAs.
+    std::optional<QDateTime> PlannedDeparture() const;
+    TPlanPane& PlanView() const { return *PlanPane; }
 
 signals:
     // After every change the route's views must show, once: the one notice
     // every view follows. The list and the totals follow it first, so the line
     // named as selected is selected by the time any other view hears of it.
     void ChangeAnnounced(const keelmark::RouteChange& change);
+    // The line the window selected, -1 for none, whichever view the user picked it in.
+    void LineSelected(int line);
 
 protected:
     void InitMenuPopup(QMenu& popup) override;
@@ -199,6 +209,7 @@ private:
     // The recent files and the window's place, in route_window_session.cpp.
     void RestorePlacement();
     void SavePlacement() const;
+    void RestorePanes();
     void ForgetOpenPlace() const;
     void RememberRecentFile(const std::string& path);
     void ShowRecentFiles();
@@ -208,6 +219,16 @@ private:
     void PrintRoute();
     void PrintPreview();
     void ExportPassagePlan();
+    // The plan pane and the printed plan, in route_window_plan.cpp.
+    void ViewPlan();
+    void PrintPlan();
+    void MakePlanPane();
+    void SelectLine(int line);
+    // A departure typed in the pane: read, asked about when the clock shows
+    // it twice, refused when the clock skips it.
+    void TakeDeparture(const QString& typed);
+    // One step of the history, as the voyage dialog's OK is.
+    void SetPlannedDeparture(std::optional<QDateTime> departure);
     // The voyage and GPX, in route_window_gpx.cpp.
     void EditVoyage();
     void ExportGpxRoute();
@@ -230,6 +251,7 @@ private:
     Voyage CurrentVoyage;  // goes with the route: New, Open and the imports replace it
     std::unique_ptr<Date> Today;
     std::unique_ptr<TRoutePrintout> Printer;
+    std::unique_ptr<TPlanPrintout> PlanPrinter;
     TWaypointEntry Entry;
     std::unique_ptr<TWaypointArray> Waypoints;
     std::unique_ptr<TWaypointArray> ReturnRoute;
@@ -245,6 +267,7 @@ private:
     kmf::ElidingLabel* DisplaySettings = nullptr;  // a part of the status bar
     TRouteStatus* StatusFields = nullptr;          // the bar's, as the label is
     std::vector<std::string> RecentShown;          // the recent files as the File menu lists them
+    TPlanPane* PlanPane = nullptr;                 // a dock of the window
 };
 
 }  // namespace keelmark

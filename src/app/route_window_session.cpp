@@ -20,6 +20,9 @@ namespace {
 // Room enough for a folder or two before the name, as the report's file line has.
 constexpr std::size_t kRecentItemRoom = 48;
 
+// The panes around the list, as the window keeps them.
+const QString kPanesKey = QStringLiteral("window/panes");
+
 bool isRecentFileCommand(int id)
 {
     return id >= CM_RECENTFILE1 && id < CM_RECENTFILE1 + static_cast<int>(kmf::RecentFiles::kMaxFiles);
@@ -38,6 +41,7 @@ void TRouteWindow::RestorePlacement()
 void TRouteWindow::SavePlacement() const
 {
     QSettings config = userConfig();
+    config.setValue(kPanesKey, saveState());
     kmf::WindowPlacement::Save(*this, config);
     kmf::WindowPlacement::NoteClosed(*this, config);
 }
@@ -46,6 +50,13 @@ void TRouteWindow::ForgetOpenPlace() const
 {
     QSettings config = userConfig();
     kmf::WindowPlacement::NoteClosed(*this, config);
+}
+
+// Every pane by its object name: which are shown, where they are docked and how large.
+void TRouteWindow::RestorePanes()
+{
+    QSettings config = userConfig();
+    restoreState(config.value(kPanesKey).toByteArray());
 }
 
 void TRouteWindow::RememberRecentFile(const std::string& path)

@@ -1,6 +1,6 @@
 #include "dialogs/voyage_dialog.h"
 
-#include "dialogs/departure_dialog.h"
+#include "dialogs/departure_reading.h"
 #include "framework/system/ansi_text.h"
 #include "framework/windows/modal_answers.h"
 #include "framework/windows/t_window.h"
@@ -37,7 +37,9 @@ VoyageEntry voyageEntryOf(const Voyage& voyage)
 Voyage voyageOf(const VoyageEntry& entry, const Voyage& before)
 {
     Voyage voyage;
-    if (before.departureUtcSeconds && entry.Departure.view() == departureText(*before.departureUtcSeconds))
+    if (entry.ChosenDeparture)
+        voyage.departureUtcSeconds = entry.ChosenDeparture;
+    else if (before.departureUtcSeconds && entry.Departure.view() == departureText(*before.departureUtcSeconds))
         voyage.departureUtcSeconds = before.departureUtcSeconds;
     else if (const auto departure = parseDeparture(entry.Departure.view()))
         voyage.departureUtcSeconds = departure->toSecsSinceEpoch();
@@ -55,7 +57,7 @@ Voyage voyageOf(const VoyageEntry& entry, const Voyage& before)
 }
 
 TVoyageDialog::TVoyageDialog(kmf::TWindow* parent, const kmf::DialogTemplate& dialogTemplate, VoyageEntry& entry)
-    : kmf::TDialog(parent, dialogTemplate)
+    : kmf::TDialog(parent, dialogTemplate), Entry(entry), ShownDeparture(entry.Departure.view())
 {
     BindText(ID_DEPARTURE, entry.Departure.field().data(), entry.Departure.capacity);
     BindText(ID_LATITUDE, entry.Latitude.field().data(), entry.Latitude.capacity);
@@ -65,7 +67,7 @@ TVoyageDialog::TVoyageDialog(kmf::TWindow* parent, const kmf::DialogTemplate& di
 void TVoyageDialog::PrepareWindow()
 {
     kmf::TDialog::PrepareWindow();
-    SetControlText(ID_DEPARTUREZONE, TDepartureDialog::ZoneText());
+    SetControlText(ID_DEPARTUREZONE, departureZoneText());
 }
 
 bool TVoyageDialog::Refuse(int controlId, const std::string& message)
@@ -78,8 +80,17 @@ bool TVoyageDialog::Refuse(int controlId, const std::string& message)
 bool TVoyageDialog::QueryClose()
 {
     const std::string departure = ControlText(ID_DEPARTURE, decltype(VoyageEntry::Departure)::maxLength);
-    if (!isBlank(departure) && !parseDeparture(departure))
-        return Refuse(ID_DEPARTURE, "Departure: a local date and time such as\n2026-06-14 09:45, or nothing for none");
+    Entry.ChosenDeparture.reset();
+    // A departure left as it was shown keeps its instant, whichever of two it was.
+    if (departure != ShownDeparture) {
+        const DepartureAnswer answer = askDeparture(this, departure, "or nothing for none");
+        if (!answer.accepted) {
+            FocusControl(ID_DEPARTURE);
+            return false;
+        }
+        if (answer.time)
+            Entry.ChosenDeparture = answer.time->toSecsSinceEpoch();
+    }
 
     const struct {
         int id;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "framework/windows/t_dialog.h"
@@ -18,6 +20,9 @@ struct VoyageEntry {
     FixedText<17> Departure;
     FixedText<25> Latitude;
     FixedText<25> Longitude;
+    // Set by the dialog once the user said which of two times the departure
+    // means, when the clock shows it twice; the text alone cannot tell.
+    std::optional<std::int64_t> ChosenDeparture;
 };
 
 VoyageEntry voyageEntryOf(const Voyage& voyage);
@@ -39,6 +44,9 @@ protected:
 
 private:
     bool Refuse(int controlId, const std::string& message);
+
+    VoyageEntry& Entry;
+    std::string ShownDeparture;  // as the dialog opened with it
 };
 
 }  // namespace keelmark

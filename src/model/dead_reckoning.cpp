@@ -31,31 +31,33 @@ float storedDistanceOfMetres(double metres)
     return static_cast<float>(metres / kMetresPerNauticalMile) / kNauticalMilesPerMile;
 }
 
+std::optional<GeoPosition> reckonLeg(const GeoPosition& here, const TWaypoint& leg)
+{
+    const double metres = metresOfStoredDistance(leg.distance);
+    if (!std::isfinite(metres) || !std::isfinite(leg.heading))
+        return std::nullopt;
+    // A leg of no length stays where it is, even on a pole.
+    if (metres == 0.0)
+        return here;
+    double latitude = 0.0;
+    double longitude = 0.0;
+    GeographicLib::Rhumb::WGS84().Direct(here.latitude, here.longitude, static_cast<double>(leg.heading), metres,
+                                         latitude, longitude);
+    if (!isPlace(latitude, longitude))
+        return std::nullopt;
+    return GeoPosition{latitude, longitude};
+}
+
 std::vector<std::optional<GeoPosition>> deadReckoning(const TWaypointArray& route, const GeoPosition& start)
 {
-    const GeographicLib::Rhumb& rhumb = GeographicLib::Rhumb::WGS84();
     std::vector<std::optional<GeoPosition>> positions(route.count());
     if (positions.empty())
         return positions;
     positions[0] = start;
-    GeoPosition here = start;
     for (std::size_t i = 1; i < positions.size(); ++i) {
-        const TWaypoint& leg = route.waypointAt(static_cast<int>(i));
-        const double metres = metresOfStoredDistance(leg.distance);
-        if (!std::isfinite(metres) || !std::isfinite(leg.heading))
+        positions[i] = reckonLeg(*positions[i - 1], route.waypointAt(static_cast<int>(i)));
+        if (!positions[i])
             break;
-        // A leg of no length stays where it is, even on a pole.
-        if (metres == 0.0) {
-            positions[i] = here;
-            continue;
-        }
-        double latitude = 0.0;
-        double longitude = 0.0;
-        rhumb.Direct(here.latitude, here.longitude, static_cast<double>(leg.heading), metres, latitude, longitude);
-        if (!isPlace(latitude, longitude))
-            break;
-        here = GeoPosition{latitude, longitude};
-        positions[i] = here;
     }
     return positions;
 }

@@ -23,6 +23,9 @@ float storedDistanceOfMetres(double metres);
 // or any position that cannot be worked out, leaves its waypoint and every
 // later one without a position.
 std::vector<std::optional<GeoPosition>> deadReckoning(const TWaypointArray& route, const GeoPosition& start);
+// One leg of it: where the leg steered from `here` ends; empty where it cannot
+// be worked out.
+std::optional<GeoPosition> reckonLeg(const GeoPosition& here, const TWaypoint& leg);
 
 // The first waypoint left without a position, which is the leg that could not
 // be worked out; empty when every waypoint has one.

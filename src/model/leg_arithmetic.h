@@ -25,17 +25,37 @@ struct PassageTime {
     int minutes = 0;
 };
 
-// A time in hours to the nearest second: the one rounding every shown time
+// A time in seconds to the nearest second: the one rounding every shown time
 // takes. Empty for a time that is negative, not a number or too long to count.
-inline std::optional<std::int64_t> wholeSeconds(double hours)
+inline std::optional<std::int64_t> nearestSecond(double seconds)
 {
     // A time a few ulps short of a whole minute is that minute: the float sums
     // behind it cannot tell the two apart.
-    const double seconds = std::round(3600.0 * hours);
+    const double rounded = std::round(seconds);
     // Past this a count of seconds no longer fits a 64-bit integer.
-    if (!(seconds >= 0.0) || seconds >= 9.0e18)
+    if (!(rounded >= 0.0) || rounded >= 9.0e18)
         return std::nullopt;
-    return static_cast<std::int64_t>(seconds);
+    return static_cast<std::int64_t>(rounded);
+}
+
+// The same for a time in hours.
+inline std::optional<std::int64_t> wholeSeconds(double hours) { return nearestSecond(3600.0 * hours); }
+
+// The time of one leg in base units, in seconds, worked out in double so that
+// the sum of many stays exact to well under a second.
+inline double legSeconds(float distance, float speed)
+{
+    return 3600.0 * static_cast<double>(distance) / static_cast<double>(speed);
+}
+
+// A time in seconds to the nearest minute, a half minute up; taken to the
+// nearest second first, as every shown time is. Empty as nearestSecond is.
+inline std::optional<std::int64_t> nearestMinutes(double seconds)
+{
+    const auto whole = nearestSecond(seconds);
+    if (!whole)
+        return std::nullopt;
+    return (*whole + 30) / 60;
 }
 
 // Hours and minutes of a count of seconds, cut to the minute.

@@ -82,11 +82,35 @@ std::optional<LegRow> legFrom(const std::vector<std::string>& cells, std::size_t
     return row;
 }
 
+std::vector<std::string> cellsOf(std::string_view line)
+{
+    return line.find('\t') != std::string_view::npos ? tabCells(line) : commaCells(line);
+}
+
+// The plan writes eleven cells a row with True headings and twelve with the
+// true heading beside a Magnetic one, two more of each with positions: its
+// number (none for a second name at the place before), the name, the heading
+// as the list shows it, [the true heading,] the distance and the speed.
+constexpr std::size_t kPlanRowCells = 11;
+
+std::optional<LegRow> legOfPlanRow(const std::vector<std::string>& cells)
+{
+    if (cells.size() < kPlanRowCells || !(cells[0].empty() || isLegNumber(cells[0])))
+        return std::nullopt;
+    const bool trueBeside = cells.size() % 2 == 0;
+    return legFrom({cells[1], cells[2], cells[trueBeside ? 4 : 3], cells[trueBeside ? 5 : 4]}, 0);
+}
+
+// Each line on its own: what it is does not hang on the lines around it.
 std::optional<LegRow> legOfLine(std::string_view line)
 {
-    const std::vector<std::string> cells =
-        line.find('\t') != std::string_view::npos ? tabCells(line) : commaCells(line);
-    // The plan's own rows begin with their leg number.
+    const std::vector<std::string> cells = cellsOf(line);
+    if (auto row = legOfPlanRow(cells))
+        return row;
+    // The plan's totals row: no leg.
+    if (cells.size() >= kPlanRowCells && cells[0] == "Total")
+        return std::nullopt;
+    // The rows of plans written before: their leg number, then the leg.
     if (cells.size() >= 5 && isLegNumber(cells[0]))
         if (auto row = legFrom(cells, 1))
             return row;

@@ -22,7 +22,11 @@ struct LegRow {
 // the plan itself starts with its leg number, which is passed over. A number
 // cell reads as the number it starts with ("090\xB0M" is 90); a row whose three
 // number cells are empty is a name alone, as the plan writes the starting
-// point. Headings, totals and any other line are left out.
+// point. The plan's rows of eleven cells and more are read by its columns:
+// the heading as the list shows it (with Magnetic headings the true heading
+// stands beside it, and the row has an even count of cells), the leg's
+// distance and speed; a row with no number is a second name at the place
+// before it. Headings, totals and any other line are left out.
 std::vector<LegRow> readLegRows(std::string_view text);
 
 // Whether the text holds at least one such line, without reading them all.

@@ -13,22 +13,10 @@
 namespace keelmark {
 namespace {
 
-enum Column : std::size_t {
-    kLeg,
-    kWaypoint,
-    kHeading,
-    kDistance,
-    kSpeed,
-    kLegTime,
-    kDistanceRun,
-    kTimeRun,
-    kEta,
-    kLatitude,
-    kLongitude,
-};
-
 // Far beyond any passage, and far inside what the clock arithmetic can add.
 constexpr std::int64_t kLongestEtaSeconds = std::int64_t{1} << 40;
+
+constexpr char kDegreeSign = '\xB0';
 
 // A cell is wider than any number: numbers are written straight into it.
 NumberRoom numberRoom(PlanRow& row, std::size_t column) { return row.room(column).first<kNumberCapacity>(); }
@@ -52,6 +40,11 @@ void putHoursAndMinutes(PlanRow& row, std::size_t column, const PassageTime& tim
     row.setLength(column, static_cast<std::size_t>(end - room.data()));
 }
 
+void putMinutes(PlanRow& row, std::size_t column, std::int64_t minutes)
+{
+    putHoursAndMinutes(row, column, PassageTime{minutes / 60, static_cast<int>(minutes % 60)});
+}
+
 std::int64_t floorDivide(std::int64_t value, std::int64_t divisor)
 {
     const std::int64_t quotient = value / divisor;
@@ -65,119 +58,202 @@ void putDigits(char* text, std::size_t digits, unsigned value)
         text[i - 1] = static_cast<char>('0' + value % 10);
 }
 
+constexpr std::size_t kOffsetLength = sizeof "+00:00" - 1;
+
+std::size_t putOffset(char* text, int offsetSeconds)
+{
+    const int offsetMinutes = std::abs(offsetSeconds) / 60;
+    text[0] = offsetSeconds < 0 ? '-' : '+';
+    putDigits(text + 1, 2, static_cast<unsigned>(offsetMinutes / 60));
+    text[3] = ':';
+    putDigits(text + 4, 2, static_cast<unsigned>(offsetMinutes % 60));
+    return kOffsetLength;
+}
+
+bool isMagnetic(const DisplayUnits& units) { return units.headingLabel.view() == "M"; }
+
 }  // namespace
 
-PassagePlanTable::PassagePlanTable(const TWaypointArray& route, std::optional<Departure> departure,
-                                   std::optional<GeoPosition> start)
-    : route_(route), departure_(departure),
-      hoursFactor_(hoursFactor(route.display().speedFactor, route.display().distanceFactor))
+std::vector<PlanColumn> planColumns(const DisplayUnits& units, bool withPositions)
 {
-    // A route of no waypoints has no start to stand on either.
-    if (start && route.count() > 0)
-        positions_ = deadReckoning(route, *start);
+    std::vector<PlanColumn> columns = {PlanColumn::Number, PlanColumn::Waypoint, PlanColumn::Heading};
+    if (isMagnetic(units))
+        columns.push_back(PlanColumn::TrueHeading);
+    for (PlanColumn column : {PlanColumn::Distance, PlanColumn::Speed, PlanColumn::LegTime, PlanColumn::DistanceRun,
+                              PlanColumn::DistanceToGo, PlanColumn::TimeRun, PlanColumn::Eta, PlanColumn::UtcOffset})
+        columns.push_back(column);
+    if (withPositions) {
+        columns.push_back(PlanColumn::Latitude);
+        columns.push_back(PlanColumn::Longitude);
+    }
+    return columns;
 }
 
-bool PassagePlanTable::next(PlanRow& row)
+bool isTextColumn(PlanColumn column) { return column == PlanColumn::Waypoint; }
+
+PassagePlan::PassagePlan(const TWaypointArray& route, std::optional<Departure> departure,
+                         std::optional<GeoPosition> start)
+    : route_(route), departure_(departure), columns_(planColumns(route.display(), start.has_value())),
+      hoursFactor_(hoursFactor(route.display().speedFactor, route.display().distanceFactor)), start_(start)
+{}
+
+void PassagePlan::routeChangedFrom(std::size_t index) const
 {
-    const std::size_t index = nextRow_;
-    if (index >= rowCount())
-        return false;
-    ++nextRow_;
-    row.clear();
-    if (index == 0)
-        fillHeader(row);
-    else if (index <= route_.count())
-        fillWaypoint(row, index - 1);
-    else
-        fillTotals(row);
-    return true;
+    if (index < positions_.size())
+        positions_.resize(index);
 }
 
-void PassagePlanTable::fillHeader(PlanRow& row) const
+std::optional<GeoPosition> PassagePlan::positionOf(std::size_t index) const
 {
-    const std::string distanceUnit = std::string(" (") + route_.distanceUnits() + ")";
-    row.set(kLeg, "Leg");
-    row.set(kWaypoint, "Waypoint");
-    row.set(kHeading, "Heading");
-    row.set(kDistance, "Distance" + distanceUnit);
-    row.set(kSpeed, std::string("Speed (") + route_.speedUnits() + ")");
-    row.set(kLegTime, "Leg time");
-    row.set(kDistanceRun, "Distance run" + distanceUnit);
-    row.set(kTimeRun, "Time run");
-    row.set(kEta, "ETA");
-    if (!positions_.empty()) {
-        row.set(kLatitude, "Latitude");
-        row.set(kLongitude, "Longitude");
+    if (!start_ || index >= route_.count())
+        return std::nullopt;
+    while (positions_.size() <= index) {
+        const std::size_t next = positions_.size();
+        if (next == 0)
+            positions_.push_back(start_);
+        else if (!positions_.back())
+            positions_.push_back(std::nullopt);  // a leg that cannot be placed leaves every later one unplaced
+        else
+            positions_.push_back(reckonLeg(*positions_.back(), route_.waypointAt(static_cast<int>(next))));
+    }
+    return positions_[index];
+}
+
+void PassagePlan::header(PlanRow& row) const
+{
+    const std::string distance = std::string(" (") + route_.distanceUnits() + ")";
+    const std::string time = " (h:mm)";
+    const std::string degrees = std::string(" (") + kDegreeSign;
+    row.clear(columns_.size());
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        switch (columns_[i]) {
+        case PlanColumn::Number: row.set(i, "No."); break;
+        case PlanColumn::Waypoint: row.set(i, "Waypoint"); break;
+        case PlanColumn::Heading:
+            row.set(i, "Heading" + degrees + std::string(route_.display().headingLabel.view()) + ")");
+            break;
+        case PlanColumn::TrueHeading: row.set(i, "Heading" + degrees + "T)"); break;
+        case PlanColumn::Distance: row.set(i, "Distance" + distance); break;
+        case PlanColumn::Speed: row.set(i, std::string("Speed (") + route_.speedUnits() + ")"); break;
+        case PlanColumn::LegTime: row.set(i, "Leg time" + time); break;
+        case PlanColumn::DistanceRun: row.set(i, "Distance run" + distance); break;
+        case PlanColumn::DistanceToGo: row.set(i, "Distance to go" + distance); break;
+        case PlanColumn::TimeRun: row.set(i, "Time run" + time); break;
+        case PlanColumn::Eta: row.set(i, "ETA"); break;
+        case PlanColumn::UtcOffset: row.set(i, "UTC offset"); break;
+        case PlanColumn::Latitude: row.set(i, "Latitude"); break;
+        case PlanColumn::Longitude: row.set(i, "Longitude"); break;
+        }
     }
 }
 
-void PassagePlanTable::fillWaypoint(PlanRow& row, std::size_t index)
+void PassagePlan::row(PlanRow& row, std::size_t index) const
+{
+    row.clear(columns_.size());
+    if (index < route_.count())
+        fillWaypoint(row, index);
+    else if (index == route_.count())
+        fillTotals(row);
+}
+
+void PassagePlan::fillWaypoint(PlanRow& row, std::size_t index) const
 {
     const TWaypoint& waypoint = route_.waypointAt(static_cast<int>(index));
-    putWhole(row, kLeg, index);
-    row.set(kWaypoint, waypoint.name.view());
+    const DisplayUnits& units = route_.display();
+    const RunningTotals sofar = route_.runningTotalsAt(index);
+    const RunningTotals whole = route_.runningTotalsAt(route_.count() - 1);
     // The start's own numbers are never shown, nor counted.
-    if (index > 0) {
-        sums_.add(waypoint);
-        if (hasLegNumbers(waypoint))
-            fillLeg(row, waypoint);
-    }
-    fillRunning(row);
-    if (index < positions_.size() && positions_[index]) {
-        row.set(kLatitude, coordinateText(positions_[index]->latitude, Axis::Latitude));
-        row.set(kLongitude, coordinateText(positions_[index]->longitude, Axis::Longitude));
-    }
-}
-
-// Heading, distance, speed and time of a leg, as its line shows them.
-void PassagePlanTable::fillLeg(PlanRow& row, const TWaypoint& leg) const
-{
-    const DisplayUnits& units = route_.display();
-    row.setLength(kHeading, route_.putHeading(numberRoom(row, kHeading), leg));
-    row.setLength(kDistance, route_.putDistance(numberRoom(row, kDistance), leg));
-    row.setLength(kSpeed, route_.putSpeed(numberRoom(row, kSpeed), leg));
-    const float distance = leg.distance * units.distanceFactor;
-    const float speed = leg.speed * units.speedFactor;
-    if (const auto time = passageTime(distance, speed, hoursFactor_))
-        putHoursAndMinutes(row, kLegTime, *time);
-}
-
-// The figures so far, the route's totals had it ended here: distance and time
-// run, and the arrival when there is a departure.
-void PassagePlanTable::fillRunning(PlanRow& row)
-{
-    const DisplayUnits& units = route_.display();
-    const RouteTotals sofar = sums_.totals(units);
-    row.setLength(kDistanceRun, putOneDecimal(numberRoom(row, kDistanceRun), sofar.distance));
-    const bool notUnderWay = sums_.timed() && sums_.hoursRun() == 0.0f;
-    const auto seconds =
-        notUnderWay ? std::optional<std::int64_t>(0) : passageSeconds(sofar.distance, sofar.averageSpeed, hoursFactor_);
-    if (!seconds)
-        return;
-    putHoursAndMinutes(row, kTimeRun, passageTimeOf(*seconds));
-    if (departure_ && *seconds <= kLongestEtaSeconds) {
-        const std::int64_t arrival = departure_->utcSeconds + *seconds;
-        const int offset = departure_->zone->offsetAt(arrival);
-        row.setLength(kEta, arrivals_.write(row.room(kEta).data(), arrival, offset));
+    const bool leg = index > 0 && hasLegNumbers(waypoint);
+    const bool numbered = index == 0 || leg;
+    const bool timedLeg = leg && waypoint.speed > 0.0f;
+    const auto legMinutes = timedLeg ? nearestMinutes(legSeconds(waypoint.distance, waypoint.speed)) : std::nullopt;
+    const auto minutesRun = sofar.timed() ? nearestMinutes(sofar.secondsRun()) : std::nullopt;
+    std::optional<std::int64_t> arrival;
+    if (departure_ && minutesRun && *minutesRun * 60 <= kLongestEtaSeconds)
+        arrival = departure_->utcSeconds + *minutesRun * 60;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        switch (columns_[i]) {
+        case PlanColumn::Number:
+            if (numbered)
+                putWhole(row, i, std::uint64_t{1} + sofar.legsNumbered());
+            break;
+        case PlanColumn::Waypoint: row.set(i, waypoint.name.view()); break;
+        case PlanColumn::Heading:
+            if (leg)
+                row.setLength(i, route_.putHeading(numberRoom(row, i), waypoint));
+            break;
+        case PlanColumn::TrueHeading:
+            if (leg)
+                row.setLength(i, route_.putTrueHeading(numberRoom(row, i), waypoint));
+            break;
+        case PlanColumn::Distance:
+            if (leg)
+                row.setLength(i, route_.putDistance(numberRoom(row, i), waypoint));
+            break;
+        case PlanColumn::Speed:
+            if (leg)
+                row.setLength(i, route_.putSpeedOneDecimal(numberRoom(row, i), waypoint));
+            break;
+        case PlanColumn::LegTime:
+            if (legMinutes)
+                putMinutes(row, i, *legMinutes);
+            break;
+        case PlanColumn::DistanceRun:
+            row.setLength(i, putOneDecimal(numberRoom(row, i), units.distanceFactor * sofar.distanceRun()));
+            break;
+        case PlanColumn::DistanceToGo:
+            row.setLength(i, putOneDecimal(numberRoom(row, i),
+                                           units.distanceFactor * (whole.distanceRun() - sofar.distanceRun())));
+            break;
+        case PlanColumn::TimeRun:
+            if (minutesRun)
+                putMinutes(row, i, *minutesRun);
+            break;
+        case PlanColumn::Eta:
+            if (arrival)
+                row.setLength(i, arrivals_.write(row.room(i).data(), *arrival, departure_->zone->offsetAt(*arrival)));
+            break;
+        case PlanColumn::UtcOffset:
+            if (arrival)
+                row.setLength(i, putOffset(row.room(i).data(), departure_->zone->offsetAt(*arrival)));
+            break;
+        case PlanColumn::Latitude:
+            if (const auto position = positionOf(index))
+                row.set(i, coordinateText(position->latitude, Axis::Latitude));
+            break;
+        case PlanColumn::Longitude:
+            if (const auto position = positionOf(index))
+                row.set(i, coordinateText(position->longitude, Axis::Longitude));
+            break;
+        }
     }
 }
 
 // The same figures as the totals line, speeds shown or not: the sums of every
-// leg are the route's totals to the last bit.
-void PassagePlanTable::fillTotals(PlanRow& row) const
+// leg are the route's totals to the last bit. The time is the totals line's,
+// cut to the minute, where the time run rounds: the two may part by a minute.
+void PassagePlan::fillTotals(PlanRow& row) const
 {
-    const DisplayUnits& units = route_.display();
-    const RouteTotals totals = sums_.totals(units);
-    row.set(kLeg, "Total");
-    row.set(kDistance, oneDecimalText(totals.distance).view());
+    const RouteTotals totals = route_.totals();
     const auto time = passageTime(totals.distance, totals.averageSpeed, hoursFactor_);
-    if (!time)
-        return;
-    row.set(kSpeed, oneDecimalText(totals.averageSpeed).view());
-    putHoursAndMinutes(row, kLegTime, *time);
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        switch (columns_[i]) {
+        case PlanColumn::Number: row.set(i, "Total"); break;
+        case PlanColumn::Distance: row.set(i, oneDecimalText(totals.distance).view()); break;
+        case PlanColumn::Speed:
+            if (time)
+                row.set(i, oneDecimalText(totals.averageSpeed).view());
+            break;
+        case PlanColumn::LegTime:
+            if (time)
+                putHoursAndMinutes(row, i, *time);
+            break;
+        default: break;
+        }
+    }
 }
 
-std::size_t IsoMinuteWriter::write(char* text, std::int64_t utcSeconds, int offsetSeconds)
+std::size_t LocalMinuteWriter::write(char* text, std::int64_t utcSeconds, int offsetSeconds)
 {
     using namespace std::chrono;
     const std::int64_t minutes = floorDivide(utcSeconds + offsetSeconds, 60);
@@ -200,23 +276,24 @@ std::size_t IsoMinuteWriter::write(char* text, std::int64_t utcSeconds, int offs
     }
     if (!dateInRange_)
         return 0;
-    const int offsetMinutes = std::abs(offsetSeconds) / 60;
     std::memcpy(text, date_, sizeof date_);
-    text[10] = 'T';
+    text[10] = ' ';
     putDigits(text + 11, 2, static_cast<unsigned>(minuteOfDay / 60));
     text[13] = ':';
     putDigits(text + 14, 2, static_cast<unsigned>(minuteOfDay % 60));
-    text[16] = offsetSeconds < 0 ? '-' : '+';
-    putDigits(text + 17, 2, static_cast<unsigned>(offsetMinutes / 60));
-    text[19] = ':';
-    putDigits(text + 20, 2, static_cast<unsigned>(offsetMinutes % 60));
     return kLength;
 }
 
-std::string isoLocalMinute(std::int64_t utcSeconds, int offsetSeconds)
+std::string localMinuteText(std::int64_t utcSeconds, int offsetSeconds)
 {
-    char text[IsoMinuteWriter::kLength];
-    return std::string(text, IsoMinuteWriter().write(text, utcSeconds, offsetSeconds));
+    char text[LocalMinuteWriter::kLength];
+    return std::string(text, LocalMinuteWriter().write(text, utcSeconds, offsetSeconds));
+}
+
+std::string utcOffsetText(int offsetSeconds)
+{
+    char text[kOffsetLength];
+    return std::string(text, putOffset(text, offsetSeconds));
 }
 
 }  // namespace keelmark

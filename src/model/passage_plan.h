@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-
 #include <vector>
 
 #include "model/geo_position.h"
@@ -19,10 +18,30 @@
 
 namespace keelmark {
 
-// Leg, Waypoint, Heading, Distance, Speed, Leg time, Distance run, Time run, ETA.
-inline constexpr std::size_t kPlanColumns = 9;
-// Then Latitude and Longitude, when the route has a start fix.
-inline constexpr std::size_t kMaxPlanColumns = kPlanColumns + 2;
+// What a column of the passage plan tells, in the order the plan shows them.
+enum class PlanColumn {
+    Number,        // the report's number for the line; none where the report leaves it unnumbered
+    Waypoint,      // the waypoint's name
+    Heading,       // as the list shows it
+    TrueHeading,   // beside a Magnetic heading only
+    Distance,      // of the leg
+    Speed,         // of the leg, one decimal
+    LegTime,       // h:mm, to the nearest minute
+    DistanceRun,   // from the start
+    DistanceToGo,  // to the end
+    TimeRun,       // h:mm, the exact sum to the nearest minute
+    Eta,           // local date and time in the departure's zone
+    UtcOffset,     // of that local time
+    Latitude,      // by dead reckoning from the start fix, with one only
+    Longitude,
+};
+
+// The columns of a route's plan in its display state, with the position's
+// pair last when the route has a start fix.
+std::vector<PlanColumn> planColumns(const DisplayUnits& units, bool withPositions = false);
+// A column of words rather than figures: figures are set right, and a word
+// is what a spreadsheet could take for a formula.
+bool isTextColumn(PlanColumn column);
 
 // One row of the passage plan, its cells in the code page's 8-bit text. The
 // cells live in the row itself, so a long route is tabled without allocating.
@@ -30,21 +49,26 @@ class PlanRow {
 public:
     // Room for a waypoint's name and for any number the list writes.
     static constexpr std::size_t kCellCapacity = 72;
-    static_assert(kCellCapacity >= WaypointName::maxLength && kCellCapacity >= kNumberCapacity);
+    static_assert(kCellCapacity >= WaypointName::maxLength + 1 && kCellCapacity >= kNumberCapacity);
+    // Room for every column there is, and a few more to come.
+    static constexpr std::size_t kMaxCells = 16;
 
+    std::size_t size() const { return size_; }
     std::string_view cell(std::size_t column) const { return {cells_[column].text, cells_[column].length}; }
     // A cell of its own, for a caller that keeps it past the next row.
     std::string operator[](std::size_t column) const { return std::string(cell(column)); }
-    std::array<std::string_view, kMaxPlanColumns> cells() const
+    std::vector<std::string_view> cells() const
     {
-        std::array<std::string_view, kMaxPlanColumns> views;
-        for (std::size_t i = 0; i < kMaxPlanColumns; ++i)
+        std::vector<std::string_view> views(size_);
+        for (std::size_t i = 0; i < size_; ++i)
             views[i] = cell(i);
         return views;
     }
 
-    void clear()
+    // Empty cells, as many as the plan has columns.
+    void clear(std::size_t size)
     {
+        size_ = size < kMaxCells ? size : kMaxCells;
         for (Cell& cell : cells_)
             cell.length = 0;
     }
@@ -66,7 +90,8 @@ private:
         char text[kCellCapacity];
         std::size_t length = 0;
     };
-    std::array<Cell, kMaxPlanColumns> cells_{};
+    std::array<Cell, kMaxCells> cells_{};
+    std::size_t size_ = 0;
 };
 
 // The zone a departure time is given in.
@@ -83,12 +108,12 @@ struct Departure {
     const DepartureZone* zone = nullptr;  // never null
 };
 
-// Writes local times to the minute as isoLocalMinute gives them. The date is
+// Writes local times to the minute as localMinuteText gives them. The date is
 // worked out again only when the day changes: the arrivals of a plan share
 // one for several legs at a time.
-class IsoMinuteWriter {
+class LocalMinuteWriter {
 public:
-    static constexpr std::size_t kLength = sizeof "0000-00-00T00:00+00:00" - 1;
+    static constexpr std::size_t kLength = sizeof "0000-00-00 00:00" - 1;
     // Into room for kLength characters; gives the length, 0 outside the
     // years 0000 to 9999.
     std::size_t write(char* text, std::int64_t utcSeconds, int offsetSeconds);
@@ -100,50 +125,65 @@ private:
     char date_[10] = {};
 };
 
-// The route as a table in its display units, one row at a time: the header,
-// one row per waypoint and the totals row. With a departure every timed row
-// tells its arrival, in real elapsed time; with a start fix every waypoint its
-// position by dead reckoning, empty where it cannot be worked out.
-class PassagePlanTable {
+// The route as a table in its display units: the header, one row per
+// waypoint and the totals row. Any row is worked out when it is asked for,
+// from the running sums the route keeps for its totals, so a view of a long
+// route pays only for the rows it shows. With a departure every timed row
+// tells its arrival, in real elapsed time; with a start fix every waypoint
+// its position by dead reckoning, empty where it cannot be worked out.
+class PassagePlan {
 public:
-    PassagePlanTable(const TWaypointArray& route, std::optional<Departure> departure,
-                     std::optional<GeoPosition> start = std::nullopt);
+    PassagePlan(const TWaypointArray& route, std::optional<Departure> departure,
+                std::optional<GeoPosition> start = std::nullopt);
 
-    std::size_t rowCount() const { return route_.count() + 2; }
-    std::size_t columnCount() const { return positions_.empty() ? kPlanColumns : kMaxPlanColumns; }
-    // Refills the row with the next one; false once every row has been given.
-    bool next(PlanRow& row);
+    const std::vector<PlanColumn>& columns() const { return columns_; }
+    // The waypoints' rows and the totals row after them.
+    std::size_t rowCount() const { return route_.count() + 1; }
+    bool isTotalsRow(std::size_t index) const { return index == route_.count(); }
+
+    void header(PlanRow& row) const;
+    // Row index: the waypoint at index, or the totals.
+    void row(PlanRow& row, std::size_t index) const;
+    // The legs from index on are not those the positions were reckoned on.
+    void routeChangedFrom(std::size_t index) const;
 
 private:
-    void fillHeader(PlanRow& row) const;
-    void fillWaypoint(PlanRow& row, std::size_t index);
-    void fillLeg(PlanRow& row, const TWaypoint& leg) const;
-    void fillRunning(PlanRow& row);
+    // Each position follows from the one before: they are reckoned as far as
+    // a row asks, and kept.
+    std::optional<GeoPosition> positionOf(std::size_t index) const;
+
+    void fillWaypoint(PlanRow& row, std::size_t index) const;
     void fillTotals(PlanRow& row) const;
 
     const TWaypointArray& route_;
     std::optional<Departure> departure_;
+    std::vector<PlanColumn> columns_;
     double hoursFactor_;
-    RunningTotals sums_;
-    IsoMinuteWriter arrivals_;
-    std::vector<std::optional<GeoPosition>> positions_;  // empty without a start fix
-    std::size_t nextRow_ = 0;
+    mutable LocalMinuteWriter arrivals_;
+    std::optional<GeoPosition> start_;
+    mutable std::vector<std::optional<GeoPosition>> positions_;  // of waypoints 0 on, as far as reckoned
 };
 
-// Hands every row of the table to `row`, as a const PlanRow&. The row is
-// refilled in place, so a long route needs no table in memory.
+// Hands the header and then every row of the plan to `row`, as a const
+// PlanRow&. The row is refilled in place, so a long route needs no table in memory.
 template <typename RowVisitor>
 void passagePlanRows(const TWaypointArray& route, std::optional<Departure> departure, RowVisitor&& row,
                      std::optional<GeoPosition> start = std::nullopt)
 {
-    PassagePlanTable table(route, departure, start);
+    const PassagePlan plan(route, departure, start);
     PlanRow cells;
-    while (table.next(cells))
+    plan.header(cells);
+    row(std::as_const(cells));
+    for (std::size_t i = 0; i < plan.rowCount(); ++i) {
+        plan.row(cells, i);
         row(std::as_const(cells));
+    }
 }
 
-// A local time to the minute, ISO 8601 with the offset: 2026-06-14T09:45+01:00.
-// Empty outside the years 0000 to 9999.
-std::string isoLocalMinute(std::int64_t utcSeconds, int offsetSeconds);
+// A local time to the minute as spreadsheets read a date and time:
+// 2026-06-14 09:45. Empty outside the years 0000 to 9999.
+std::string localMinuteText(std::int64_t utcSeconds, int offsetSeconds);
+// An offset from UTC as ISO 8601 writes it: +01:00, -03:30.
+std::string utcOffsetText(int offsetSeconds);
 
 }  // namespace keelmark

@@ -76,6 +76,14 @@ public:
         return after_[count - 1];
     }
 
+    // The sums over legs 1 to index, index < count, as through(count) leaves them.
+    template <class LegAt>
+    RunningTotals upTo(std::size_t index, std::size_t count, LegAt legAt)
+    {
+        through(count, legAt);
+        return index == 0 || index >= count ? RunningTotals{} : after_[index];
+    }
+
 private:
     struct Leg {
         float distance, speed;

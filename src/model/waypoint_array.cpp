@@ -280,6 +280,11 @@ RouteTotals TWaypointArray::totals() const
     return sums_.through(count_, [this](std::size_t i) -> const TWaypoint& { return *slots_[i]; }).totals(display_);
 }
 
+RunningTotals TWaypointArray::runningTotalsAt(std::size_t index) const
+{
+    return sums_.upTo(index, count_, [this](std::size_t i) -> const TWaypoint& { return *slots_[i]; });
+}
+
 bool TWaypointArray::loadFields(TObjectReader& reader)
 {
     const std::uint16_t stored = reader.getWord();

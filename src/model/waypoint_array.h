@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 
 #include "model/display_units.h"
 #include "model/fixed_text.h"
@@ -77,6 +78,10 @@ public:
     std::size_t putHeading(NumberRoom out, const TWaypoint& leg) const;
     std::size_t putDistance(NumberRoom out, const TWaypoint& leg) const;
     std::size_t putSpeed(NumberRoom out, const TWaypoint& leg) const;
+    // The plan's forms: the true heading as a line would show it with True
+    // headings ("085\xB0T"), and the speed with one decimal.
+    std::size_t putTrueHeading(NumberRoom out, const TWaypoint& leg) const;
+    std::size_t putSpeedOneDecimal(NumberRoom out, const TWaypoint& leg) const;
     virtual void formatLine(std::span<char> buffer, const TWaypoint& waypoint, bool showSpeed, bool isFirst) const;
     // An index with no waypoint gives an empty line.
     virtual void getLine(std::span<char> buffer, int index, bool showSpeed) const;
@@ -90,6 +95,9 @@ public:
     // Both at once. Kept as running sums: after a change only the legs from
     // it on are added again, after an append only the new leg.
     RouteTotals totals() const;
+    // The running sums over the legs up to and including index, read from
+    // those the totals keep: cheap for any index once the totals are known.
+    RunningTotals runningTotalsAt(std::size_t index) const;
     bool loadFields(TObjectReader& reader) override;
     void storeFields(TObjectWriter& writer) const override;
     // 0 <= index <= count; index count appends.
@@ -113,6 +121,8 @@ private:
         float heading, distance, speed;
     };
 
+    // A heading as the lines write it: three digits, the degree sign, the reference.
+    static std::size_t putHeadingText(NumberRoom out, float heading, std::string_view label);
     void reserveIndex(std::size_t index);
     // add without the call through insertAt, for the long run of a file read.
     bool append(std::unique_ptr<TWaypoint> waypoint);

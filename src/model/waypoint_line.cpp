@@ -52,7 +52,21 @@ private:
 
 std::size_t TWaypointArray::putHeading(NumberRoom out, const TWaypoint& leg) const
 {
-    const float heading = displayHeading(leg.heading, display_.variation);
+    return putHeadingText(out, displayHeading(leg.heading, display_.variation), display_.headingLabel.view());
+}
+
+std::size_t TWaypointArray::putTrueHeading(NumberRoom out, const TWaypoint& leg) const
+{
+    return putHeadingText(out, displayHeading(leg.heading, 0.0f), "T");
+}
+
+std::size_t TWaypointArray::putSpeedOneDecimal(NumberRoom out, const TWaypoint& leg) const
+{
+    return putOneDecimal(out, leg.speed * display_.speedFactor);
+}
+
+std::size_t TWaypointArray::putHeadingText(NumberRoom out, float heading, std::string_view label)
+{
     char digits[kNumberCapacity];
     std::string_view number(digits, putWholeNumber(digits, static_cast<double>(heading)));
     std::size_t length = 0;
@@ -73,7 +87,7 @@ std::size_t TWaypointArray::putHeading(NumberRoom out, const TWaypoint& leg) con
         appendChars("0");
     appendChars(number);
     appendChars(std::string_view(&kDegreeSign, 1));
-    appendChars(display_.headingLabel.view());
+    appendChars(label);
     return length;
 }
 

@@ -1,5 +1,8 @@
 #include "persist/passage_plan_csv.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace keelmark {
 namespace {
 
@@ -71,16 +74,41 @@ void appendCsvRecord(std::string& out, std::span<const std::string_view> fields,
     appendRecord(out, fields, spelling);
 }
 
+// A word that begins as a formula would, kept as text with a leading
+// apostrophe, which spreadsheets take to mean just that.
+void keepAsText(PlanRow& row, std::size_t cell)
+{
+    const std::string_view text = row.cell(cell);
+    if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos)
+        return;
+    const std::span<char, PlanRow::kCellCapacity> room = row.room(cell);
+    const std::size_t length = std::min(text.size(), room.size() - 1);
+    std::memmove(room.data() + 1, room.data(), length);
+    room[0] = '\'';
+    row.setLength(cell, length + 1);
+}
+
 std::string passagePlanCsv(const TWaypointArray& route, std::optional<Departure> departure,
                            const HighByteSpelling* spelling, std::optional<GeoPosition> start)
 {
-    PassagePlanTable table(route, departure, start);
+    const PassagePlan plan(route, departure, start);
     std::string csv;
-    csv.reserve(table.rowCount() * kTypicalRowBytes);
+    csv.reserve((plan.rowCount() + 1) * kTypicalRowBytes);
     PlanRow row;
-    while (table.next(row)) {
-        const std::array<std::string_view, kMaxPlanColumns> cells = row.cells();
-        appendCsvRecord(csv, std::span<const std::string_view>(cells).first(table.columnCount()), spelling);
+    const auto write = [&csv, &row, spelling] {
+        std::array<std::string_view, PlanRow::kMaxCells> cells;
+        for (std::size_t i = 0; i < row.size(); ++i)
+            cells[i] = row.cell(i);
+        appendCsvRecord(csv, std::span<const std::string_view>(cells).first(row.size()), spelling);
+    };
+    plan.header(row);
+    write();
+    for (std::size_t i = 0; i < plan.rowCount(); ++i) {
+        plan.row(row, i);
+        for (std::size_t cell = 0; cell < plan.columns().size(); ++cell)
+            if (isTextColumn(plan.columns()[cell]))
+                keepAsText(row, cell);
+        write();
     }
     return csv;
 }

@@ -22,7 +22,12 @@ void appendCsvRecord(std::string& out, std::span<const std::string_view> fields,
 
 // The passage plan of the route as CSV, a record for each row; its texts are
 // in the code page like every text of the route, or spelled as given. With a
-// start fix each row ends with the waypoint's latitude and longitude.
+// start fix each row ends with the waypoint's latitude and longitude. A name
+// that begins with =, +, -, @, a tab or a carriage return starts with an
+// apostrophe, so that no spreadsheet runs it as a formula.
+// The guard itself, on one cell of a row.
+void keepAsText(PlanRow& row, std::size_t cell);
+
 std::string passagePlanCsv(const TWaypointArray& route, std::optional<Departure> departure,
                            const HighByteSpelling* spelling = nullptr, std::optional<GeoPosition> start = std::nullopt);
 

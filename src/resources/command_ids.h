@@ -87,7 +87,7 @@ enum RouteControlId : int {
     ID_SUMMARY = 105,
 };
 
-// Controls of the dialog that asks for the departure of an exported plan.
+// The departure fields of the voyage dialog.
 enum ExportControlId : int {
     ID_DEPARTURE = 310,
     ID_DEPARTUREZONE = 320,

@@ -145,23 +145,6 @@ const kmf::DialogTemplate& printingDialog()
     return printing;
 }
 
-// The zone text is set when the dialog opens.
-const kmf::DialogTemplate& exportPlanDialog()
-{
-    static const kmf::DialogTemplate exportPlan = {
-        "EXPORTPLAN", "Export Passage Plan", 18, 24, 196, 74,
-        {
-            {Kind::LeftText, kStatic, "&Departure:", 6, 8, 40, 8},
-            {Kind::Edit, ID_DEPARTURE, "", 48, 6, 72, 12, kmf::ES_AUTOHSCROLL},
-            {Kind::LeftText, kStatic, "yyyy-mm-dd hh:mm", 126, 8, 66, 8},
-            {Kind::LeftText, ID_DEPARTUREZONE, "", 6, 24, 186, 8, kmf::SS_NOWORDWRAP},
-            {Kind::LeftText, kStatic, "Leave it empty for a plan without ETAs.", 6, 36, 186, 8},
-            {Kind::DefPushButton, kmf::IDOK, "&OK", 28, 54, 60, 14},
-            {Kind::PushButton, kmf::IDCANCEL, "&Cancel", 108, 54, 60, 14},
-        }};
-    return exportPlan;
-}
-
 // The zone text is set when the dialog opens; the examples show the forms a
 // position may take.
 const kmf::DialogTemplate& voyageDialog()

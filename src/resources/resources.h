@@ -8,15 +8,14 @@ namespace keelmark::resources {
 const kmf::MenuResource& commandsMenu();      // "COMMANDS"
 const kmf::AcceleratorTable& accelerators();  // "ORVANE"
 
-const kmf::DialogTemplate& aboutDialog();       // "ABOUT"
-const kmf::DialogTemplate& waypointDialog();    // "WAYPOINT", Create Waypoint
-const kmf::DialogTemplate& wpeditDialog();      // "WPEDIT", Edit Waypoint
-const kmf::DialogTemplate& optionsDialog();     // "OPTIONS"
-const kmf::DialogTemplate& routeDialog();       // "ROUTE", Route Description
-const kmf::DialogTemplate& printingDialog();    // "PRINTING", the cancel dialog of a print job
-const kmf::DialogTemplate& exportPlanDialog();  // the departure of an exported passage plan
-const kmf::DialogTemplate& voyageDialog();      // the departure and the start position kept with the route
-const kmf::DialogTemplate& legSpeedDialog();    // the planned speed of the legs a GPX import makes
+const kmf::DialogTemplate& aboutDialog();     // "ABOUT"
+const kmf::DialogTemplate& waypointDialog();  // "WAYPOINT", Create Waypoint
+const kmf::DialogTemplate& wpeditDialog();    // "WPEDIT", Edit Waypoint
+const kmf::DialogTemplate& optionsDialog();   // "OPTIONS"
+const kmf::DialogTemplate& routeDialog();     // "ROUTE", Route Description
+const kmf::DialogTemplate& printingDialog();  // "PRINTING", the cancel dialog of a print job
+const kmf::DialogTemplate& voyageDialog();    // the departure and the start position kept with the route
+const kmf::DialogTemplate& legSpeedDialog();  // the planned speed of the legs a GPX import makes
 
 inline constexpr const char* kIconName = "ORVANE";
 inline constexpr const char* kIconResource = ":/keelmark/orvane.xpm";

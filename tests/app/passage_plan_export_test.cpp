@@ -18,9 +18,10 @@
 #include "support/model_fixtures.h"
 #include "support/file_size_limit.h"
 #include "app/passage_plan_file.h"
-#include "dialogs/departure_dialog.h"
 #include "framework/windows/modal_answers.h"
 #include "persist/route_file.h"
+#include "plan_pane_driver.h"
+#include "scoped_time_zone.h"
 #include "window_fixture.h"
 
 namespace keelmark {
@@ -28,36 +29,12 @@ namespace {
 
 using test::addStored;
 
-// Sets the zone of the process for one test and gives the old one back.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ"))
-            saved_ = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ScopedTimeZone()
-    {
-        if (saved_)
-            ::setenv("TZ", saved_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
-private:
-    std::optional<std::string> saved_;
-};
-
 constexpr const char* kUtf8Header =
-    "Leg,Waypoint,Heading,Distance (mi),Speed (mph),Leg time,Distance run (mi),Time run,ETA\r\n";
+    "No.,Waypoint,Heading (\xC2\xB0M),Heading (\xC2\xB0T),Distance (mi),Speed (mph),Leg time (h:mm),"
+    "Distance run (mi),Distance to go (mi),Time run (h:mm),ETA,UTC offset\r\n";
 
-// File > Export Passage Plan on the main window, with the departure dialog
-// answered as a user would and the file dialog by the test.
+// File > Export Passage Plan on the main window, with the departure entered
+// in the plan pane as a user would and the file dialog answered by the test.
 class PassagePlanExportTest : public test::RouteWindowTest {
 protected:
     void SetUp() override
@@ -75,26 +52,13 @@ protected:
         test::importRoute(*window, route);
     }
 
-    struct Asked {
-        bool departureAsked = false;
-        std::string zoneShown;
-    };
-
-    // Types the departure (none for nullopt) and presses OK, or Escape when
-    // cancel is set; the file dialog then answers pick.
-    Asked exportPlan(const char* departure, std::optional<std::string> pick, bool cancel = false)
+    // Types the departure into the pane's field and presses Enter, then
+    // exports; the file dialog answers pick.
+    void exportPlan(const char* departure, std::optional<std::string> pick)
     {
-        Asked asked;
-        const auto answering = kmf::test::WhenModal<TDepartureDialog>([&](TDepartureDialog& dialog) {
-            asked.departureAsked = true;
-            if (auto* zone = qobject_cast<QLabel*>(dialog.Control(ID_DEPARTUREZONE)))
-                asked.zoneShown = zone->text().toStdString();
-            type(dialog, ID_DEPARTURE, departure);
-            QTest::keyClick(edit(dialog, ID_DEPARTURE), cancel ? Qt::Key_Escape : Qt::Key_Return);
-        });
+        test::enterDeparture(*window, departure);
         answers.queueFileDialog(std::move(pick));
         window->MenuItemAction(CM_EXPORTPLAN)->trigger();
-        return asked;
     }
 
     std::string file(const char* name) const { return folder.file(name); }
@@ -107,6 +71,7 @@ TEST_F(PassagePlanExportTest, ComesRightAfterPrintPreviewAndIsGrayedExactlyWhenP
 {
     QAction* exportItem = window->MenuItemAction(CM_EXPORTPLAN);
     ASSERT_NE(exportItem, nullptr);
+    ASSERT_NE(window->MenuItemAction(CM_PRINTPLAN), nullptr);
     EXPECT_EQ(exportItem->text(), "Expor&t Passage Plan...");
     const QList<QAction*> items = window->MenuPositionAction(0)->menu()->actions();
     // The printed plan stands between the preview and the export, the GPX export between it and Printer Setup.
@@ -139,6 +104,7 @@ TEST_F(PassagePlanExportTest, ComesRightAfterPrintPreviewAndIsGrayedExactlyWhenP
         s.state();
         printStates.push_back(reachable(CM_PRINT));
         EXPECT_EQ(reachable(CM_EXPORTPLAN), printStates.back());
+        EXPECT_EQ(reachable(CM_PRINTPLAN), printStates.back());
     }
     EXPECT_EQ(printStates, (std::vector<bool>{true, true, false, true, true}));
 }
@@ -151,16 +117,16 @@ TEST_F(PassagePlanExportTest, WritesUtf8CsvThatACsvReaderTakesApart)
           {"Fowey, \"Bell\" buoy", "90", "10", "4"},
           {"\x84Na\xEFve\x93 \x96 reef", "180", "2.5", "5"}});
     const std::string path = file("plan.csv");
-    const Asked asked = exportPlan("", path);
-    EXPECT_TRUE(asked.departureAsked);
+    exportPlan("", path);
     EXPECT_TRUE(answers.messageBoxes().empty());
 
     const std::string expected =
         std::string(kUtf8Header)
-        + "0,Caf\xC3\xA9 \xE2\x82\xAC quay,,,,,0.0,0:00,\r\n"
-          "1,\"Fowey, \"\"Bell\"\" buoy\",090\xC2\xB0M,10.0,4,2:30,10.0,2:30,\r\n"
-          "2,\xE2\x80\x9ENa\xC3\xAFve\xE2\x80\x9C \xE2\x80\x93 reef,180\xC2\xB0M,2.5,5,0:30,12.5,3:00,\r\n"
-          "Total,,,12.5,4.2,3:00,,,\r\n";
+        + "1,Caf\xC3\xA9 \xE2\x82\xAC quay,,,,,,0.0,12.5,0:00,,\r\n"
+          "2,\"Fowey, \"\"Bell\"\" buoy\",090\xC2\xB0M,090\xC2\xB0T,10.0,4.0,2:30,10.0,2.5,2:30,,\r\n"
+          "3,\xE2\x80\x9ENa\xC3\xAFve\xE2\x80\x9C \xE2\x80\x93 reef,180\xC2\xB0M,180\xC2\xB0T,2.5,5.0,0:30,12.5,0.0,"
+          "3:00,,\r\n"
+          "Total,,,,12.5,4.2,3:00,,,,,\r\n";
     EXPECT_EQ(test::readWholeFile(path), expected);
 
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
@@ -177,8 +143,8 @@ TEST_F(PassagePlanExportTest, WritesUtf8CsvThatACsvReaderTakesApart)
     const QJsonArray rows = QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
     ASSERT_EQ(rows.size(), 5);
     for (const QJsonValue& row : rows)
-        EXPECT_EQ(row.toArray().size(), 9);
-    EXPECT_EQ(rows[0].toArray()[3].toString(), QStringLiteral("Distance (mi)"));
+        EXPECT_EQ(row.toArray().size(), 12);
+    EXPECT_EQ(rows[0].toArray()[4].toString(), QStringLiteral("Distance (mi)"));
     EXPECT_EQ(rows[1].toArray()[1].toString(), QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC quay"));
     EXPECT_EQ(rows[2].toArray()[1].toString(), QStringLiteral("Fowey, \"Bell\" buoy"));
     EXPECT_EQ(rows[2].toArray()[2].toString(), QString::fromUtf8("090\xC2\xB0M"));
@@ -191,60 +157,27 @@ TEST_F(PassagePlanExportTest, WritesUtf8CsvThatACsvReaderTakesApart)
 // arrives two clock hours later, and the autumn change repeats an hour.
 TEST_F(PassagePlanExportTest, ArrivalsAcrossDaylightSavingChangesRunInElapsedTime)
 {
-    const ScopedTimeZone london("Europe/London");
+    const test::ScopedTimeZone london("Europe/London");
     plan({{"Start", "0", "0", "0"}, {"One", "90", "5", "5"}, {"Two", "90", "5", "5"}});
     const struct {
         const char* departure;
         const char* etas[3];
     } cases[] = {
-        {"2026-03-29 00:30", {"2026-03-29T00:30+00:00", "2026-03-29T02:30+01:00", "2026-03-29T03:30+01:00"}},
-        {"2026-10-25 00:30", {"2026-10-25T00:30+01:00", "2026-10-25T01:30+01:00", "2026-10-25T01:30+00:00"}},
-        {"2026-06-14 23:30", {"2026-06-14T23:30+01:00", "2026-06-15T00:30+01:00", "2026-06-15T01:30+01:00"}},
+        {"2026-03-29 00:30", {"2026-03-29 00:30,+00:00", "2026-03-29 02:30,+01:00", "2026-03-29 03:30,+01:00"}},
+        {"2026-10-25 00:30", {"2026-10-25 00:30,+01:00", "2026-10-25 01:30,+01:00", "2026-10-25 01:30,+00:00"}},
+        {"2026-06-14 23:30", {"2026-06-14 23:30,+01:00", "2026-06-15 00:30,+01:00", "2026-06-15 01:30,+01:00"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.departure);
         const std::string path = file("dst.csv");
-        const Asked asked = exportPlan(c.departure, path);
-        EXPECT_EQ(asked.zoneShown, "Local time, zone Europe/London.");
-        EXPECT_EQ(test::readWholeFile(path), std::string(kUtf8Header) + "0,Start,,,,,0.0,0:00," + c.etas[0] + "\r\n"
-                                                 + "1,One,090\xC2\xB0M,5.0,5,1:00,5.0,1:00," + c.etas[1] + "\r\n"
-                                                 + "2,Two,090\xC2\xB0M,5.0,5,1:00,10.0,2:00," + c.etas[2] + "\r\n"
-                                                 + "Total,,,10.0,5.0,2:00,,,\r\n");
+        exportPlan(c.departure, path);
+        EXPECT_EQ(test::readWholeFile(path), std::string(kUtf8Header) + "1,Start,,,,,,0.0,10.0,0:00," + c.etas[0]
+                                                 + "\r\n" + "2,One,090\xC2\xB0M,090\xC2\xB0T,5.0,5.0,1:00,5.0,5.0,1:00,"
+                                                 + c.etas[1] + "\r\n"
+                                                 + "3,Two,090\xC2\xB0M,090\xC2\xB0T,5.0,5.0,1:00,10.0,0.0,2:00,"
+                                                 + c.etas[2] + "\r\n" + "Total,,,,10.0,5.0,2:00,,,,,\r\n");
     }
     EXPECT_TRUE(answers.messageBoxes().empty());
-}
-
-TEST_F(PassagePlanExportTest, ADepartureThatIsNoTimeIsRefusedAndTheDialogStays)
-{
-    const ScopedTimeZone london("Europe/London");
-    plan({{"Start", "0", "0", "0"}, {"One", "90", "5", "5"}});
-    const struct {
-        const char* typed;
-        const char* why;
-    } cases[] = {
-        {"tomorrow", "not a date"},
-        {"2026-02-30 10:00", "no such day"},
-        {"2026-06-14 25:00", "no such hour"},
-        {"2026-03-29 01:30", "the hour the clocks skip"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        const std::size_t boxes = answers.messageBoxes().size();
-        bool stayed = false;
-        const auto answering = kmf::test::WhenModal<TDepartureDialog>([&](TDepartureDialog& dialog) {
-            type(dialog, ID_DEPARTURE, c.typed);
-            QTest::keyClick(edit(dialog, ID_DEPARTURE), Qt::Key_Return);
-            stayed = dialog.isVisible();
-            QTest::keyClick(edit(dialog, ID_DEPARTURE), Qt::Key_Escape);
-        });
-        window->Command(CM_EXPORTPLAN);
-        EXPECT_TRUE(stayed);
-        ASSERT_EQ(answers.messageBoxes().size(), boxes + 1);
-        EXPECT_EQ(answers.messageBoxes().back().caption, "Input Error");
-        EXPECT_EQ(answers.messageBoxes().back().style, unsigned(kmf::MB_ICONEXCLAMATION | kmf::MB_OK));
-        EXPECT_TRUE(answers.fileDialogs().empty()) << "Cancel asks for no file";
-    }
-    EXPECT_TRUE(parseDeparture(" 2026-06-14 09:45 ").has_value()) << "blanks around it are no fault";
 }
 
 TEST_F(PassagePlanExportTest, ProposesTheRoutesNameAndAddsTheExtensionToANameWithout)

@@ -5,7 +5,6 @@
 #include <QMimeData>
 #include <QUndoStack>
 
-#include "dialogs/departure_dialog.h"
 #include "dialogs/voyage_dialog.h"
 #include "model/dead_reckoning.h"
 #include "framework/windows/modal_answers.h"
@@ -98,8 +97,6 @@ TEST_F(PasteRowsTest, RowsCopiedFromTheExportedPlanComeBack)
 {
     const Lines planned = lines();
     const std::string path = folder.file("bay.csv");
-    const auto departure = kmf::test::WhenModal<TDepartureDialog>(
-        [](TDepartureDialog& dialog) { QTest::keyClick(edit(dialog, ID_DEPARTURE), Qt::Key_Return); });
     answers.queueFileDialog(path);
     window->Command(CM_EXPORTPLAN);
     const std::string plan = test::readWholeFile(path);

@@ -5,17 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QMenu>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "support/model_fixtures.h"
 #include "framework/windows/modal_answers.h"
+#include "framework/printing/print_preview.h"
 #include "framework/printing/printer_driver.h"
 #include "support/recording_printer_driver.h"
 #include "framework/printing/system_profile.h"
@@ -73,15 +73,13 @@ protected:
     {
         Preview seen;
         kmf::ScopedProfileString profile("windows", "device", kPdfEntry);
-        const auto answering = kmf::test::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
+        const auto answering = kmf::test::WhenModal<kmf::PrintPreviewDialog>([&](kmf::PrintPreviewDialog& dialog) {
             seen.opened = true;
-            auto* pages = dialog.findChild<QPrintPreviewWidget*>();
-            ASSERT_NE(pages, nullptr);
-            seen.pages = pages->pageCount();
+            seen.pages = dialog.PageCount();
             seen.docName = dialog.printer()->docName();
             seen.proposedFile = dialog.printer()->outputFileName();
             dialog.printer()->setOutputFileName(pdf);
-            pages->print();
+            dialog.PrintDocument();
         });
         window->MenuItemAction(CM_PRINTPREVIEW)->trigger();
         return seen;
@@ -181,7 +179,7 @@ TEST_F(PrintPreviewTest, PrintingFromItWritesThePdfNamedInThePrintDialog)
     QString proposed;
     bool printed = false;
     kmf::ScopedProfileString profile("windows", "device", kPdfEntry);
-    const auto answering = kmf::test::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog& dialog) {
+    const auto answering = kmf::test::WhenModal<kmf::PrintPreviewDialog>([&](kmf::PrintPreviewDialog& dialog) {
         QAction* print = nullptr;
         for (QAction* action : dialog.findChildren<QAction*>())
             if (action->text() == QStringLiteral("Print"))
@@ -240,7 +238,7 @@ TEST_F(PrintPreviewTest, ABusyCursorWhileThePagesAreDrawn)
     Qt::CursorShape shape = Qt::ArrowCursor;
     const kmf::test::Later midway(0, [&] {
         ranMidway = true;
-        previewShown = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget()) != nullptr;
+        previewShown = qobject_cast<kmf::PrintPreviewDialog*>(QApplication::activeModalWidget()) != nullptr;
         if (const QCursor* cursor = QGuiApplication::overrideCursor())
             shape = cursor->shape();
     });
@@ -250,6 +248,35 @@ TEST_F(PrintPreviewTest, ABusyCursorWhileThePagesAreDrawn)
     EXPECT_FALSE(previewShown) << "nothing ran until the pages were done";
     EXPECT_EQ(shape, Qt::WaitCursor);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A long route's preview draws the pages in sight and no others; the page
+// shown carries the report's ink.
+TEST_F(PrintPreviewTest, DrawsOnlyThePagesInSight)
+{
+    TWaypointArray route;
+    test::addStored(route, 0, 0, 0, "Harbour");
+    for (int i = 0; i < 640; ++i)
+        test::addStored(route, 45, 3, 6, "Mark");
+    test::importRoute(*window, route);
+    kmf::ScopedProfileString profile("windows", "device", kPdfEntry);
+    int pages = 0;
+    int drawn = 0;
+    bool inked = false;
+    const auto answering = kmf::test::WhenModal<kmf::PrintPreviewDialog>([&](kmf::PrintPreviewDialog& dialog) {
+        pages = dialog.PageCount();
+        const QImage shown = dialog.grab().toImage();
+        drawn = dialog.PagesDrawn();
+        for (int y = 0; y < shown.height() && !inked; y += 2)
+            for (int x = 0; x < shown.width() && !inked; ++x)
+                inked = qGray(shown.pixel(x, y)) < 60;
+        dialog.reject();
+    });
+    window->Command(CM_PRINTPREVIEW);
+    EXPECT_GE(pages, 40);
+    EXPECT_GE(drawn, 1);
+    EXPECT_LE(drawn, 3) << "of " << pages << " pages";
+    EXPECT_TRUE(inked);
 }
 
 TEST_F(PrintPreviewTest, ComesRightAfterPrintAndIsGrayedExactlyWhenPrintIs)

@@ -11,13 +11,15 @@
 #include <vector>
 
 #include "app/route_change.h"
-#include "dialogs/departure_dialog.h"
+#include "dialogs/departure_reading.h"
 #include "dialogs/leg_speed_dialog.h"
 #include "dialogs/voyage_dialog.h"
 #include "framework/windows/modal_answers.h"
 #include "model/dead_reckoning.h"
 #include "persist/gpx_file.h"
 #include "persist/route_file.h"
+#include "plan_pane_driver.h"
+#include "scoped_time_zone.h"
 #include "window_fixture.h"
 
 namespace keelmark {
@@ -184,24 +186,43 @@ TEST_F(VoyageGpxTest, ALegPastThePoleIsNamedAndNothingIsWritten)
 TEST_F(VoyageGpxTest, ThePassagePlanTellsEachWaypointsPositionOnceAStartFixIsSet)
 {
     setVoyage({{"2026-06-14 09:45", "50 09.5 N", "005 04.2 W"}});
+    EXPECT_EQ(window->PlanView().DepartureField().text(), "2026-06-14 09:45")
+        << "the departure kept with the route is the pane's";
+    test::enterDeparture(*window, "");
+    EXPECT_FALSE(window->RouteVoyage().departureUtcSeconds.has_value());
+    EXPECT_TRUE(window->RouteVoyage().start.has_value()) << "the start fix stays";
     answers.queueFileDialog(file("plan.csv"));
-    std::string proposed;
-    const auto answering = kmf::test::WhenModal<TDepartureDialog>([&](TDepartureDialog& dialog) {
-        proposed = edit(dialog, ID_DEPARTURE)->text().toStdString();
-        type(dialog, ID_DEPARTURE, "");
-        QTest::keyClick(edit(dialog, ID_DEPARTURE), Qt::Key_Return);
-    });
     window->MenuItemAction(CM_EXPORTPLAN)->trigger();
-    EXPECT_EQ(proposed, "2026-06-14 09:45") << "the departure kept with the route is proposed";
     const std::string csv = test::readWholeFile(file("plan.csv"));
-    EXPECT_TRUE(csv.starts_with("Leg,Waypoint,Heading,Distance (mi),Speed (mph),Leg time,Distance run (mi),Time run,"
-                                "ETA,Latitude,Longitude\r\n"))
+    EXPECT_TRUE(csv.starts_with("No.,Waypoint,Heading (\xC2\xB0M),Heading (\xC2\xB0T),Distance (mi),Speed (mph),"
+                                "Leg time (h:mm),Distance run (mi),Distance to go (mi),Time run (h:mm),ETA,UTC offset,"
+                                "Latitude,Longitude\r\n"))
         << csv;
-    EXPECT_NE(csv.find("0,Harbour,,,,,0.0,0:00,,50\xC2\xB0"
-                       "09.50'N,005\xC2\xB0"
-                       "04.20'W\r\n"),
-              std::string::npos)
+    const std::size_t start = csv.find("\r\n1,Harbour,,,,,,0.0,");
+    ASSERT_NE(start, std::string::npos) << csv;
+    const std::size_t end = csv.find("\r\n", start + 2);
+    EXPECT_TRUE(csv.substr(start, end - start)
+                    .ends_with(",0:00,,,50\xC2\xB0"
+                               "09.50'N,005\xC2\xB0"
+                               "04.20'W"))
         << csv;
+}
+
+// The dialog asks which of two times a repeated hour means, as the plan
+// pane does, and a departure shown and left as it was keeps its instant.
+TEST_F(VoyageGpxTest, TheDialogAsksWhichOfTwoTimesTheClockRepeats)
+{
+    const test::ScopedTimeZone london("Europe/London");
+    answers.queueMessageBox(kmf::IDNO);
+    setVoyage({{"2026-10-25 01:30", "", ""}});
+    ASSERT_EQ(answers.messageBoxes().size(), 1u);
+    EXPECT_EQ(answers.messageBoxes()[0].caption, "Departure");
+    EXPECT_EQ(window->RouteVoyage().departureUtcSeconds, std::optional<std::int64_t>(1792891800))
+        << "the second 01:30, in winter time";
+    setVoyage({{"2026-10-25 01:30", "50 09.5 N", "005 04.2 W"}});
+    EXPECT_EQ(answers.messageBoxes().size(), 1u) << "left as it was, nothing is asked";
+    EXPECT_EQ(window->RouteVoyage().departureUtcSeconds, std::optional<std::int64_t>(1792891800));
+    EXPECT_TRUE(window->RouteVoyage().start.has_value());
 }
 
 TEST_F(VoyageGpxTest, ImportAsksFirstThenReplacesTheRouteWithANewHistory)

@@ -15,8 +15,11 @@ namespace {
 
 using test::addStored;
 
-constexpr std::size_t kLatitude = kPlanColumns;
-constexpr std::size_t kLongitude = kPlanColumns + 1;
+// The plan's own columns, then the position's pair.
+const std::size_t kPlanColumns = planColumns(DisplayUnits{}).size();
+const std::size_t kMaxPlanColumns = kPlanColumns + 2;
+const std::size_t kLatitude = kPlanColumns;
+const std::size_t kLongitude = kPlanColumns + 1;
 
 struct Table {
     std::size_t columns = 0;
@@ -26,10 +29,9 @@ struct Table {
 Table tableOf(const TWaypointArray& route, std::optional<GeoPosition> start)
 {
     Table table;
-    PassagePlanTable plan(route, std::nullopt, start);
-    table.columns = plan.columnCount();
-    for (PlanRow row; plan.next(row);)
-        table.rows.push_back(row);
+    table.columns = PassagePlan(route, std::nullopt, start).columns().size();
+    passagePlanRows(
+        route, std::nullopt, [&table](const PlanRow& row) { table.rows.push_back(row); }, start);
     return table;
 }
 
@@ -71,6 +73,29 @@ TEST(PlanPositions, AStartFixAddsEachWaypointsPositionAsTheDialogShowsIt)
     for (std::size_t i = 0; i < with.rows.size(); ++i)
         for (std::size_t column = 0; column < kPlanColumns; ++column)
             EXPECT_EQ(with.rows[i][column], without.rows[i][column]) << i << " " << column;
+}
+
+// The positions are reckoned as far as a row asks; a change of a leg told to
+// the plan moves every position from that leg on, and none before it.
+TEST(PlanPositions, AChangedLegMovesThePositionsFromItOn)
+{
+    TWaypointArray route;
+    addStored(route, 0, 0, 0, "Falmouth");
+    addStored(route, 100, 20, 5, "Offing");
+    addStored(route, 45, 10, 5, "Next");
+    route.setOptions(TSettings{});
+    const GeoPosition start{50.15, -5.07};
+    const PassagePlan plan(route, std::nullopt, start);
+    PlanRow row;
+    plan.row(row, 2);
+    const std::string before = row[kLatitude];
+    ASSERT_NE(route.exchangeAt(1, std::make_unique<TWaypoint>(190.0f, 20.0f, 5.0f, "Offing")), nullptr);
+    plan.routeChangedFrom(1);
+    plan.row(row, 2);
+    const auto positions = deadReckoning(route, start);
+    EXPECT_NE(row[kLatitude], before);
+    EXPECT_EQ(row[kLatitude], coordinateText(positions[2]->latitude, Axis::Latitude));
+    EXPECT_EQ(row[kLongitude], coordinateText(positions[2]->longitude, Axis::Longitude));
 }
 
 }  // namespace

@@ -58,9 +58,8 @@ QString textOf(const QWidget& control)
 }
 
 const kmf::DialogTemplate* const kTemplates[] = {
-    &resources::aboutDialog(),      &resources::waypointDialog(), &resources::wpeditDialog(),
-    &resources::optionsDialog(),    &resources::routeDialog(),    &resources::printingDialog(),
-    &resources::exportPlanDialog(), &resources::voyageDialog(),   &resources::legSpeedDialog(),
+    &resources::aboutDialog(), &resources::waypointDialog(), &resources::wpeditDialog(), &resources::optionsDialog(),
+    &resources::routeDialog(), &resources::printingDialog(), &resources::voyageDialog(), &resources::legSpeedDialog(),
 };
 
 // Whether the template puts the control inside the group box's rectangle.

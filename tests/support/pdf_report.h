@@ -86,6 +86,7 @@ struct Word {
     double yMin;
     double xMax;
     std::string text;
+    double yMax = 0;
 };
 
 // The words of one page with their left ends, in points.
@@ -100,12 +101,12 @@ inline std::vector<Word> pdfWords(const QString& pdf, int page)
     }
     std::vector<Word> words;
     static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re"));
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
     const QString html = QString::fromUtf8(tool.readAllStandardOutput());
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto match = it.next();
         words.push_back({match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble(),
-                         match.captured(4).toStdString()});
+                         match.captured(5).toStdString(), match.captured(4).toDouble()});
     }
     return words;
 }

@@ -105,6 +105,10 @@ protected:
                 out.push_back(line);
                 break;
             }
+            case Kind::Rule:
+                out.push_back("RULE " + std::to_string(call.x) + "-" + std::to_string(call.right) + " at "
+                              + std::to_string(call.y));
+                break;
             case Kind::StartDoc: out.push_back("STARTDOC " + call.text + " " + std::to_string(call.result)); break;
             case Kind::NewFrame: out.push_back("NEWFRAME " + std::to_string(call.result)); break;
             case Kind::EndDoc: out.push_back("ENDDOC " + std::to_string(call.result)); break;

@@ -16,7 +16,11 @@ RecordingDeviceContext::RecordingDeviceContext(std::shared_ptr<Recording> record
     ++recording_->createdContexts;
 }
 
-TextMetrics RecordingDeviceContext::GetTextMetrics() const { return recording_->metrics; }
+TextMetrics RecordingDeviceContext::GetTextMetrics() const
+{
+    const TextMetrics& own = recording_->metrics;
+    return {own.height * scale_ / 100, own.externalLeading * scale_ / 100, own.aveCharWidth * scale_ / 100};
+}
 
 int RecordingDeviceContext::GetDeviceCaps(DeviceCapability index) const
 {
@@ -25,21 +29,39 @@ int RecordingDeviceContext::GetDeviceCaps(DeviceCapability index) const
 
 int RecordingDeviceContext::GetTextExtent(std::string_view text) const
 {
-    return static_cast<int>(text.size()) * recording_->metrics.aveCharWidth;
+    return static_cast<int>(text.size()) * GetTextMetrics().aveCharWidth;
+}
+
+void RecordingDeviceContext::SetFontScale(int percent) { scale_ = percent; }
+
+void RecordingDeviceContext::DrawRule(int left, int right, int y)
+{
+    RecordedCall rule{RecordedCall::Kind::Rule, left, y};
+    rule.right = right;
+    recording_->calls.push_back(std::move(rule));
 }
 
 unsigned RecordingDeviceContext::SetTextAlign(unsigned align) { return std::exchange(align_, align); }
 
 void RecordingDeviceContext::TextOut(int x, int y, std::string_view text)
 {
-    recording_->calls.push_back({RecordedCall::Kind::Text, x, y, align_, std::string(text)});
+    RecordedCall call{RecordedCall::Kind::Text, x, y, align_, std::string(text)};
+    call.scale = scale_;
+    recording_->calls.push_back(std::move(call));
 }
 
 void RecordingDeviceContext::TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops,
                                            int tabOrigin)
 {
-    recording_->calls.push_back({RecordedCall::Kind::TabbedText, x, y, align_, std::string(text),
-                                 std::vector<int>(tabStops.begin(), tabStops.end()), tabOrigin});
+    RecordedCall call{RecordedCall::Kind::TabbedText,
+                      x,
+                      y,
+                      align_,
+                      std::string(text),
+                      std::vector<int>(tabStops.begin(), tabStops.end()),
+                      tabOrigin};
+    call.scale = scale_;
+    recording_->calls.push_back(std::move(call));
 }
 
 int RecordingDeviceContext::SetAbortProc(AbortProc proc)

@@ -12,15 +12,17 @@ namespace kmf {
 
 // What a recording device context saw, in order.
 struct RecordedCall {
-    enum class Kind { Text, TabbedText, StartDoc, NewFrame, EndDoc, AbortDoc };
+    enum class Kind { Text, TabbedText, Rule, StartDoc, NewFrame, EndDoc, AbortDoc };
     Kind kind;
-    int x = 0;
+    int x = 0;  // a rule's left end
     int y = 0;
     unsigned align = TA_LEFT;
     std::string text{};  // the line, or the document name of STARTDOC
     std::vector<int> tabStops{};
     int tabOrigin = 0;
-    int result = 0;  // of an escape
+    int result = 0;   // of an escape
+    int right = 0;    // a rule's right end
+    int scale = 100;  // the font's size in percent when the text was drawn
 };
 
 // The shape of the recorded page and what the escapes should do. Shared by the
@@ -57,6 +59,9 @@ public:
     unsigned SetTextAlign(unsigned align) override;
     void TextOut(int x, int y, std::string_view text) override;
     void TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops, int tabOrigin) override;
+    // Every metric scaled alike, rounded down.
+    void SetFontScale(int percent) override;
+    void DrawRule(int left, int right, int y) override;
     int SetAbortProc(AbortProc proc) override;
     int StartDoc(std::string_view docName) override;
     int NewFrame() override;
@@ -69,6 +74,7 @@ private:
     std::shared_ptr<Recording> recording_;
     AbortProc abortProc_;
     unsigned align_ = TA_LEFT;
+    int scale_ = 100;
 };
 
 }  // namespace kmf

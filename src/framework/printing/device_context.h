@@ -57,6 +57,13 @@ public:
     // Tabs move to the next stop, counted from tabOrigin, in device units.
     virtual void TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops, int tabOrigin) = 0;
 
+    // The device's font at `percent` of its own size, for the texts and the
+    // metrics from here on; 100 gives the font back. For a table that needs
+    // more columns than the page holds at the font's own size.
+    virtual void SetFontScale(int percent) = 0;
+    // A thin, light rule from left to right, y in the middle of it.
+    virtual void DrawRule(int left, int right, int y) = 0;
+
     // The job escapes (SETABORTPROC, STARTDOC, NEWFRAME, ENDDOC, ABORTDOC).
     virtual int SetAbortProc(AbortProc proc) = 0;
     virtual int StartDoc(std::string_view docName) = 0;

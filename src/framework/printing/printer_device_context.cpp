@@ -28,9 +28,14 @@ PrinterDeviceContext::PrinterDeviceContext(std::unique_ptr<QPrinter> printer, Ho
 }
 
 PrinterDeviceContext::PrinterDeviceContext(QPrinter& printer, Hooks hooks)
-    : printer_(&printer), hooks_(std::move(hooks)), font_(DefaultFont(), printer_), metrics_(font_, printer_),
-      glyphs_(QRawFont::fromFont(font_))
+    : printer_(&printer), target_(&printer), hooks_(std::move(hooks)), font_(DefaultFont(), printer_),
+      metrics_(font_, printer_), glyphs_(QRawFont::fromFont(font_))
 {}
+
+PrinterDeviceContext::PrinterDeviceContext(QPrinter& printer, QPaintDevice& target) : PrinterDeviceContext(printer)
+{
+    target_ = &target;
+}
 
 PrinterDeviceContext::~PrinterDeviceContext()
 {
@@ -144,7 +149,8 @@ bool PrinterDeviceContext::ReadyToDraw()
         return false;
     if (pageFinished_) {
         pageFinished_ = false;
-        printer_->newPage();
+        if (target_ == printer_)
+            printer_->newPage();
     }
     return true;
 }
@@ -179,6 +185,28 @@ void PrinterDeviceContext::TabbedTextOut(int x, int y, std::string_view text, st
         DrawRun(run.x + shift, y, run.text);
 }
 
+void PrinterDeviceContext::SetFontScale(int percent)
+{
+    QFont scaled = DefaultFont();
+    scaled.setPointSizeF(scaled.pointSizeF() * percent / 100.0);
+    font_ = QFont(scaled, printer_);
+    metrics_ = QFontMetrics(font_, printer_);
+    glyphs_ = QRawFont::fromFont(font_);
+    if (painter_.isActive())
+        painter_.setFont(font_);
+}
+
+void PrinterDeviceContext::DrawRule(int left, int right, int y)
+{
+    if (!ReadyToDraw())
+        return;
+    const QPen pen = painter_.pen();
+    // A hair of a line, a tenth of a point, whatever the resolution.
+    painter_.setPen(QPen(Qt::lightGray, std::max(1, printer_->resolution() / 720)));
+    painter_.drawLine(left, y, right, y);
+    painter_.setPen(pen);
+}
+
 int PrinterDeviceContext::SetAbortProc(AbortProc proc)
 {
     abortProc_ = std::move(proc);
@@ -196,7 +224,7 @@ int PrinterDeviceContext::StartDoc(std::string_view docName)
         if (result <= 0)
             return result == SP_USERABORT ? result : Failed();
     }
-    if (!painter_.begin(printer_))
+    if (!painter_.begin(target_))
         return Failed();
     painter_.setFont(font_);
     painter_.setPen(Qt::black);
@@ -212,7 +240,7 @@ int PrinterDeviceContext::NewFrame()
     if (abortProc_ && !abortProc_(*this, 0))
         return SP_APPABORT;
     // Two frames in a row leave an empty page between them.
-    if (pageFinished_)
+    if (pageFinished_ && target_ == printer_)
         printer_->newPage();
     pageFinished_ = true;
     return 1;
@@ -246,7 +274,8 @@ int PrinterDeviceContext::AbortDoc()
 {
     if (!painter_.isActive())
         return SP_ERROR;
-    printer_->abort();
+    if (target_ == printer_)
+        printer_->abort();
     painter_.end();
     if (hooks_.dropped)
         hooks_.dropped(*printer_);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QPaintDevice;
 class QPrinter;
 
 namespace kmf {
@@ -44,6 +45,9 @@ public:
     explicit PrinterDeviceContext(std::unique_ptr<QPrinter> printer, Hooks hooks = {});
     // Draws on a printer that stays its owner's, as a print preview's does.
     explicit PrinterDeviceContext(QPrinter& printer, Hooks hooks = {});
+    // Measures on the printer and draws on target, in the printer's units: a
+    // page of a preview, recorded to be shown at any scale.
+    PrinterDeviceContext(QPrinter& printer, QPaintDevice& target);
     ~PrinterDeviceContext() override;
 
     TextMetrics GetTextMetrics() const override;
@@ -52,6 +56,8 @@ public:
     unsigned SetTextAlign(unsigned align) override;
     void TextOut(int x, int y, std::string_view text) override;
     void TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops, int tabOrigin) override;
+    void SetFontScale(int percent) override;
+    void DrawRule(int left, int right, int y) override;
     int SetAbortProc(AbortProc proc) override;
     int StartDoc(std::string_view docName) override;
     int NewFrame() override;
@@ -76,6 +82,7 @@ private:
 
     std::unique_ptr<QPrinter> ownPrinter_;  // null for a borrowed printer
     QPrinter* printer_;
+    QPaintDevice* target_;  // the printer, or a preview's page
     Hooks hooks_;
     QFont font_;
     QFontMetrics metrics_;
