@@ -19,17 +19,19 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${KEELMARK_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # The program alone needs no test or benchmark library; each check brings its own.
-packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core libgeographiclib-dev libpugixml-dev)
+packages=(cmake make g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core libgeographiclib-dev libpugixml-dev)
 case "$mode" in
   # The install test asks the desktop's own tools about the installed files; the
   # printing tests read their PDFs back and print through a CUPS server of their
   # own; the test build compiles the benchmarks too; GPSBabel and gpxpy read
   # and write the GPX files as chartplotters' and phones' software does; the
-  # save tests set and read ACLs with setfacl and getfacl.
-  test|sanitize) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xclip
+  # save tests set and read ACLs with setfacl and getfacl; the accessibility tests
+  # tell the platform that a screen reader listens through its private header; a
+  # file message is read in a French locale made from the system's locale sources.
+  test|sanitize) packages+=(libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev xvfb xauth xclip
                             desktop-file-utils libxml2-utils shared-mime-info xdg-utils libglib2.0-bin
                             poppler-utils cups cups-client printer-driver-cups-pdf util-linux
-                            gpsbabel python3-gpxpy acl) ;;
+                            gpsbabel python3-gpxpy acl locales libc-l10n) ;;
   bench) packages+=(libbenchmark-dev xvfb xauth) ;;
   # One major version of clang and its runtime; the tree is formatted by clang-format 14.
   # The GPX reader is checked against expat's reading of the same bytes.

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "framework/system/ansi_text.h"
 #include "persist/file_bytes.h"
 #include "persist/file_error.h"
 
@@ -222,7 +223,7 @@ CommandLine answerWithoutDisplay(const std::vector<std::string>& arguments)
         if (!file.read)
             return finished(kUsageError,
                             name + QLatin1String(": Unable to open file (")
-                                + QString::fromLocal8Bit(fileErrorReason(file.systemError)) + QLatin1String(")\n")
+                                + kmf::fromLocaleText(fileErrorReason(file.systemError)) + QLatin1String(")\n")
                                 + QFile::decodeName(QByteArray::fromStdString(line.file)) + QLatin1Char('\n'));
     }
     return finished(kNoDisplay, name

@@ -13,6 +13,10 @@ std::string fileMessage(std::string_view what, std::string_view reason, const st
     return text + "\n" + kmf::fileNameToAnsi(path);
 }
 
-std::string systemReason(int systemError) { return systemError != 0 ? fileErrorReason(systemError) : ""; }
+// Worded by the system in the user's language and encoding; the message is in the code page.
+std::string systemReason(int systemError)
+{
+    return systemError != 0 ? kmf::toAnsi(kmf::fromLocaleText(fileErrorReason(systemError))) : "";
+}
 
 }  // namespace keelmark

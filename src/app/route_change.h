@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace keelmark {
 
 // The one notice every view of the route follows: what changed, where, and the
@@ -18,6 +20,13 @@ struct RouteChange {
     int first = 0;
     int count = 0;
     int selected = -1;  // the line selected once the change is shown; -1 for none
+
+    // What the user did, for the views that say it in words: the step of the
+    // history that made the change ("Add", "Delete"), and whether it was
+    // undone or done again. Empty for a change that is no step (New, Open, Options).
+    enum class Run { Done, Undone, Redone };
+    std::string step{};
+    Run run = Run::Done;
 };
 
 }  // namespace keelmark

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QWindow>
 
 #include "resources/command_ids.h"
+#include "app/change_note.h"
 #include "app/file_kind.h"
 #include "app/plan_pane.h"
 #include "app/route_status.h"
@@ -18,6 +20,7 @@
 #include "app/user_config.h"
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"
+#include "edits/history_texts.h"
 #include "edits/route_edits.h"
 #include "framework/system/ansi_text.h"
 #include "framework/system/help_viewer.h"
@@ -77,6 +80,7 @@ const kmf::CommandTable<TRouteWindow> TRouteWindow::kCommands = {
     {CM_VOYAGE, &TRouteWindow::EditVoyage},
     {CM_PRINTERSETUP, &TRouteWindow::PrinterSetup},
     {CM_PRINTERSELECT, &TRouteWindow::PrinterSelect},
+    {CM_VIEWPLOT, &TRouteWindow::ViewPlot},
 };
 
 TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string settingsPath)
@@ -84,19 +88,21 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
 {
     setWindowIcon(kmf::IconRegistry::Find(resources::kIconName));
     AttachMenu(resources::commandsMenu());
+    ShowSecondKey(CM_CREATEWAYPOINT, "Ctrl+Shift+N");
     // The route's own views follow each change first, before any other listener.
     const ShownRoute shown{[this] { return Waypoints.get(); }, [this] { return ShowSpeed(); }};
     WaypointList = new TWaypointList(this, ID_WAYPOINTLIST, shown);
     connect(this, &TRouteWindow::ChangeAnnounced, WaypointList, &TWaypointList::ShowChange);
     SetClient(WaypointList);
     SetFocusChild(WaypointList);
-    auto* totals = new TTotalsBar(this, shown);
-    connect(this, &TRouteWindow::ChangeAnnounced, totals, &TTotalsBar::ShowChange);
-    setStatusBar(totals);
+    StatusBar = new TTotalsBar(this, shown);
+    connect(this, &TRouteWindow::ChangeAnnounced, StatusBar, &TTotalsBar::ShowChange);
+    setStatusBar(StatusBar);
     StatusFields = new TRouteStatus(*statusBar());
     // Cut short in a narrow window rather than holding the window wide.
     DisplaySettings = new kmf::ElidingLabel(statusBar());
     statusBar()->addPermanentWidget(DisplaySettings);
+    MakePanes();
     connect(this, &TRouteWindow::ChangeAnnounced, this, [this](const RouteChange& change) {
         StatusFields->ShowRoute(*Waypoints, ShowSpeed());
         // The last line a change brought stays above the Create Waypoint dialog.
@@ -140,6 +146,7 @@ TRouteWindow::TRouteWindow(QWidget* parent, std::string_view title, std::string 
     DragAcceptFiles(true);
     MakePlanPane();
     RestorePanes();
+    ShowPaneItems();
     if (configNote)
         statusBar()->showMessage(QString::fromStdString(*configNote));
 }
@@ -158,6 +165,10 @@ TRouteWindow::~TRouteWindow()
     // window; it goes first, without a word to the menu it would update.
     EditHistory->blockSignals(true);
     EditHistory.reset();
+    // The pane draws from the route; it goes before the route does.
+    delete RoutePlotDock;
+    RoutePlotDock = nullptr;
+    RoutePlotPane = nullptr;
     Waypoints.reset();
     ReturnRoute.reset();
     delete WaypointList;
@@ -232,6 +243,15 @@ void TRouteWindow::ShowDisplaySettings()
 }
 
 QString TRouteWindow::DisplaySettingsText() const { return DisplaySettings->Text(); }
+
+void TRouteWindow::ShowNote(const QString& text) { StatusBar->ShowNote(text); }
+
+QString TRouteWindow::NoteText() const { return StatusBar->Note(); }
+
+void TRouteWindow::CharactersRefused(const QString& characters)
+{
+    ShowNote(QStringLiteral("Cannot store \"%1\" in a route file: left out.").arg(characters));
+}
 
 bool TRouteWindow::QueryClose()
 {
@@ -322,6 +342,7 @@ void TRouteWindow::WaypointEntry(int button)
 {
     const int selected = WaypointList->SelectedIndex();
     auto waypoint = Waypoints->makeWaypoint(Entry);
+    const StepScope step(*this, button == ID_ADD ? edits::kAddStep : edits::kInsertStep);
     const edits::EditResult result = button == ID_ADD
                                          ? edits::addWaypoint(*EditHistory, *this, std::move(waypoint), selected)
                                          : edits::insertWaypoint(*EditHistory, *this, std::move(waypoint), selected);
@@ -354,6 +375,7 @@ void TRouteWindow::EditWaypoint()
     if (dialog.Execute() != kmf::IDOK)
         return;
     // Update marks the route changed, edited or not; only an edit is a step to undo.
+    const StepScope step(*this, edits::kEditStep);
     if (edits::editWaypoint(*EditHistory, *this, Waypoints->makeReplacement(Entry, selected), selected)
         == edits::EditResult::NothingChanged)
         MarkRouteChanged();
@@ -361,7 +383,11 @@ void TRouteWindow::EditWaypoint()
 
 void TRouteWindow::DeleteSelected() { DeleteWaypoint(WaypointList->SelectedIndex()); }
 
-void TRouteWindow::DeleteWaypoint(int index) { edits::deleteWaypoint(*EditHistory, *this, index); }
+void TRouteWindow::DeleteWaypoint(int index)
+{
+    const StepScope step(*this, edits::kDeleteStep);
+    edits::deleteWaypoint(*EditHistory, *this, index);
+}
 
 // The way home as a route of its own: the waypoints and headings of the
 // printed return pass.
@@ -379,6 +405,7 @@ void TRouteWindow::ReverseRoute()
     std::vector<std::unique_ptr<TWaypoint>> legs(reversed.count());
     for (int i = static_cast<int>(reversed.count()); i-- > 0;)
         legs[static_cast<std::size_t>(i)] = reversed.takeAt(i);
+    const StepScope step(*this, edits::kReverseStep);
     edits::reverseRoute(*EditHistory, *this, std::move(legs), voyage, WaypointList->SelectedIndex());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "persist/recovery_copy.h"
 #include "persist/settings_file.h"
 
+class QDockWidget;
 class QUndoStack;
 
 namespace kmf {
@@ -37,10 +39,13 @@ class ElidingLabel;
 
 namespace keelmark {
 
+class RoutePlot;
+class TRoutePlotPane;
 class TPlanPane;
 class TPlanPrintout;
 class TRoutePrintout;
 class TRouteStatus;
+class TTotalsBar;
 class TWaypointDialog;
 class TWaypointList;
 struct WaypointUnits;
@@ -67,6 +72,9 @@ public:
 
     void Command(int id, int notifyCode = 0) override;
     void ChildNotify(int controlId, int code) override;
+    // In the status bar's note, until the next change.
+    void ShowNote(const QString& text) override;
+    void CharactersRefused(const QString& characters) override;
 
     virtual void UpdateTitle(bool showFileName);
     virtual bool QuerySave();
@@ -111,12 +119,16 @@ public:
     const kmf::ElidingLabel& DisplaySettingsField() const { return *DisplaySettings; }
     // "Modified" and the note of a leg without speed, beside the totals.
     const TRouteStatus& RouteStatus() const { return *StatusFields; }
+    // The status bar's note of what just happened.
+    QString NoteText() const;
     const QUndoStack& History() const { return *EditHistory; }
     // The passage's departure, kept with the route in its voyage and entered
     // in the plan pane or the voyage dialog, which the plan, its export and
     // its printout tell arrivals from; none for no ETAs.
     std::optional<QDateTime> PlannedDeparture() const;
     TPlanPane& PlanView() const { return *PlanPane; }
+    TRoutePlotPane& PlotPane() const { return *RoutePlotPane; }
+    QDockWidget& PlotDock() const { return *RoutePlotDock; }
 
 signals:
     // After every change the route's views must show, once: the one notice
@@ -150,6 +162,18 @@ private:
     // A command that counts as a change though it changed nothing: no step,
     // but the route is no longer the one saved.
     void MarkRouteChanged();
+    // Names the step the edit about to run pushes, or the one Undo or Redo
+    // runs, for the notice of the change it makes.
+    class StepScope {
+    public:
+        StepScope(TRouteWindow& window, std::string step, RouteChange::Run run = RouteChange::Run::Done);
+        ~StepScope();
+        StepScope(const StepScope&) = delete;
+        StepScope& operator=(const StepScope&) = delete;
+
+    private:
+        TRouteWindow& window_;
+    };
     void EditUndo();
     void EditRedo();
     // New, Open and the import: the route they bring is where the history starts.
@@ -216,6 +240,13 @@ private:
     // False for a command that is not one of the recent files' items.
     bool RecentFileCommand(int id);
     void OpenRecentFile(std::string path);
+    // The View menu's panes, in route_window_panes.cpp.
+    void MakePanes();
+    void ViewPlot();
+    void ShowPaneItems();
+    void SavePlotPicture();
+    // The plot the pane draws: on the chart once the route's start is known.
+    RoutePlot PlotOfRoute() const;
     void PrintRoute();
     void PrintPreview();
     void ExportPassagePlan();
@@ -266,8 +297,14 @@ private:
     std::string SettingsPath;
     kmf::ElidingLabel* DisplaySettings = nullptr;  // a part of the status bar
     TRouteStatus* StatusFields = nullptr;          // the bar's, as the label is
-    std::vector<std::string> RecentShown;          // the recent files as the File menu lists them
-    TPlanPane* PlanPane = nullptr;                 // a dock of the window
+    TTotalsBar* StatusBar = nullptr;
+    // The step of the history running now, and how, for the change it announces.
+    std::string RunningStep;
+    RouteChange::Run RunningAs = RouteChange::Run::Done;
+    std::vector<std::string> RecentShown;  // the recent files as the File menu lists them
+    TPlanPane* PlanPane = nullptr;         // a dock of the window
+    QDockWidget* RoutePlotDock = nullptr;  // beside the list, hidden until asked for
+    TRoutePlotPane* RoutePlotPane = nullptr;
 };
 
 }  // namespace keelmark

@@ -46,7 +46,7 @@ void TRouteWindow::ShowVoyage(int selected) { AnnounceChange(RouteChange::Kind::
 
 void TRouteWindow::AnnounceChange(RouteChange::Kind kind, int first, int count, int selected)
 {
-    emit ChangeAnnounced(RouteChange{kind, first, count, selected});
+    emit ChangeAnnounced(RouteChange{kind, first, count, selected, RunningStep, RunningAs});
 }
 
 void TRouteWindow::AnnounceWholeRoute(RouteChange::Kind kind)
@@ -62,9 +62,29 @@ void TRouteWindow::MarkRouteChanged()
         EditHistory->resetClean();
 }
 
-void TRouteWindow::EditUndo() { EditHistory->undo(); }
+TRouteWindow::StepScope::StepScope(TRouteWindow& window, std::string step, RouteChange::Run run) : window_(window)
+{
+    window_.RunningStep = std::move(step);
+    window_.RunningAs = run;
+}
 
-void TRouteWindow::EditRedo() { EditHistory->redo(); }
+TRouteWindow::StepScope::~StepScope()
+{
+    window_.RunningStep.clear();
+    window_.RunningAs = RouteChange::Run::Done;
+}
+
+void TRouteWindow::EditUndo()
+{
+    const StepScope step(*this, EditHistory->undoText().toStdString(), RouteChange::Run::Undone);
+    EditHistory->undo();
+}
+
+void TRouteWindow::EditRedo()
+{
+    const StepScope step(*this, EditHistory->redoText().toStdString(), RouteChange::Run::Redone);
+    EditHistory->redo();
+}
 
 void TRouteWindow::StartNewHistory(bool routeChanged)
 {

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <QStatusBar>
 #include <QUndoStack>
 
 #include "app/file_kind.h"
@@ -257,7 +256,7 @@ bool TRouteWindow::ImportWaypoints(const std::string& path)
     StartNewHistory(RouteChanged != 0);
     Unnamed = 1;
     if (read.route.stoppedAtLine != 0)
-        statusBar()->showMessage(QString::fromStdString(stoppedText(Waypoints->count(), read.route.stoppedAtLine)));
+        ShowNote(QString::fromStdString(stoppedText(Waypoints->count(), read.route.stoppedAtLine)));
     return true;
 }
 

@@ -5,7 +5,6 @@
 
 #include <chrono>
 
-#include <QStatusBar>
 #include <QUndoStack>
 
 #include "app/file_messages.h"
@@ -13,6 +12,7 @@
 #include "app/waypoint_list.h"
 #include "dialogs/leg_speed_dialog.h"
 #include "dialogs/voyage_dialog.h"
+#include "edits/history_texts.h"
 #include "edits/route_edits.h"
 #include "framework/system/ansi_text.h"
 #include "framework/system/file_extension.h"
@@ -64,6 +64,7 @@ void TRouteWindow::EditVoyage()
     if (dialog.Execute() != kmf::IDOK)
         return;
     // OK on what was there is no step, and keeps what Redo would bring back.
+    const StepScope step(*this, edits::kVoyageStep);
     edits::setVoyage(*EditHistory, *this, voyageOf(entry, CurrentVoyage), WaypointList->SelectedIndex());
 }
 
@@ -152,7 +153,7 @@ bool TRouteWindow::ImportGpx(const std::string& path)
     StartNewHistory(RouteChanged != 0);
     Unnamed = 1;
     if (const std::string notes = importNotes(imported, read.gpx.pointsLeftOut); !notes.empty())
-        statusBar()->showMessage(kmf::fromAnsi(notes));
+        ShowNote(kmf::fromAnsi(notes));
     return true;
 }
 

@@ -48,7 +48,8 @@ void TRouteWindow::MakePlanPane()
         if (const std::optional<QDateTime> at = PlannedDeparture()) {
             departure = Departure{at->toSecsSinceEpoch(), zone.get()};
             shown = departureText(at->toSecsSinceEpoch()) + ", local time in "
-                    + kmf::toAnsi(QString::fromLatin1(QTimeZone::systemTimeZoneId())) + " (" + offsetOf(*at) + ")";
+                    + kmf::toAnsi(kmf::fromLocaleText(QTimeZone::systemTimeZoneId().toStdString())) + " ("
+                    + offsetOf(*at) + ")";
         }
         return PlanReport{Unnamed ? std::string_view() : std::string_view(FileName),
                           *Description,

@@ -11,6 +11,8 @@ TWaypointList::TWaypointList(QWidget* parent, int controlId, ShownRoute shown)
     : kmf::TListBox(parent, controlId), shown_(std::move(shown))
 {
     SetLineSource(this, 0);
+    // What a screen reader calls the list, before it reads the current line.
+    setAccessibleName(QStringLiteral("Route"));
     PrepareWindow();
 }
 

@@ -85,7 +85,7 @@ std::string departureZoneText()
 {
     const QByteArray zone = QTimeZone::systemTimeZoneId();
     const QString name =
-        zone.isEmpty() ? QDateTime::currentDateTime().timeZoneAbbreviation() : QString::fromLatin1(zone);
+        zone.isEmpty() ? QDateTime::currentDateTime().timeZoneAbbreviation() : kmf::fromLocaleText(zone.toStdString());
     return "Local time, zone " + kmf::toAnsi(name) + ".";
 }
 

@@ -1,5 +1,7 @@
 #include "print/plan_printout.h"
 
+#include <QRect>
+
 #include <algorithm>
 
 #include "framework/system/ansi_text.h"
@@ -8,9 +10,11 @@
 #include "model/date.h"
 #include "model/fixed_text.h"
 #include "model/route.h"
+#include "model/route_plot.h"
 #include "model/settings.h"
 #include "model/totals_line.h"
 #include "model/waypoint_array.h"
+#include "print/route_plot_drawing.h"
 
 namespace keelmark {
 namespace {
@@ -170,15 +174,28 @@ void TPlanPrintout::LayOut()
 
 int TPlanPrintout::TableTop(std::size_t page) const
 {
-    // The title, and on the first page the five lines of the header block.
-    return page == 0 ? 9 * LineHeight : 2 * LineHeight;
+    // The title, and on the first page the five lines of the header block and the plot.
+    return page == 0 ? 9 * LineHeight + PlotHeight() : 2 * LineHeight;
+}
+
+// As wide as the page, in the shape of a screen's pane, but no more than a
+// third of the page: the plan is what the pages are for.
+int TPlanPrintout::PlotHeight() const
+{
+    if (!Report || Report->route.count() == 0)
+        return 0;
+    return std::min(PageWidth * 9 / 16, PageHeight / 3) + LineHeight;
 }
 
 void TPlanPrintout::PrintPage(std::size_t page)
 {
     PrintTitle();
-    if (page == 0)
+    if (page == 0) {
         PrintHeaderBlock(2 * LineHeight);
+        if (const int height = PlotHeight(); height > 0)
+            printRoutePlot(*PrinterDC, QRect(0, 8 * LineHeight, PageWidth, height - LineHeight),
+                           RoutePlot::of(Report->route, Report->start), Report->route);
+    }
     int y = PrintHeadings(TableTop(page));
     const std::size_t first = page == 0 ? 0 : Pages.firstPageRows + (page - 1) * Pages.pageRows;
     const std::size_t last = std::min(Plan->rowCount(), first + (page == 0 ? Pages.firstPageRows : Pages.pageRows));

@@ -78,6 +78,9 @@ private:
     void PrintFooter(std::size_t page);
     void DrawText(int x, int y, unsigned align, std::string_view text);
     int TableTop(std::size_t page) const;
+    // The route's plot on the first page, fitted to the width; 0 for a route
+    // with nothing to plot.
+    int PlotHeight() const;
     // The longest start of a text that fits in width.
     std::string Fitted(std::string_view text, int width) const;
 

@@ -19,6 +19,8 @@ const kmf::AcceleratorTable& accelerators()
         {Qt::Key_End, Qt::ShiftModifier, CM_PASTEATEND},
         {Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, CM_IMPORT},
         {Qt::Key_F1, Qt::NoModifier, CM_HELPINDEX},
+        // Insert is the screen readers' own key; this one none of them takes.
+        {Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, CM_CREATEWAYPOINT},
         // The desktop's usual keys, beside the ones the menus show.
         {Qt::Key_N, Qt::ControlModifier, CM_FILENEW},
         {Qt::Key_O, Qt::ControlModifier, CM_FILEOPEN},

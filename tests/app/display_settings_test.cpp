@@ -35,8 +35,10 @@ TEST_F(DisplaySettingsTest, TheStatusBarNamesTheOptionsBesideTheTotalsAndFollows
     planRoute({{"Harbour", "0", "0", "0"}, {"Buoy", "92", "10", "5"}});
     const QString totals = window->findChild<TTotalsBar*>()->Text();
     ASSERT_FALSE(totals.isEmpty());
-    // The planned route is not saved yet.
-    EXPECT_EQ(statusBarTexts(), (QStringList{totals, "Modified", defaults}));
+    // Beside the totals, what the last change did; the planned route is not saved yet.
+    const QString note = QString::fromUtf8("Leg 1 added: 092\u00B0M 10.0 mi 5 mph Buoy");
+    EXPECT_EQ(window->NoteText(), note);
+    EXPECT_EQ(statusBarTexts(), (QStringList{totals, note, "Modified", defaults}));
 
     const struct {
         const char* name;

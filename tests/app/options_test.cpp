@@ -161,13 +161,14 @@ TEST_F(OptionsTest, TabStopsOncePerGroupAndTheArrowsPickWithinIt)
     runOptions([](TOptionsDialog& dialog) {
         radio(dialog, ID_SPEEDKNOTS)->setFocus();
         std::vector<int> stops;
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 8; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             stops.push_back(focusedId());
         }
-        // West and East belong to the variation's group: Tab passes them.
-        EXPECT_EQ(stops, (std::vector<int>{ID_DISTNAUTICAL, ID_VARIATION, ID_TRUENORTH, ID_SHOWSPEEDNO, kmf::IDOK,
-                                           kmf::IDCANCEL, ID_SPEEDKNOTS}));
+        // West and East belong to the variation's group, and Tab stops at them
+        // after the edit: the checked one, East.
+        EXPECT_EQ(stops, (std::vector<int>{ID_DISTNAUTICAL, ID_VARIATION, ID_EAST, ID_TRUENORTH, ID_SHOWSPEEDNO,
+                                           kmf::IDOK, kmf::IDCANCEL, ID_SPEEDKNOTS}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         EXPECT_EQ(focusedId(), kmf::IDCANCEL);
 

@@ -1,8 +1,9 @@
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include <QStatusBar>
 
 #include <sys/stat.h>
 
@@ -289,6 +290,64 @@ TEST_F(RouteFilesTest, AFileThatCannotBeReadChangesNothing)
     EXPECT_FALSE(std::filesystem::exists(folder.file("missing.RTE")));
 }
 
+// The program running in a locale of the user's, made here from the system's
+// locale sources into a folder of the test's own, and put back afterwards.
+class ScopedLocale {
+public:
+    ScopedLocale(const std::string& name, const std::string& source, const std::string& charmap)
+        : saved_(std::setlocale(LC_ALL, nullptr))
+    {
+        const std::string made = folder_.file(name);
+        const std::string command = "localedef -i " + source + " -f " + charmap + " '" + made + "' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0 || !std::filesystem::exists(made))
+            return;
+        if (const char* language = std::getenv("LANGUAGE"))
+            language_ = language;
+        ::setenv("LOCPATH", folder_.path().c_str(), 1);
+        // Else it would pick the messages' language over the locale's.
+        ::unsetenv("LANGUAGE");
+        active_ = std::setlocale(LC_ALL, name.c_str()) != nullptr;
+    }
+    ~ScopedLocale()
+    {
+        std::setlocale(LC_ALL, saved_.c_str());
+        ::unsetenv("LOCPATH");
+        if (language_)
+            ::setenv("LANGUAGE", language_->c_str(), 1);
+    }
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+    bool active() const { return active_; }
+
+private:
+    test::TempFolder folder_;
+    std::string saved_;
+    std::optional<std::string> language_;
+    bool active_ = false;
+};
+
+// Under fr_FR.UTF-8 the system says why in French and in UTF-8; the message
+// is in the code page, where the same letters stand as single bytes.
+TEST_F(RouteFilesTest, TheSystemsReasonIsReadInTheLocalesEncoding)
+{
+    const std::string unreadable = folder.file("unreadable.RTE");
+    writeWholeFile(unreadable, kEmptyRoute);
+    ASSERT_EQ(::chmod(unreadable.c_str(), 0), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);
+    {
+        const ScopedLocale french("fr_FR.UTF-8", "fr_FR", "UTF-8");
+        ASSERT_TRUE(french.active()) << "the locales package makes fr_FR.UTF-8";
+        test::OrdinaryUser user;
+        ASSERT_TRUE(user.ordinary());
+        command(CM_FILEOPEN, unreadable);
+    }
+    ASSERT_FALSE(answers.messageBoxes().empty());
+    EXPECT_EQ(lastBox().text, "Unable to open file (Permission non accord\xE9"
+                              "e)\n"
+                                  + unreadable);
+}
+
 TEST_F(RouteFilesTest, AFailedSaveKeepsTheOldFileAndTheChanges)
 {
     const std::string path = folder.file("route.RTE");
@@ -496,15 +555,15 @@ TEST_F(RouteFilesTest, AnImportSaysWhatItFound)
     command(CM_IMPORT, path);
     EXPECT_EQ(answers.messageBoxes().size(), boxes);
     EXPECT_EQ(lines(), (Lines{test::kHarbourStart, test::kBuoyLeg}));
-    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "Read 2 waypoints; reading stopped at line 7.");
+    EXPECT_EQ(window->NoteText().toStdString(), "Read 2 waypoints; reading stopped at line 7.");
 
     // Until the route next changes; a file read to its end says nothing.
     window->Command(CM_FILENEW);
-    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "");
+    EXPECT_EQ(window->NoteText().toStdString(), "");
     writeWholeFile(path, header + "0 0 0  Harbour\n");
     command(CM_IMPORT, path);
     EXPECT_EQ(lines(), (Lines{test::kHarbourStart}));
-    EXPECT_EQ(window->statusBar()->currentMessage().toStdString(), "");
+    EXPECT_EQ(window->NoteText().toStdString(), "");
     EXPECT_EQ(answers.messageBoxes().size(), boxes);
 }
 

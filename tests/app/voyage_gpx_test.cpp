@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QStatusBar>
 #include <QUndoStack>
 
 #include <cmath>
@@ -259,8 +258,7 @@ TEST_F(VoyageGpxTest, ImportAsksFirstThenReplacesTheRouteWithANewHistory)
     EXPECT_EQ(window->windowTitle().toStdString(), "Keelmark - (Unnamed)");
     EXPECT_FALSE(window->History().canUndo());
     EXPECT_TRUE(window->IsRouteChanged()) << "the route is in no route file";
-    EXPECT_EQ(window->statusBar()->currentMessage().toStdString().substr(0, 45),
-              "1 name was changed to fit the route: letters ");
+    EXPECT_EQ(window->NoteText().toStdString().substr(0, 45), "1 name was changed to fit the route: letters ");
 }
 
 TEST_F(VoyageGpxTest, ADamagedFileLeavesTheRouteAsItWasAndSaysWhyWithTheLine)

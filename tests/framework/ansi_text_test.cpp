@@ -8,7 +8,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 
+#include <clocale>
 #include <set>
 #include <string>
 
@@ -140,18 +142,23 @@ TEST(AnsiFieldValidator, DropsWhatTheCodePageLacksAndRefusesTooMuch)
         QString kept;
         int keptPos;
         int beeps;
+        QString refused;  // each dropped character once, told with the beep
     };
     const Case cases[] = {
         {QStringLiteral("K\u00FCste 12\u00B0"), 3, 20, QValidator::Acceptable, QStringLiteral("K\u00FCste 12\u00B0"), 3,
-         0},
-        {QStringLiteral("\u20ACuro"), 4, 20, QValidator::Acceptable, QStringLiteral("\u20ACuro"), 4, 0},
-        {QStringLiteral("\u0141\u00F3d\u017A x"), 6, 20, QValidator::Acceptable, QStringLiteral("\u00F3d x"), 4, 1},
-        {QStringLiteral("a\u0142b"), 2, 20, QValidator::Acceptable, QStringLiteral("ab"), 1, 1},
-        {QStringLiteral("abcde"), 5, 5, QValidator::Acceptable, QStringLiteral("abcde"), 5, 0},
-        {QStringLiteral("abcdef"), 6, 5, QValidator::Invalid, QStringLiteral("abcdef"), 6, 0},
-        {QStringLiteral("abcde\u0142"), 6, 5, QValidator::Acceptable, QStringLiteral("abcde"), 5, 1},
-        {QString::fromUcs4(U"x\U0001F600y"), 4, 20, QValidator::Acceptable, QStringLiteral("xy"), 2, 1},
-        {QString(), 0, 0, QValidator::Acceptable, QString(), 0, 0},
+         0, QString()},
+        {QStringLiteral("\u20ACuro"), 4, 20, QValidator::Acceptable, QStringLiteral("\u20ACuro"), 4, 0, QString()},
+        {QStringLiteral("\u0141\u00F3d\u017A x"), 6, 20, QValidator::Acceptable, QStringLiteral("\u00F3d x"), 4, 1,
+         QStringLiteral("\u0141\u017A")},
+        {QStringLiteral("a\u0142b\u0142"), 2, 20, QValidator::Acceptable, QStringLiteral("ab"), 1, 1,
+         QStringLiteral("\u0142")},
+        {QStringLiteral("abcde"), 5, 5, QValidator::Acceptable, QStringLiteral("abcde"), 5, 0, QString()},
+        {QStringLiteral("abcdef"), 6, 5, QValidator::Invalid, QStringLiteral("abcdef"), 6, 0, QString()},
+        {QStringLiteral("abcde\u0142"), 6, 5, QValidator::Acceptable, QStringLiteral("abcde"), 5, 1,
+         QStringLiteral("\u0142")},
+        {QString::fromUcs4(U"x\U0001F600y"), 4, 20, QValidator::Acceptable, QStringLiteral("xy"), 2, 1,
+         QString::fromUcs4(U"\U0001F600")},
+        {QString(), 0, 0, QValidator::Acceptable, QString(), 0, 0, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -159,10 +166,15 @@ TEST(AnsiFieldValidator, DropsWhatTheCodePageLacksAndRefusesTooMuch)
         QString text = c.text;
         int pos = c.pos;
         const int beepsBefore = BeepCount();
+        QSignalSpy refusals(&validator, &AnsiFieldValidator::Refused);
         EXPECT_EQ(validator.validate(text, pos), c.expected);
         EXPECT_EQ(text, c.kept);
         EXPECT_EQ(pos, c.keptPos);
         EXPECT_EQ(BeepCount() - beepsBefore, c.beeps);
+        ASSERT_EQ(refusals.count(), c.beeps);
+        if (c.beeps > 0) {
+            EXPECT_EQ(refusals.front().front().toString(), c.refused);
+        }
     }
 }
 
@@ -190,6 +202,38 @@ TEST(AnsiFieldValidator, TypingAndPastingDropTheSameCharactersWithOneBeepEach)
     // More than the field holds is still refused whole, as a paste was before.
     edit.insert(QStringLiteral("0123456789"));
     EXPECT_EQ(edit.text(), QStringLiteral("\u00F3d xy"));
+}
+
+// The C library reads the locale's encoding; C.UTF-8 is built into it.
+TEST(LocaleText, IsReadInTheLocalesEncodingNeverAsTheCodePage)
+{
+    const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+    const struct {
+        const char* locale;
+        std::string bytes;
+        QString text;
+    } cases[] = {
+        {"C.UTF-8",
+         "Permission non accord\xC3\xA9"
+         "e",
+         QStringLiteral("Permission non accord\u00E9e")},
+        {"C.UTF-8", "\xD0\x9E\xD1\x82\xD0\xBA\xD0\xB0\xD0\xB7", QStringLiteral("\u041E\u0442\u043A\u0430\u0437")},
+        // A sequence cut short, and a byte that begins none: each one replaced, the rest read.
+        {"C.UTF-8", "ab\xC3", QStringLiteral("ab\uFFFD")},
+        {"C.UTF-8",
+         "a\xFF"
+         "b",
+         QStringLiteral("a\uFFFD"
+                        "b")},
+        {"C", "plain", QStringLiteral("plain")},
+        {"C.UTF-8", "", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale + std::string(" ") + c.bytes);
+        ASSERT_NE(std::setlocale(LC_CTYPE, c.locale), nullptr);
+        EXPECT_EQ(fromLocaleText(c.bytes), c.text);
+    }
+    std::setlocale(LC_CTYPE, saved.c_str());
 }
 
 }  // namespace

@@ -122,6 +122,12 @@ TEST(DialogBuilder, OneLineTextTooWideForItsBoxGrowsInsteadOfWrapping)
     }
 }
 
+// Where a control stands in the dialog's own pixels, also inside a group box.
+QRect placeIn(const QWidget& dialog, const QWidget& control)
+{
+    return {control.mapTo(&dialog, QPoint(0, 0)), control.size()};
+}
+
 TEST(DialogBuilder, AGroupWidensForWhatGrewInItAndWhatStandsRightOfItMovesAlong)
 {
     const char* const wide = "A radio button with a long text";
@@ -141,18 +147,18 @@ TEST(DialogBuilder, AGroupWidensForWhatGrewInItAndWhatStandsRightOfItMovesAlong)
     const auto controls = builder.Build(tmpl);
     const QRect left = find(controls, 2)->geometry();
     const QRect right = find(controls, 3)->geometry();
-    const QRect radio = find(controls, 1)->geometry();
+    const QRect radio = placeIn(dialog, *find(controls, 1));
     ASSERT_GT(radio.width(), builder.Units().X(40)) << "the radio button grew for its text";
     EXPECT_LE(radio.right(), find(controls, 2)->contentsRect().translated(left.topLeft()).right());
     const int widened = left.width() - builder.Units().X(50);
     EXPECT_GT(widened, 0);
     EXPECT_EQ(right.left(), builder.Units().X(60) + widened) << "the group to the right moved along";
-    EXPECT_EQ(find(controls, 4)->x(), builder.Units().X(64) + widened) << "and what it holds";
+    EXPECT_EQ(placeIn(dialog, *find(controls, 4)).x(), builder.Units().X(64) + widened) << "and what it holds";
     EXPECT_EQ(find(controls, 5)->x(), builder.Units().X(30) - (find(controls, 5)->width() - builder.Units().X(40)) / 2)
         << "what stands left of the group's edge stays";
     const QRect dialogRect(QPoint(0, 0), builder.DialogSize(tmpl));
     for (const BuiltControl& c : controls)
-        EXPECT_TRUE(dialogRect.contains(c.widget->geometry())) << c.id;
+        EXPECT_TRUE(dialogRect.contains(placeIn(dialog, *c.widget))) << c.id;
     EXPECT_GT(builder.DialogSize(tmpl).width(), builder.Units().X(120));
     EXPECT_EQ(builder.DialogSize(tmpl).height(), builder.Units().Y(60));
 }
@@ -330,6 +336,29 @@ TEST(DialogBuilderRadio, ArrowsMoveRoundTheGroupAndPick)
     }
 }
 
+// Mirrored, the buttons read from the right: Left goes on, Right goes back.
+TEST(DialogBuilderRadio, ArrowsAcrossFollowAMirroredDialog)
+{
+    QDialog dialog;
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    DialogBuilder builder(dialog);
+    const auto controls = builder.Build(radioTemplate());
+    ASSERT_TRUE(test::ShowActive(dialog));
+    auto* one = qobject_cast<QRadioButton*>(find(controls, 1));
+    auto* two = qobject_cast<QRadioButton*>(find(controls, 2));
+    EXPECT_GT(one->mapTo(&dialog, QPoint(0, 0)).x(), dialog.width() / 2) << "drawn on the right";
+    one->click();
+    one->setFocus();
+    QTest::keyClick(one, Qt::Key_Left);
+    EXPECT_TRUE(two->hasFocus());
+    EXPECT_TRUE(two->isChecked());
+    QTest::keyClick(two, Qt::Key_Right);
+    EXPECT_TRUE(one->hasFocus());
+    EXPECT_TRUE(one->isChecked());
+    QTest::keyClick(one, Qt::Key_Down);
+    EXPECT_TRUE(two->hasFocus()) << "down is down either way";
+}
+
 TEST(DialogBuilderKeyboardGroups, ArrowsReachTheEditThatBeginsTheGroupAndLeaveItsCaretAlone)
 {
     RadioDialog d;
@@ -357,6 +386,8 @@ TEST(DialogBuilderKeyboardGroups, ArrowsReachTheEditThatBeginsTheGroupAndLeaveIt
     EXPECT_TRUE(edit->hasFocus());
 }
 
+// The group that begins with the edit stops again at its radio buttons, which
+// could not be reached from the keyboard otherwise.
 TEST(DialogBuilderKeyboardGroups, TabStopsOncePerGroupAtItsCheckedRadioButtonOrItsFirstControl)
 {
     struct Case {
@@ -368,9 +399,10 @@ TEST(DialogBuilderKeyboardGroups, TabStopsOncePerGroupAtItsCheckedRadioButtonOrI
         std::vector<int> stops;
     };
     const std::vector<Case> cases = {
-        {"forward", {2, 8}, {}, 1, Qt::Key_Tab, {4, 6, 9, 2, 4}},
-        {"backward", {2, 8}, {}, 4, Qt::Key_Backtab, {2, 9, 6, 4, 2}},
-        {"none checked", {}, {}, 9, Qt::Key_Tab, {1, 4, 6, 9}},
+        {"forward", {2, 8}, {}, 1, Qt::Key_Tab, {4, 6, 8, 9, 2, 4}},
+        {"backward", {2, 8}, {}, 4, Qt::Key_Backtab, {2, 9, 8, 6, 4, 2}},
+        {"none checked", {}, {}, 9, Qt::Key_Tab, {1, 4, 6, 7, 9}},
+        {"the radio buttons after the edit disabled", {8}, {7, 8}, 6, Qt::Key_Tab, {9}},
         // A group of radio buttons with two set: the first of them.
         {"two checked", {3, 2, 5}, {}, 9, Qt::Key_Tab, {2, 5}},
         {"disabled first control", {}, {4}, 1, Qt::Key_Tab, {5, 6}},

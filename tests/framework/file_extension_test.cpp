@@ -66,5 +66,26 @@ TEST(FileExtensionTest, WithoutExtensionTakesOffWhatWithExtensionWouldKeep)
     }
 }
 
+TEST(FileExtensionTest, ExtensionOfNamesWhatWithExtensionWouldKeep)
+{
+    const struct {
+        const char* path;
+        const char* extension;
+    } cases[] = {
+        // clang-format off
+        {"plot.SVG",          "svg"},
+        {"plot.png",          "png"},
+        {"v1.2/plot",         ""},
+        {".plot",             ""},
+        {"plot.",             ""},
+        {"/charts/bay.v2.Png", "png"},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(ExtensionOf(c.path), c.extension);
+    }
+}
+
 }  // namespace
 }  // namespace kmf

@@ -11,12 +11,15 @@
 #include "framework/printing/printer_driver.h"
 #include "support/recording_printer_driver.h"
 #include "framework/printing/system_profile.h"
+#include "support/pdf_report.h"
+#include "support/recording_device_context.h"
 #include "support/test_support.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -143,6 +146,49 @@ TEST_F(PdfDriverTest, AsksForTheFileWhenTheDocumentStarts)
         EXPECT_TRUE(file.read(5) == "%PDF-");
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+// A page's picture, such as the route's plot, is painted by its own routine
+// into the rectangle given, clipped to it.
+TEST_F(PdfDriverTest, APictureIsPaintedIntoItsRectangleOnThePage)
+{
+    answers.queueFileDialog(path("picture.pdf"));
+    auto dc = CreateDC("PDFFILE", "PDF File", "FILE:");
+    ASSERT_NE(dc, nullptr);
+    ASSERT_EQ(dc->StartDoc("BAY.RTE"), 1);
+    QRectF painted;
+    QRectF clipped;
+    dc->DrawPicture(100, 200, 3000, 1500, [&](QPainter& painter, const QRectF& area) {
+        painted = area;
+        clipped = painter.clipBoundingRect();
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+        painter.drawText(area.topLeft() + QPointF(10, 200), QStringLiteral("Inside"));
+    });
+    dc->TextOut(0, 2000, "Below");
+    EXPECT_EQ(dc->EndDoc(), 1);
+    EXPECT_EQ(painted, QRectF(100, 200, 3000, 1500));
+    EXPECT_EQ(clipped, painted);
+    const keelmark::test::PageLines pages = keelmark::test::pdfText(QString::fromStdString(path("picture.pdf")));
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<std::string> expected = {"Inside", "Below"};
+    EXPECT_EQ(pages[0], expected) << "the picture on the page, the text after it too";
+}
+
+TEST(RecordingDeviceContext, APictureIsRecordedWithItsPlaceAndThePixelsItPainted)
+{
+    auto recording = std::make_shared<Recording>();
+    RecordingDeviceContext dc(recording);
+    dc.DrawPicture(5, 6, 40, 30, [](QPainter& painter, const QRectF& area) {
+        painter.fillRect(QRectF(area.topLeft(), QSizeF(10, 3)), Qt::black);
+    });
+    ASSERT_EQ(recording->calls.size(), 1u);
+    const RecordedCall& picture = recording->calls[0];
+    EXPECT_EQ(picture.kind, RecordedCall::Kind::Picture);
+    EXPECT_EQ(picture.x, 5);
+    EXPECT_EQ(picture.y, 6);
+    EXPECT_EQ(picture.width, 40);
+    EXPECT_EQ(picture.height, 30);
+    EXPECT_EQ(picture.result, 30);
 }
 
 // A job whose file cannot be written whole leaves the chosen file as it was

@@ -1,6 +1,7 @@
 #include "framework/lists/t_list_box.h"
 
 #include "framework/lists/list_line_source.h"
+#include "support/accessibility_events.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QAccessibleInterface>
 #include <QCursor>
 #include <QImage>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWindow>
 #include <QPaintEvent>
@@ -296,6 +298,110 @@ TEST(TListBoxAccessibility, ToldAsAListOfItsLinesWithTheSelectedOneMarked)
     EXPECT_EQ(face->child(2)->text(QAccessible::Name), QStringLiteral("three"));
     EXPECT_TRUE(face->child(2)->state().selected);
     EXPECT_FALSE(face->child(0)->state().selected);
+}
+
+TEST(TListBoxAccessibility, RowsAddedRemovedAndChangedAreToldAsTheyHappen)
+{
+    OwnerLines owner;
+    owner.lines = numberedLines(3);
+    TListBox list(nullptr, 111);
+    list.SetLineSource(&owner, 3);
+    list.resize(300, 200);
+    ASSERT_TRUE(test::ShowActive(list));
+    test::AccessibilityEvents events;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(face, nullptr);
+
+    owner.lines.insert(owner.lines.begin() + 1, "new");
+    list.LinesInserted(1, 1);
+    EXPECT_EQ(events.Children(QAccessible::ObjectCreated, &list), std::vector<int>{1});
+    EXPECT_EQ(face->child(1)->text(QAccessible::Name), QStringLiteral("new")) << "the row told is the new one";
+    // A tool asks about the row it was told of after the change: it is still there.
+    for (const test::AccessibilityEvents::Event& event : events.Seen()) {
+        if (event.type == QAccessible::ObjectCreated) {
+            ASSERT_NE(QAccessible::accessibleInterface(event.id), nullptr);
+            EXPECT_EQ(QAccessible::accessibleInterface(event.id)->text(QAccessible::Name), QStringLiteral("new"));
+        }
+    }
+
+    owner.lines[2] = "changed";
+    list.LinesChanged(2, 2);
+    EXPECT_EQ(events.Children(QAccessible::NameChanged, &list), std::vector<int>{2});
+
+    // Told while the row is still there, so that a reader can name what went.
+    list.RemoveLine(2);
+    ASSERT_EQ(events.Children(QAccessible::ObjectDestroyed, &list), std::vector<int>{2});
+    for (const test::AccessibilityEvents::Event& event : events.Seen()) {
+        if (event.type == QAccessible::ObjectDestroyed) {
+            EXPECT_EQ(event.name, QStringLiteral("changed"));
+        }
+    }
+}
+
+TEST(TListBoxAccessibility, TakingTheFocusTellsTheCurrentRowAfterTheList)
+{
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* list = new TListBox(&window, 111);
+    list->SetLines(numberedLines(5));
+    list->setGeometry(0, 30, 300, 200);
+    window.resize(300, 240);
+    ASSERT_TRUE(test::ShowActive(window));
+    list->SelectIndex(3);
+    before->setFocus();
+    test::AccessibilityEvents events;
+    list->setFocus(Qt::TabFocusReason);
+    const auto focused = [&] { return events.Children(QAccessible::Focus, list); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !focused().empty() && focused().back() == 3; }));
+    // The list itself first, as the toolkit tells it; then its row, last, so
+    // that the row is what a reader says.
+    EXPECT_EQ(focused(), (std::vector<int>{-1, 3}));
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(list)->child(3);
+    EXPECT_TRUE(row->state().focused);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(list)->focusChild(), row);
+}
+
+TEST(TListBoxLines, SpanTheWholeWidthInBothDirections)
+{
+    struct Case {
+        const char* name;
+        Qt::LayoutDirection direction;
+        int width;  // of the list
+    };
+    const Case cases[] = {
+        {"left to right, wider than the lines", Qt::LeftToRight, 900},
+        {"right to left, wider than the lines", Qt::RightToLeft, 900},
+        {"left to right, narrower", Qt::LeftToRight, 300},
+        {"right to left, narrower", Qt::RightToLeft, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TListBox list(nullptr, 111);
+        list.setLayoutDirection(c.direction);
+        list.SetLines(numberedLines(3));
+        list.SetHorizontalExtent(600);
+        list.resize(c.width, 200);
+        ASSERT_TRUE(test::ShowActive(list));
+        const QRect viewport = list.viewport()->rect();
+        const QRect line = list.visualRect(list.model()->index(1, 0));
+        EXPECT_EQ(line.width(), std::max(600, viewport.width()));
+        // Scrolled to its start, a line begins at the edge its direction reads from.
+        if (c.direction == Qt::LeftToRight)
+            EXPECT_EQ(line.left(), viewport.left());
+        else
+            EXPECT_EQ(line.right(), viewport.right());
+        // A click anywhere across the line is on it, the far end too.
+        EXPECT_EQ(list.indexAt(QPoint(viewport.left() + 1, line.center().y())).row(), 1);
+        EXPECT_EQ(list.indexAt(QPoint(viewport.right() - 1, line.center().y())).row(), 1);
+        // Scrolled all the way, the other end of the line is at the other edge.
+        QScrollBar& across = *list.horizontalScrollBar();
+        across.setValue(across.maximum());
+        const QRect scrolled = list.visualRect(list.model()->index(1, 0));
+        if (c.direction == Qt::LeftToRight)
+            EXPECT_EQ(scrolled.right(), viewport.right());
+        else
+            EXPECT_EQ(scrolled.left(), viewport.left());
+    }
 }
 
 }  // namespace

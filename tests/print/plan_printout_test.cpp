@@ -124,9 +124,13 @@ TEST_F(PlanPrintoutTest, EveryPageHasItsTitleHeadingsAndFooterAndNothingOverlaps
                 return std::any_of(words.begin(), words.end(), [text](const auto& w) { return w.text == text; });
             };
             EXPECT_TRUE(has("No.") && has("Waypoint") && has("ETA") && has("offset")) << "headings on every page";
+            // The rows stand below the headings; the first page's plot above them names marks too.
+            const auto heading =
+                std::find_if(words.begin(), words.end(), [](const auto& w) { return w.text == "Waypoint"; });
+            const double tableTop = heading == words.end() ? 0.0 : heading->yMax;
             for (std::size_t i = 0; i < words.size(); ++i) {
                 const test::Word& w = words[i];
-                marks += w.text == "Mark";
+                marks += w.text == "Mark" && w.yMin > tableTop;
                 EXPECT_GE(w.xMin, printable.left() - 0.5) << w.text;
                 EXPECT_LE(w.xMax, printable.right() + 0.5) << w.text;
                 EXPECT_GE(w.yMin, printable.top() - 0.5) << w.text;
@@ -174,6 +178,43 @@ TEST_F(PlanPrintoutTest, FiguresStandRightAndRulesPartTheRows)
     EXPECT_TRUE(rightNumbers);
     EXPECT_GE(rules, kLegs);
     EXPECT_EQ(seen.Count(kmf::RecordedCall::Kind::EndDoc), 1);
+}
+
+// The first page begins with the route's plot across its width, between the
+// header block and the table; no later page has one.
+TEST_F(PlanPrintoutTest, TheFirstPageBeginsWithThePlotFittedToTheWidth)
+{
+    test::RecordingDefaultPrinter recorder;
+    ASSERT_TRUE(printer->Print());
+    const kmf::Recording& seen = *recorder.recording;
+    int page = 0;
+    int pictures = 0;
+    int lastTextAbove = -1;  // the header block's last line, page 1
+    int firstTextBelow = -1;
+    const kmf::RecordedCall* plot = nullptr;
+    for (const kmf::RecordedCall& call : seen.calls) {
+        if (call.kind == kmf::RecordedCall::Kind::NewFrame)
+            ++page;
+        if (call.kind == kmf::RecordedCall::Kind::Picture) {
+            ++pictures;
+            EXPECT_EQ(page, 0) << "only on the first page";
+            plot = &call;
+        }
+        if (page == 0 && call.kind == kmf::RecordedCall::Kind::Text) {
+            if (!plot)
+                lastTextAbove = std::max(lastTextAbove, call.y);
+            else if (firstTextBelow < 0 && call.y > plot->y)
+                firstTextBelow = call.y;
+        }
+    }
+    ASSERT_EQ(pictures, 1);
+    EXPECT_EQ(plot->x, 0);
+    EXPECT_EQ(plot->width, seen.pageWidth) << "fitted to the width";
+    EXPECT_GT(plot->height, seen.pageWidth / 3);
+    EXPECT_LE(plot->height, seen.pageHeight / 3);
+    EXPECT_GT(plot->result, 100) << "legs, marks and names painted";
+    EXPECT_GT(plot->y, lastTextAbove) << "below the header block";
+    EXPECT_GE(firstTextBelow, plot->y + plot->height) << "the table below it";
 }
 
 }  // namespace

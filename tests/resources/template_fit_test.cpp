@@ -104,6 +104,12 @@ TEST(TemplateFit, EveryControlIsAsWideAsItsTextNeeds)
 
 // A control that grew for its text stays clear of its group's frame and
 // title, and of the dialog's edges: the group and the dialog make room.
+// Where a control stands in the dialog's own pixels, also inside a group box.
+QRect placeIn(const QWidget& dialog, const QWidget& control)
+{
+    return {control.mapTo(&dialog, QPoint(0, 0)), control.size()};
+}
+
 TEST(TemplateFit, EveryControlStaysInsideItsGroupAndItsDialog)
 {
     for (const QString& style : QStyleFactory::keys()) {
@@ -118,8 +124,8 @@ TEST(TemplateFit, EveryControlStaysInsideItsGroupAndItsDialog)
                     const kmf::ControlTemplate& control = dialogTemplate->controls[i];
                     const QWidget* widget = built[i].widget;
                     SCOPED_TRACE(style.toStdString() + " " + std::to_string(points) + " pt, " + dialogTemplate->name
-                                 + " \"" + control.text + "\" at " + placeText(widget->geometry()));
-                    EXPECT_TRUE(inside.contains(widget->geometry())) << "in the dialog " << placeText(inside);
+                                 + " \"" + control.text + "\" at " + placeText(placeIn(dialog, *widget)));
+                    EXPECT_TRUE(inside.contains(placeIn(dialog, *widget))) << "in the dialog " << placeText(inside);
                     if (control.kind == Kind::GroupBox)
                         continue;
                     for (std::size_t g = 0; g < built.size(); ++g) {
@@ -129,7 +135,7 @@ TEST(TemplateFit, EveryControlStaysInsideItsGroupAndItsDialog)
                         // Across, clear of the frame; down, its line between the title and the foot:
                         // a button's box is taller than its line, as the templates draw it.
                         const QRect contents = built[g].widget->contentsRect().translated(built[g].widget->pos());
-                        const QRect box = widget->geometry();
+                        const QRect box = placeIn(dialog, *widget);
                         EXPECT_TRUE(box.left() >= contents.left() && box.right() <= contents.right()
                                     && contents.top() <= box.center().y() && box.center().y() <= contents.bottom())
                             << "in the group \"" << group.text << "\" " << placeText(contents);

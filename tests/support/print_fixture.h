@@ -112,6 +112,10 @@ protected:
             case Kind::StartDoc: out.push_back("STARTDOC " + call.text + " " + std::to_string(call.result)); break;
             case Kind::NewFrame: out.push_back("NEWFRAME " + std::to_string(call.result)); break;
             case Kind::EndDoc: out.push_back("ENDDOC " + std::to_string(call.result)); break;
+            case Kind::Picture:
+                out.push_back("PICTURE " + std::to_string(call.x) + "," + std::to_string(call.y) + " "
+                              + std::to_string(call.width) + "x" + std::to_string(call.height));
+                break;
             case Kind::AbortDoc: out.push_back("ABORTDOC"); break;
             }
         }

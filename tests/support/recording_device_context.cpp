@@ -1,5 +1,8 @@
 #include "support/recording_device_context.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 #include <utility>
 
@@ -61,6 +64,25 @@ void RecordingDeviceContext::TabbedTextOut(int x, int y, std::string_view text, 
                       std::vector<int>(tabStops.begin(), tabStops.end()),
                       tabOrigin};
     call.scale = scale_;
+    recording_->calls.push_back(std::move(call));
+}
+
+void RecordingDeviceContext::DrawPicture(int x, int y, int width, int height, const PictureDrawing& draw)
+{
+    RecordedCall call{RecordedCall::Kind::Picture, x, y, align_};
+    call.width = width;
+    call.height = height;
+    if (draw && width > 0 && height > 0) {
+        QImage paper(width, height, QImage::Format_RGB32);
+        paper.fill(Qt::white);
+        {
+            QPainter painter(&paper);
+            draw(painter, QRectF(0, 0, width, height));
+        }
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column)
+                call.result += paper.pixel(column, row) != qRgb(255, 255, 255);
+    }
     recording_->calls.push_back(std::move(call));
 }
 

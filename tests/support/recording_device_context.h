@@ -12,7 +12,7 @@ namespace kmf {
 
 // What a recording device context saw, in order.
 struct RecordedCall {
-    enum class Kind { Text, TabbedText, Rule, StartDoc, NewFrame, EndDoc, AbortDoc };
+    enum class Kind { Text, TabbedText, Rule, StartDoc, NewFrame, EndDoc, AbortDoc, Picture };
     Kind kind;
     int x = 0;  // a rule's left end
     int y = 0;
@@ -20,9 +20,11 @@ struct RecordedCall {
     std::string text{};  // the line, or the document name of STARTDOC
     std::vector<int> tabStops{};
     int tabOrigin = 0;
-    int result = 0;   // of an escape
+    int result = 0;   // of an escape; of a picture, the pixels it painted
     int right = 0;    // a rule's right end
     int scale = 100;  // the font's size in percent when the text was drawn
+    int width = 0;    // of a picture
+    int height = 0;
 };
 
 // The shape of the recorded page and what the escapes should do. Shared by the
@@ -62,6 +64,9 @@ public:
     // Every metric scaled alike, rounded down.
     void SetFontScale(int percent) override;
     void DrawRule(int left, int right, int y) override;
+    // Paints the picture onto white paper of its own size, and keeps where it
+    // went and how many of its pixels it painted.
+    void DrawPicture(int x, int y, int width, int height, const PictureDrawing& draw) override;
     int SetAbortProc(AbortProc proc) override;
     int StartDoc(std::string_view docName) override;
     int NewFrame() override;

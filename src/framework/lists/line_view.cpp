@@ -36,7 +36,16 @@ int LineView::RowCount() const { return model() ? model()->rowCount(rootIndex())
 
 int LineView::TopRow() const { return verticalScrollBar()->value(); }
 
-int LineView::RowWidth() const { return rowWidth_ > 0 ? rowWidth_ : viewport()->width(); }
+// A row spans the whole viewport when that is wider than its own width, so
+// that its selection reaches the edge.
+int LineView::RowWidth() const { return std::max(rowWidth_, viewport()->width()); }
+
+int LineView::RowLeft() const
+{
+    if (isRightToLeft())
+        return viewport()->width() - RowWidth() + horizontalOffset();
+    return -horizontalOffset();
+}
 
 int LineView::WholeRowsShown() const { return std::max(1, viewport()->height() / std::max(1, rowHeight_)); }
 
@@ -53,7 +62,7 @@ QRect LineView::visualRect(const QModelIndex& index) const
 {
     if (!index.isValid() || index.model() != model() || index.row() >= RowCount())
         return {};
-    return {-horizontalOffset(), TopOfRow(index.row()), RowWidth(), rowHeight_};
+    return {RowLeft(), TopOfRow(index.row()), RowWidth(), rowHeight_};
 }
 
 QRect LineView::RowsInSight(int first, int last) const
@@ -62,7 +71,7 @@ QRect LineView::RowsInSight(int first, int last) const
     last = std::min(last, std::min(RowCount() - 1, TopRow() + WholeRowsShown()));
     if (first > last)
         return {};
-    const QRect rows(-horizontalOffset(), TopOfRow(first), RowWidth(), (last - first + 1) * rowHeight_);
+    const QRect rows(RowLeft(), TopOfRow(first), RowWidth(), (last - first + 1) * rowHeight_);
     return rows & viewport()->rect();
 }
 
@@ -123,7 +132,7 @@ void LineView::KeepRowInSight(int row)
 
 QModelIndex LineView::indexAt(const QPoint& point) const
 {
-    const int x = point.x() + horizontalOffset();
+    const int x = point.x() - RowLeft();
     const int row = RowAtHeight(point.y());
     if (point.y() < 0 || x < 0 || x >= RowWidth() || row < 0 || row >= RowCount())
         return {};
@@ -166,7 +175,7 @@ void LineView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFla
     const QRect area = rect.normalized();
     const int first = std::max(RowAtHeight(area.top()), 0);
     const int last = std::min(RowAtHeight(area.bottom()), RowCount() - 1);
-    const bool across = area.right() + horizontalOffset() >= 0 && area.left() + horizontalOffset() < RowWidth();
+    const bool across = area.right() - RowLeft() >= 0 && area.left() - RowLeft() < RowWidth();
     QItemSelection rows;
     if (first <= last && across)
         rows.select(model()->index(first, 0, rootIndex()), model()->index(last, 0, rootIndex()));
@@ -255,12 +264,14 @@ void LineView::scrollContentsBy(int dx, int dy)
 {
     // The vertical bar moves in rows, the viewport in pixels. The base would
     // paint the whole viewport again; moving its pixels leaves only the rows
-    // that come into sight to paint.
-    viewport()->scroll(dx, dy * rowHeight_);
+    // that come into sight to paint. Mirrored rows move the other way.
+    viewport()->scroll(isRightToLeft() ? -dx : dx, dy * rowHeight_);
 }
 
 void LineView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
 {
+    if (topLeft.isValid() && bottomRight.isValid() && topLeft.parent() == rootIndex())
+        TellRows(topLeft.row(), bottomRight.row(), QAccessible::NameChanged);
     // The base repaints one changed row alone but the whole view for more.
     if (topLeft == bottomRight || !topLeft.isValid() || !bottomRight.isValid()) {
         QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
@@ -277,6 +288,15 @@ void LineView::rowsInserted(const QModelIndex& parent, int start, int end)
     Measure();
     updateGeometries();
     RepaintFrom(start);
+    TellRows(start, end, QAccessible::ObjectCreated);
+}
+
+void LineView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    // While the rows are still there to be named.
+    if (parent == rootIndex())
+        TellRows(start, end, QAccessible::ObjectDestroyed);
+    QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
 }
 
 void LineView::RowsRemoved(const QModelIndex& parent, int start, int)
@@ -303,13 +323,33 @@ void LineView::currentChanged(const QModelIndex& current, const QModelIndex& pre
         TellAccessibility(current.row(), QAccessible::Focus);
 }
 
+void LineView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractItemView::focusInEvent(event);
+    // The toolkit tells of the view itself taking the focus once this returns;
+    // a reader would then say only how many rows there are. The row comes after.
+    QMetaObject::invokeMethod(this, &LineView::TellCurrentRowFocused, Qt::QueuedConnection);
+}
+
+void LineView::TellCurrentRowFocused()
+{
+    if (hasFocus() && currentIndex().isValid())
+        TellAccessibility(currentIndex().row(), QAccessible::Focus);
+}
+
 void LineView::TellAccessibility(int row, QAccessible::Event event)
 {
-    if (!QAccessible::isActive())
-        return;
     QAccessibleEvent told(this, event);
     told.setChild(row);
     QAccessible::updateAccessibility(&told);
+}
+
+void LineView::TellRows(int first, int last, QAccessible::Event event)
+{
+    if (!QAccessible::isActive())
+        return;
+    for (int row = first; row <= last; ++row)
+        TellAccessibility(row, event);
 }
 
 }  // namespace kmf

@@ -13,7 +13,11 @@ namespace kmf {
 //
 // The vertical scroll bar counts rows (its value is the top row), the
 // horizontal one pixels over the rows' width: the width the delegate reports
-// for a row, or the viewport's when it reports none.
+// for a row, or the viewport's when that is wider. Under a right-to-left
+// layout the rows are anchored at the right edge instead.
+//
+// Assistive tools are told of rows added, removed and changed, and of the
+// current row whenever the view takes the focus.
 class LineView : public QAbstractItemView {
     Q_OBJECT
 
@@ -49,6 +53,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void focusInEvent(QFocusEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
@@ -57,6 +63,8 @@ private:
     int UncoveredRows() const;
     int TopRow() const;
     int RowWidth() const;
+    // Where a row begins in the viewport, across.
+    int RowLeft() const;
     // The row at a viewport height, counted from the top row; may lie
     // outside the rows.
     int RowAtHeight(int y) const;
@@ -68,6 +76,8 @@ private:
     void Measure();
     void RowsRemoved(const QModelIndex& parent, int start, int end);
     void TellAccessibility(int row, QAccessible::Event event);
+    void TellRows(int first, int last, QAccessible::Event event);
+    void TellCurrentRowFocused();
 
     int rowHeight_ = 0;
     int rowWidth_ = 0;  // as the delegate reports it; 0: the viewport's

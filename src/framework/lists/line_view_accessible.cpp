@@ -71,7 +71,9 @@ public:
     {
         if (QAbstractItemModel* model = view->model()) {
             const auto forget = [this] { ForgetRows(); };
-            connections_[0] = QObject::connect(model, &QAbstractItemModel::rowsInserted, view, forget);
+            // Before the rows come, so that the rows the view then tells of
+            // are made anew and stay while a tool asks about them.
+            connections_[0] = QObject::connect(model, &QAbstractItemModel::rowsAboutToBeInserted, view, forget);
             connections_[1] = QObject::connect(model, &QAbstractItemModel::rowsRemoved, view, forget);
             connections_[2] = QObject::connect(model, &QAbstractItemModel::modelReset, view, forget);
             connections_[3] = QObject::connect(model, &QAbstractItemModel::layoutChanged, view, forget);

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+class QPainter;
+class QRectF;
+
 // A device context: where printed text goes. The painter implementation draws
 // on a real printer or a PDF file; tests use the recording one. Everything is
 // in device units (pixels of the device), y counting down from the top of the
@@ -42,6 +45,9 @@ class DeviceContext;
 // Called by the device while it finishes a page; false stops the job.
 using AbortProc = std::function<bool(DeviceContext& dc, int code)>;
 
+// Paints a picture into the area of the page it is given, in device units.
+using PictureDrawing = std::function<void(QPainter& painter, const QRectF& area)>;
+
 class DeviceContext {
 public:
     virtual ~DeviceContext() = default;
@@ -56,6 +62,9 @@ public:
     virtual void TextOut(int x, int y, std::string_view text) = 0;
     // Tabs move to the next stop, counted from tabOrigin, in device units.
     virtual void TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops, int tabOrigin) = 0;
+    // A picture painted into the rectangle by the caller's own drawing, kept
+    // within it. A device that draws no pictures leaves the room blank.
+    virtual void DrawPicture(int, int, int, int, const PictureDrawing&) {}
 
     // The device's font at `percent` of its own size, for the texts and the
     // metrics from here on; 100 gives the font back. For a table that needs

@@ -169,6 +169,18 @@ void PrinterDeviceContext::TextOut(int x, int y, std::string_view text)
         DrawRun(left, y, text);
 }
 
+void PrinterDeviceContext::DrawPicture(int x, int y, int width, int height, const PictureDrawing& draw)
+{
+    if (!ReadyToDraw() || !draw || width <= 0 || height <= 0)
+        return;
+    // Whatever the picture does to the painter stays with the picture.
+    painter_.save();
+    const QRectF area(x, y, width, height);
+    painter_.setClipRect(area);
+    draw(painter_, area);
+    painter_.restore();
+}
+
 // Qt would scale tab distances by the printer's resolution over the screen's;
 // the stops are device units, so the line is laid out here, piece by piece.
 void PrinterDeviceContext::TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops,

@@ -58,6 +58,7 @@ public:
     void TabbedTextOut(int x, int y, std::string_view text, std::span<const int> tabStops, int tabOrigin) override;
     void SetFontScale(int percent) override;
     void DrawRule(int left, int right, int y) override;
+    void DrawPicture(int x, int y, int width, int height, const PictureDrawing& draw) override;
     int SetAbortProc(AbortProc proc) override;
     int StartDoc(std::string_view docName) override;
     int NewFrame() override;

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <array>
+#include <cwchar>
 #include <optional>
 
 namespace kmf {
@@ -60,6 +61,29 @@ std::string fileNameToAnsi(std::string_view systemName)
     return toAnsi(QFile::decodeName(QByteArray(systemName.data(), static_cast<qsizetype>(systemName.size()))));
 }
 
+QString fromLocaleText(std::string_view bytes)
+{
+    // Through the C library, which knows the locale's encoding as setlocale left it.
+    QString text;
+    std::mbstate_t state{};
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        wchar_t c = 0;
+        const std::size_t used = std::mbrtowc(&c, bytes.data() + at, bytes.size() - at, &state);
+        if (used == static_cast<std::size_t>(-1) || used == static_cast<std::size_t>(-2)) {
+            // Not a character here, or cut short at the end: one byte is lost, the rest is read.
+            text += QChar(QChar::ReplacementCharacter);
+            state = std::mbstate_t{};
+            ++at;
+            continue;
+        }
+        const char32_t unit = static_cast<char32_t>(c);
+        text += QString::fromUcs4(&unit, 1);
+        at += used == 0 ? 1 : used;
+    }
+    return text;
+}
+
 bool isAnsiRepresentable(char32_t c) { return byteFor(c).has_value(); }
 
 bool isAnsiRepresentable(QChar c) { return isAnsiRepresentable(char32_t{c.unicode()}); }
@@ -70,12 +94,20 @@ QValidator::State AnsiFieldValidator::validate(QString& input, int& pos) const
 {
     QString kept;
     kept.reserve(input.size());
+    QString dropped;
     int keptBeforeCursor = 0;
     for (qsizetype i = 0; i < input.size(); ++i) {
         // A surrogate half is never representable, so a character outside the
         // basic plane is dropped as well, both of its halves.
-        if (!isAnsiRepresentable(input[i]))
+        if (!isAnsiRepresentable(input[i])) {
+            const bool pair = input[i].isHighSurrogate() && i + 1 < input.size() && input[i + 1].isLowSurrogate();
+            const QString character = input.mid(i, pair ? 2 : 1);
+            if (!dropped.contains(character))
+                dropped += character;
+            if (pair)
+                ++i;
             continue;
+        }
         kept.push_back(input[i]);
         if (i < pos)
             ++keptBeforeCursor;
@@ -86,6 +118,8 @@ QValidator::State AnsiFieldValidator::validate(QString& input, int& pos) const
         input = kept;
         pos = keptBeforeCursor;
         Beep();
+        // Telling is no change of the validator's state.
+        emit const_cast<AnsiFieldValidator*>(this)->Refused(dropped);
     }
     return Acceptable;
 }

@@ -49,4 +49,16 @@ std::string WithoutExtension(std::string path)
     return path;
 }
 
+std::string ExtensionOf(std::string_view path)
+{
+    const std::size_t dot = extensionDot(path);
+    if (dot == std::string_view::npos)
+        return {};
+    std::string extension(path.substr(dot + 1));
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return extension;
+}
+
 }  // namespace kmf

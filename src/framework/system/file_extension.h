@@ -22,4 +22,8 @@ QString WithExtension(const QString& path, std::string_view extension);
 // The path without its file's extension, if it has one.
 std::string WithoutExtension(std::string path);
 
+// The extension the file's name ends in, without its dot and in lower case;
+// empty for none.
+std::string ExtensionOf(std::string_view path);
+
 }  // namespace kmf

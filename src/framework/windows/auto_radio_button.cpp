@@ -1,23 +1,25 @@
 #include "framework/windows/auto_radio_button.h"
 
+#include <QButtonGroup>
+
 namespace kmf {
 
-AutoRadioButton::AutoRadioButton(const QString& text, int group, QWidget* parent)
-    : QRadioButton(text, parent), group_(group)
+AutoRadioButton::AutoRadioButton(const QString& text, QButtonGroup& group, QWidget* parent) : QRadioButton(text, parent)
 {
-    // Qt would make every radio button of the dialog one group.
-    setAutoExclusive(false);
+    // Left automatic, a radio button is told as one; the group's own
+    // exclusiveness stays off, so only a pick clears the others.
+    group.setExclusive(false);
+    group.addButton(this);
 }
 
 QList<AutoRadioButton*> AutoRadioButton::GroupMembers() const
 {
     QList<AutoRadioButton*> members;
-    if (!parentWidget())
+    if (!group())
         return members;
-    const auto siblings = parentWidget()->findChildren<AutoRadioButton*>(Qt::FindDirectChildrenOnly);
-    for (AutoRadioButton* button : siblings) {
-        if (button->group_ == group_)
-            members.push_back(button);
+    for (QAbstractButton* button : group()->buttons()) {
+        if (auto* radio = qobject_cast<AutoRadioButton*>(button))
+            members.push_back(radio);
     }
     return members;
 }

@@ -2,9 +2,11 @@
 
 #include "framework/system/ansi_text.h"
 #include "framework/windows/auto_radio_button.h"
+#include "framework/windows/control_neighbours.h"
 #include "framework/windows/icon_registry.h"
 #include "framework/windows/keyboard_groups.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace kmf {
 namespace {
@@ -87,6 +90,12 @@ Qt::WindowFlags DialogWindowFlags(unsigned frameStyle)
     return flags;
 }
 
+void FollowUnit(const BuiltControl& control)
+{
+    if (control.unit && control.widget->accessibleDescription() != control.unit->text())
+        control.widget->setAccessibleDescription(control.unit->text());
+}
+
 DialogUnits DialogUnits::ForFont(const QFont& font)
 {
     const QFontMetricsF metrics(font);
@@ -124,8 +133,13 @@ std::vector<BuiltControl> DialogBuilder::Build(const DialogTemplate& dialogTempl
         keyboard->Add(*widget, keyboardGroup, group > 0);
         controls.push_back({control.id, control.kind, widget});
     }
+    LabelEdits(dialogTemplate.controls, controls);
     LinkMnemonics(controls);
+    // While every control is still a child of the dialog itself.
     MakeRoom(dialogTemplate, controls);
+    if (dialog_.layoutDirection() == Qt::RightToLeft)
+        Mirror(DialogSize(dialogTemplate).width(), controls);
+    FrameFields(dialogTemplate.controls, controls);
     return controls;
 }
 
@@ -154,7 +168,7 @@ QWidget* DialogBuilder::Make(const ControlTemplate& control, int radioGroup)
         button->setDefault(control.kind == Kind::DefPushButton);
         return button;
     }
-    case Kind::RadioButton: return new AutoRadioButton(text, radioGroup, &dialog_);
+    case Kind::RadioButton: return new AutoRadioButton(text, RadioGroup(radioGroup), &dialog_);
     case Kind::CheckBox: return new QCheckBox(text, &dialog_);
     case Kind::GroupBox: {
         auto* box = new QGroupBox(text, &dialog_);
@@ -165,6 +179,14 @@ QWidget* DialogBuilder::Make(const ControlTemplate& control, int radioGroup)
     }
     }
     return new QWidget(&dialog_);
+}
+
+QButtonGroup& DialogBuilder::RadioGroup(int group)
+{
+    QButtonGroup*& buttons = radioGroups_[group];
+    if (!buttons)
+        buttons = new QButtonGroup(&dialog_);
+    return *buttons;
 }
 
 QWidget* DialogBuilder::MakeText(const ControlTemplate& control)
@@ -185,15 +207,16 @@ QWidget* DialogBuilder::MakeIcon(const ControlTemplate& control)
 
 void DialogBuilder::Place(QWidget& widget, const ControlTemplate& control)
 {
+    QRect rect;
     if (control.kind == Kind::Icon) {
-        widget.setGeometry(QRect(units_.Point(control.x, control.y), QSize(kIconPixels, kIconPixels)));
-        return;
+        rect = QRect(units_.Point(control.x, control.y), QSize(kIconPixels, kIconPixels));
+    } else {
+        rect = units_.Rect(control.x, control.y, control.cx, control.cy);
+        if (auto* label = qobject_cast<QLabel*>(&widget); label && isText(control.kind))
+            rect = FitOneLineText(*label, control.kind, rect);
+        else if (isButton(control.kind))
+            rect = FitButton(widget, control.kind, rect);
     }
-    QRect rect = units_.Rect(control.x, control.y, control.cx, control.cy);
-    if (auto* label = qobject_cast<QLabel*>(&widget); label && isText(control.kind))
-        rect = FitOneLineText(*label, control.kind, rect);
-    else if (isButton(control.kind))
-        rect = FitButton(widget, control.kind, rect);
     widget.setGeometry(rect);
     // A group box drawn later than the controls it frames must stay behind them.
     if (control.kind == Kind::GroupBox)
@@ -234,6 +257,64 @@ QRect DialogBuilder::FitButton(const QWidget& button, ControlTemplate::Kind kind
     else
         rect.setRight(rect.right() + extra);
     return rect;
+}
+
+// The widgets draw themselves mirrored; where they stand is the laid-out
+// template's, seen from the other side.
+void DialogBuilder::Mirror(int width, const std::vector<BuiltControl>& controls)
+{
+    for (const BuiltControl& control : controls) {
+        QRect rect = control.widget->geometry();
+        rect.moveLeft(width - rect.left() - rect.width());
+        control.widget->setGeometry(rect);
+    }
+}
+
+void DialogBuilder::LabelEdits(const std::vector<ControlTemplate>& templates, std::vector<BuiltControl>& controls)
+{
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind != Kind::Edit)
+            continue;
+        QWidget& edit = *controls[i].widget;
+        const RowTexts row = TextsOnRow(templates, i);
+        if (row.label) {
+            auto* label = qobject_cast<QLabel*>(controls[*row.label].widget);
+            label->setBuddy(&edit);
+            edit.setAccessibleName(withoutMnemonics(label->text()));
+        } else if (const auto box = EnclosingGroupBox(templates, i)) {
+            // A field with no text of its own, such as a variation in its box.
+            edit.setAccessibleName(qobject_cast<QGroupBox*>(controls[*box].widget)->title());
+        }
+        if (row.unit) {
+            controls[i].unit = qobject_cast<QLabel*>(controls[*row.unit].widget);
+            FollowUnit(controls[i]);
+        }
+    }
+}
+
+void DialogBuilder::FrameFields(const std::vector<ControlTemplate>& templates,
+                                const std::vector<BuiltControl>& controls)
+{
+    std::vector<std::pair<QWidget*, QWidget*>> framed;  // field, frame
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Kind kind = controls[i].kind;
+        if (kind != Kind::RadioButton && kind != Kind::CheckBox && kind != Kind::Edit)
+            continue;
+        if (const auto box = EnclosingGroupBox(templates, i)) {
+            QWidget* frame = controls[*box].widget;
+            // What still reaches past its frame (a mirrored button grows to the
+            // left) widens the frame, which would cut it off otherwise.
+            frame->setGeometry(frame->geometry().united(controls[i].widget->geometry()));
+            framed.emplace_back(controls[i].widget, frame);
+        }
+    }
+    for (const auto& [button, frame] : framed) {
+        const QRect place = button->geometry().translated(-frame->pos());
+        button->setParent(frame);
+        button->setGeometry(place);
+        // Its fields are inside it now and must get the clicks through it.
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    }
 }
 
 // Whether the template draws the control inside the group box's rectangle.
@@ -292,7 +373,7 @@ void DialogBuilder::LinkMnemonics(const std::vector<BuiltControl>& controls)
 {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         auto* label = qobject_cast<QLabel*>(controls[i].widget);
-        if (!label || !isText(controls[i].kind) || !label->text().contains('&'))
+        if (!label || !isText(controls[i].kind) || !label->text().contains('&') || label->buddy())
             continue;
         // The mnemonic of a text leads to the next control that takes the focus.
         QWidget* buddy = nullptr;

@@ -9,10 +9,12 @@
 
 #include <vector>
 
-class QFont;
-class QWidget;
+#include <map>
 
+class QButtonGroup;
+class QFont;
 class QLabel;
+class QWidget;
 
 namespace kmf {
 
@@ -38,11 +40,24 @@ struct BuiltControl {
     int id;
     ControlTemplate::Kind kind;
     QWidget* widget;
+    // For an edit: the text on its right that says what its number is in;
+    // its accessible description follows that text (FollowUnit).
+    QLabel* unit = nullptr;
 };
+
+// An edit's accessible description is the unit text beside it, which a dialog
+// may set when it opens.
+void FollowUnit(const BuiltControl& control);
 
 // Turns any dialog template into child widgets of one dialog, placed at their
 // template rectangles, created in template order, which is the order Tab and
 // the arrow keys follow through the keyboard groups (see KeyboardGroups).
+//
+// For assistive tools each edit is named by the text on its left and
+// described by the text on its right, and the fields drawn inside a group box
+// (radio buttons, check boxes, edits) are its children, so that they are told
+// as the box's group.
+// Under a right-to-left layout the template is mirrored.
 class DialogBuilder {
 public:
     // Measures the dialog units from the dialog's font.
@@ -59,17 +74,22 @@ public:
 
 private:
     QWidget* Make(const ControlTemplate& control, int radioGroup);
+    QButtonGroup& RadioGroup(int group);
     QWidget* MakeText(const ControlTemplate& control);
     QWidget* MakeIcon(const ControlTemplate& control);
     void Place(QWidget& widget, const ControlTemplate& control);
     QRect FitOneLineText(QLabel& label, ControlTemplate::Kind kind, QRect rect) const;
     static QRect FitButton(const QWidget& button, ControlTemplate::Kind kind, QRect rect);
     void LinkMnemonics(const std::vector<BuiltControl>& controls);
+    void LabelEdits(const std::vector<ControlTemplate>& templates, std::vector<BuiltControl>& controls);
+    void FrameFields(const std::vector<ControlTemplate>& templates, const std::vector<BuiltControl>& controls);
     void MakeRoom(const DialogTemplate& dialogTemplate, const std::vector<BuiltControl>& controls);
+    static void Mirror(int width, const std::vector<BuiltControl>& controls);
 
     QWidget& dialog_;
     DialogUnits units_;
     int extraWidth_ = 0;  // what the dialog grew by to hold its grown controls
+    std::map<int, QButtonGroup*> radioGroups_;
 };
 
 }  // namespace kmf

@@ -39,6 +39,9 @@ void ElidingLabel::SetText(const QString& text)
     if (text == text_)
         return;
     text_ = text;
+    // A screen reader reads the whole text, however much of it is in sight,
+    // and is told when it changes.
+    setAccessibleName(text);
     updateGeometry();
     UpdateTip();
     update();

@@ -8,6 +8,7 @@ namespace kmf {
 // One line of a status bar that gives way to its neighbours: when its room is
 // too short for the whole text it drops words from the end and shows "…" in
 // their place, never part of a word, and its tip then gives the whole text.
+// Assistive tools are given the whole text as its name.
 class ElidingLabel : public QWidget {
     Q_OBJECT
 

@@ -15,7 +15,23 @@ bool takesFocus(const QWidget* widget)
     return widget && widget->isEnabled() && widget->isVisible() && widget->focusPolicy() != Qt::NoFocus;
 }
 
-bool takesTabFocus(const QWidget* widget) { return takesFocus(widget) && (widget->focusPolicy() & Qt::TabFocus); }
+// Up goes back and Down on; across, back is the way the dialog reads from.
+int stepFor(int key, bool rightToLeft)
+{
+    switch (key) {
+    case Qt::Key_Up: return -1;
+    case Qt::Key_Left: return rightToLeft ? +1 : -1;
+    case Qt::Key_Right: return rightToLeft ? -1 : +1;
+    default: return +1;
+    }
+}
+
+// Qt takes Tab away from the radio buttons of a group that are not checked;
+// here the groups decide where Tab goes.
+bool takesTabFocus(const QWidget* widget)
+{
+    return takesFocus(widget) && (qobject_cast<const QRadioButton*>(widget) || (widget->focusPolicy() & Qt::TabFocus));
+}
 
 }  // namespace
 
@@ -23,15 +39,21 @@ KeyboardGroups::KeyboardGroups(QWidget& dialog) : QObject(&dialog) {}
 
 void KeyboardGroups::Add(QWidget& control, int group, bool grouped)
 {
-    members_.push_back({&control, group, grouped});
+    const bool radio = qobject_cast<QRadioButton*>(&control) != nullptr;
+    // The radio buttons after another control of the group are a stop of their own.
+    const bool afterOtherControl = std::any_of(members_.begin(), members_.end(), [group](const Member& m) {
+        return m.group == group && !qobject_cast<QRadioButton*>(m.widget.data());
+    });
+    const int stop = 2 * group + (grouped && radio && afterOtherControl ? 1 : 0);
+    members_.push_back({&control, group, grouped, stop});
     control.installEventFilter(this);
 }
 
-QWidget* KeyboardGroups::TabStop(int group) const
+QWidget* KeyboardGroups::TabStop(int stop) const
 {
     QWidget* first = nullptr;
     for (const Member& member : members_) {
-        if (member.group != group || !takesTabFocus(member.widget))
+        if (member.stop != stop || !takesTabFocus(member.widget))
             continue;
         if (!first) {
             first = member.widget.data();
@@ -61,8 +83,8 @@ bool KeyboardGroups::eventFilter(QObject* watched, QEvent* event)
     if (!member || (modifiers & ~Qt::ShiftModifier))
         return false;
     switch (key->key()) {
-    case Qt::Key_Tab: MoveToNextGroup(*member, !(modifiers & Qt::ShiftModifier)); return true;
-    case Qt::Key_Backtab: MoveToNextGroup(*member, false); return true;
+    case Qt::Key_Tab: MoveToNextStop(*member, !(modifiers & Qt::ShiftModifier)); return true;
+    case Qt::Key_Backtab: MoveToNextStop(*member, false); return true;
     case Qt::Key_Up:
     case Qt::Key_Left:
     case Qt::Key_Down:
@@ -70,23 +92,23 @@ bool KeyboardGroups::eventFilter(QObject* watched, QEvent* event)
         // Controls outside any group keep the arrows as the toolkit has them.
         if (!member->grouped || modifiers || qobject_cast<QLineEdit*>(member->widget.data()))
             return false;
-        MoveWithinGroup(*member, key->key() == Qt::Key_Up || key->key() == Qt::Key_Left ? -1 : +1);
+        MoveWithinGroup(*member, stepFor(key->key(), member->widget->isRightToLeft()));
         return true;
     default: return false;
     }
 }
 
-void KeyboardGroups::MoveToNextGroup(const Member& from, bool forward)
+void KeyboardGroups::MoveToNextStop(const Member& from, bool forward)
 {
     const auto count = static_cast<std::ptrdiff_t>(members_.size());
     const std::ptrdiff_t here = &from - members_.data();
     const int step = forward ? 1 : -1;
-    // Round the dialog once, a group at a time, back to the group we started in.
+    // Round the dialog once, a stop at a time, back to the stop we started in.
     for (std::ptrdiff_t n = 1; n <= count; ++n) {
         const Member& candidate = members_[static_cast<std::size_t>(((here + step * n) % count + count) % count)];
-        if (candidate.group == from.group && n < count)
+        if (candidate.stop == from.stop && n < count)
             continue;
-        QWidget* stop = TabStop(candidate.group);
+        QWidget* stop = TabStop(candidate.stop);
         if (!stop)
             continue;
         stop->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);

@@ -65,7 +65,19 @@ TDialog::TDialog(QWidget* parent, const DialogTemplate& dialogTemplate)
             const int id = control.id;
             connect(button, &QPushButton::clicked, this, [this, id] { OnButton(id); });
         }
+        if (auto* edit = qobject_cast<QLineEdit*>(control.widget)) {
+            if (auto* validator = edit->findChild<AnsiFieldValidator*>())
+                PassOnRefusals(*validator);
+        }
     }
+}
+
+void TDialog::PassOnRefusals(AnsiFieldValidator& validator)
+{
+    connect(&validator, &AnsiFieldValidator::Refused, this, [this](const QString& characters) {
+        if (TWindow* window = ParentWindow())
+            window->CharactersRefused(characters);
+    });
 }
 
 TDialog::~TDialog() = default;
@@ -114,7 +126,13 @@ QWidget* TDialog::Control(int id) const
     return it == controls_.end() ? nullptr : it->widget;
 }
 
-void TDialog::SetControlText(int id, std::string_view ansi) { setTextOf(Control(id), fromAnsi(ansi)); }
+void TDialog::SetControlText(int id, std::string_view ansi)
+{
+    setTextOf(Control(id), fromAnsi(ansi));
+    // The unit beside a field may be the text just set.
+    for (const BuiltControl& control : controls_)
+        FollowUnit(control);
+}
 
 std::string TDialog::ControlText(int id, std::size_t maxChars) const
 {
@@ -148,10 +166,13 @@ void TDialog::BindText(int controlId, char* field, std::size_t capacity)
     if (auto* edit = qobject_cast<QLineEdit*>(Control(controlId))) {
         const int limit = static_cast<int>(std::min<std::size_t>(capacity - 1, 32767));
         edit->setMaxLength(limit);
-        if (auto* validator = edit->findChild<AnsiFieldValidator*>())
+        if (auto* validator = edit->findChild<AnsiFieldValidator*>()) {
             validator->SetMaxChars(limit);
-        else
-            edit->setValidator(new AnsiFieldValidator(limit, edit));
+        } else {
+            auto* own = new AnsiFieldValidator(limit, edit);
+            edit->setValidator(own);
+            PassOnRefusals(*own);
+        }
     }
 }
 

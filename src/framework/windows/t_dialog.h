@@ -14,6 +14,7 @@
 
 namespace kmf {
 
+class AnsiFieldValidator;
 class TWindow;
 
 // A dialog built from a template, with a transfer record: fields bound to
@@ -91,6 +92,8 @@ private:
     };
 
     void OnButton(int id);
+    // Tells the parent window of characters a field could not keep.
+    void PassOnRefusals(AnsiFieldValidator& validator);
     void Leave(int result);
     void PlaceOnParent();
 

@@ -76,6 +76,23 @@ void TWindow::SetMenuItemText(int id, std::string_view ansi)
     action->setText(fromAnsi(ansi) + (tab < 0 ? QString() : shown.mid(tab)));
 }
 
+void TWindow::ShowSecondKey(int id, std::string_view keys)
+{
+    QAction* action = MenuItemAction(id);
+    if (!action)
+        return;
+    const QString second = fromAnsi(keys);
+    const QString shown = action->text();
+    const qsizetype tab = shown.indexOf('\t');
+    action->setToolTip(tab < 0 ? second : shown.mid(tab + 1) + QStringLiteral(" or ") + second);
+    for (QMenu* popup : menu_->PopupsAbove(id))
+        popup->setToolTipsVisible(true);
+    // Bound to the menu alone, which never holds the focus: the key is told,
+    // never taken twice.
+    action->setShortcut(QKeySequence(second));
+    action->setShortcutContext(Qt::WidgetShortcut);
+}
+
 bool TWindow::PopupHolds(const QMenu& popup, int id) { return TMenu::PopupHolds(popup, id); }
 
 QAction* TWindow::MenuItemAction(int id) const { return menu_ ? menu_->Item(id) : nullptr; }
@@ -221,6 +238,10 @@ void TWindow::WhenExposed(std::function<void()> action)
 bool TWindow::CanDropFiles(const std::vector<std::string>&) const { return false; }
 
 void TWindow::DropFiles(const std::vector<std::string>&) {}
+
+void TWindow::ShowNote(const QString&) {}
+
+void TWindow::CharactersRefused(const QString&) {}
 
 std::vector<std::string> TWindow::DraggedFiles(const QMimeData* data)
 {

@@ -46,6 +46,13 @@ public:
     // Notifications of child controls (a list's double-click, for instance).
     virtual void ChildNotify(int controlId, int code);
 
+    // Something the user should know of what just happened in one of its
+    // dialogs, for the window to say where it says such things; by default nowhere.
+    virtual void ShowNote(const QString& text);
+    // Characters typed or pasted into a field of one of its dialogs that the
+    // field cannot keep; by default nothing is said beyond the beep.
+    virtual void CharactersRefused(const QString& characters);
+
     // The name the window's kind is known by: its object name from the first
     // show on, unless one was given. By default the Qt class name.
     virtual const char* WindowClassName() const;
@@ -61,6 +68,11 @@ public:
     bool IsMenuItemEnabled(int id) const;
     // The item's own text; the key shown beside it stays as it is.
     void SetMenuItemText(int id, std::string_view ansi);
+    // A second key of an item, made known without changing the item's text,
+    // which shows the key of old: as the item's tip in its menu and as the
+    // key assistive tools read out with it. Pressing it stays the
+    // accelerator table's work.
+    void ShowSecondKey(int id, std::string_view keys);
     static bool PopupHolds(const QMenu& popup, int id);
     // The Qt side of the menu, for driving it from tests.
     QAction* MenuItemAction(int id) const;
