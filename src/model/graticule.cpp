@@ -1,10 +1,10 @@
-#include "graticule.h"
+#include "model/graticule.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "mercator.h"
+#include "model/mercator.h"
 
 namespace keelmark {
 namespace {
