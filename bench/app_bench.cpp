@@ -4,13 +4,12 @@
 #include <QApplication>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
-
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "app/route_window.h"
 #include "minimal_window.h"
+#include "spawned_program.h"
 
 namespace {
 
@@ -41,25 +40,26 @@ BENCHMARK(StartMainWindow)->Unit(benchmark::kMillisecond);
 void StartMinimalQtWindow(benchmark::State& state) { timeStartUp(state, makeMinimalWindow); }
 BENCHMARK(StartMinimalQtWindow)->Unit(benchmark::kMillisecond);
 
-// The same two, each as a whole program: start, first shown window, exit.
-void startProgram(benchmark::State& state, const char* kind)
+// The same two, each as a whole program, from its start to its first shown
+// window: the clock stops at the byte the probe writes then; its exit is
+// not timed.
+void startProgram(benchmark::State& state, const char* program)
 {
     for (auto _ : state) {
-        pid_t child = 0;
-        char* const args[] = {const_cast<char*>(KEELMARK_STARTUP_PROBE), const_cast<char*>(kind), nullptr};
-        if (posix_spawn(&child, KEELMARK_STARTUP_PROBE, nullptr, nullptr, args, environ) != 0) {
-            state.SkipWithError("the probe did not start");
-            return;
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const auto start = std::chrono::steady_clock::now();
+        keelmark::bench::SpawnedProgram probe({program});
+        const bool shown = probe.readByte();
+        const auto stop = std::chrono::steady_clock::now();
+        if (!shown || !probe.succeeded()) {
             state.SkipWithError("the probe showed no window");
             return;
         }
+        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
     }
 }
-BENCHMARK_CAPTURE(startProgram, Keelmark, "keelmark")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startProgram, MinimalQt, "minimal")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startProgram, Keelmark, KEELMARK_STARTUP_PROBE)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startProgram, MinimalQt, KEELMARK_MINIMAL_WINDOW_PROBE)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The waypoint list on long routes, through the main window's own handlers
 // with a repaint, beside the yardstick: a bare QListView over a
-// QStringListModel making the same changes and showing the same lines.
+// QStringListModel making the same changes and showing the same lines, with a
+// label under it that shows the totals added up again, as the status bar does.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -18,8 +20,6 @@
 #include <QVBoxLayout>
 
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <QTableView>
 #include <QTemporaryDir>
@@ -42,6 +43,7 @@
 #include "framework/system/ansi_text.h"
 #include "framework/windows/dialog_result.h"
 #include "resources/command_ids.h"
+#include "spawned_program.h"
 
 namespace {
 
@@ -64,7 +66,14 @@ using keelmark::TWaypointDialog;
 constexpr int kLargest = static_cast<int>(TWaypointArray::kMaxWaypoints);
 const char* const kName = "Waypoint name of middling length";
 
-TWaypoint legAt(int i) { return {static_cast<float>(i % 360), 5.0f, 6.0f, kName}; }
+// Distances in tenths of a mile, each the float its shown text reads back
+// as, so that an edit of a name moves no sum. Unlike one distance repeated,
+// their sums depend on the order they are added in, so an edit of a distance
+// adds every sum after it again or shows a total no fresh sum gives.
+float distanceAt(int i) { return static_cast<float>(10 + i % 97) / 10.0f; }
+constexpr float kSpeed = 6.0f;
+
+TWaypoint legAt(int i) { return {static_cast<float>(i % 360), distanceAt(i), kSpeed, kName}; }
 
 std::unique_ptr<TWaypoint> legOf(int i) { return std::make_unique<TWaypoint>(legAt(i)); }
 
@@ -82,6 +91,16 @@ QString lineOf(const TWaypointArray& units, const TWaypoint& waypoint, int index
     keelmark::LineBuffer line;
     units.formatLine(line, waypoint, true, index == 0);
     return kmf::fromAnsi(line);
+}
+
+// The route's total beside one added up afresh, leg by leg, by a route of
+// the same waypoints that never held another sum.
+bool totalsAddUp(const TWaypointArray& route)
+{
+    TWaypointArray fresh;
+    for (int i = 0; i < static_cast<int>(route.count()); ++i)
+        fresh.add(std::make_unique<TWaypoint>(route.waypointAt(i)));
+    return route.totalDistance() == fresh.totalDistance();
 }
 
 // Counts the paints of a list and the pixels they covered, while timed.
@@ -170,8 +189,10 @@ public:
         std::string text = "0 0 0\n0 0 0  \n0 0 0  \n0 0 0  \n";
         for (int i = 0; i < count; ++i) {
             const TWaypoint leg = legAt(i);
-            text += std::to_string(static_cast<int>(leg.heading)) + ' ' + std::to_string(static_cast<int>(leg.distance))
-                    + ' ' + std::to_string(static_cast<int>(leg.speed)) + "  " + std::string(leg.name.view()) + '\n';
+            // The distance in tenths, as distanceAt() makes it: read back, the same float.
+            text += std::to_string(static_cast<int>(leg.heading)) + ' '
+                    + QString::number(static_cast<double>(leg.distance), 'f', 1).toStdString() + ' '
+                    + std::to_string(static_cast<int>(leg.speed)) + "  " + std::string(leg.name.view()) + '\n';
         }
         const QString path = folder.filePath("bench.WPD");
         QFile file(path);
@@ -192,21 +213,25 @@ public:
     bool opened = true;
 };
 
-// The yardstick holding the same lines as the window with count legs.
+// The yardstick holding the same lines as the window with count legs, and
+// under them the totals, added up again over every distance after each change.
 class Yardstick {
 public:
     explicit Yardstick(int count)
     {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(&view);
+        layout->addWidget(&totals);
         view.setModel(&model);
         // Without it the bare list measures every line, a second and more.
         view.setUniformItemSizes(true);
         view.setSelectionMode(QAbstractItemView::SingleSelection);
-        shown = showAt800x600(view);
+        shown = showAt800x600(window);
         // The lines of an added waypoint, and of the start become a leg.
         formerStartAsLeg = lineOf(units, *legOf(0), 1);
         blankLine = lineOf(units, *blankWaypoint(units), 1);
         lines = linesOf(count);
-        show(lines);
+        show(lines, distancesOf(count));
     }
 
     QStringList linesOf(int count) const
@@ -217,23 +242,58 @@ public:
             made.append(lineOf(units, legAt(i), i));
         return made;
     }
+    static std::vector<float> distancesOf(int count)
+    {
+        std::vector<float> made;
+        made.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            made.push_back(i == 0 ? 0.0f : distanceAt(i));
+        return made;
+    }
 
-    void show(const QStringList& shownLines)
+    void show(const QStringList& shownLines, std::vector<float> shownDistances)
     {
         model.setStringList(shownLines);
+        distances = std::move(shownDistances);
+        showTotals();
         select(0);
         settle(view);
     }
-    void insert(int row, const QString& line)
+    void insert(int row, const QString& line, float distance)
     {
         model.insertRows(row, 1);
-        put(row, line);
+        model.setData(model.index(row), line);
+        distances.insert(distances.begin() + row, distance);
+        showTotals();
     }
-    void put(int row, const QString& line) { model.setData(model.index(row), line); }
+    void remove(int row)
+    {
+        model.removeRows(row, 1);
+        distances.erase(distances.begin() + row);
+        showTotals();
+    }
+    void put(int row, const QString& line, float distance)
+    {
+        model.setData(model.index(row), line);
+        distances[static_cast<std::size_t>(row)] = distance;
+        showTotals();
+    }
     void select(int row)
     {
         view.setCurrentIndex(model.index(row));
         view.scrollTo(model.index(row));
+    }
+    void showTotals()
+    {
+        float distance = 0.0f;
+        for (const float leg : distances)
+            distance += leg;
+        const float hours = distance / kSpeed;
+        totals.setText(QStringLiteral("Total Distance Run = %1 mi. in %2h.%3m. at an average speed of %4 mph")
+                           .arg(static_cast<double>(distance), 0, 'f', 1)
+                           .arg(static_cast<int>(hours))
+                           .arg(static_cast<int>((hours - static_cast<float>(static_cast<int>(hours))) * 60.0f))
+                           .arg(static_cast<double>(kSpeed), 0, 'f', 1));
     }
 
     TWaypointArray units;
@@ -241,17 +301,29 @@ public:
     QString blankLine;
     QString formerStartAsLeg;
     QStringListModel model;
+    std::vector<float> distances;
+    // The window first: it is destroyed last, after the widgets it holds have left it.
+    QWidget window;
     QListView view;
+    QLabel totals;
     bool shown = false;
 };
 
 // Each timed change is undone untimed, so that every round starts alike.
-void Append(benchmark::State& state)
+// Append from the list at its end, where the new line scrolls in, and from
+// the list scrolled to its start, where the whole page moves to the end.
+void appendTo(benchmark::State& state, bool scrolledAway)
 {
     const int count = static_cast<int>(state.range(0)) - 1;
     RouteWindowBench bench(state, count);
     paintCounter().reset();
     for (auto _ : state) {
+        if (scrolledAway) {
+            untimed(state, [&] {
+                bench.list().SelectIndex(0);
+                settle(bench.list());
+            });
+        }
         bench.command(CM_WAYPOINTENTRY, ID_ADD);
         settle(bench.list());
         untimed(state, [&] {
@@ -263,6 +335,9 @@ void Append(benchmark::State& state)
         state.SkipWithError("the route did not come back to its length");
     reportPaints(state);
 }
+
+void Append(benchmark::State& state) { appendTo(state, false); }
+void AppendScrolledAway(benchmark::State& state) { appendTo(state, true); }
 
 void InsertAtFront(benchmark::State& state)
 {
@@ -395,6 +470,7 @@ void editMiddle(benchmark::State& state, int field, const QString& one, const QS
     const int index = count / 2;
     bench.list().SelectIndex(index);
     settle(bench.list());
+    const float totalBefore = bench.route().totalDistance();
     int round = 0;
     paintCounter().reset();
     for (auto _ : state) {
@@ -402,15 +478,51 @@ void editMiddle(benchmark::State& state, int field, const QString& one, const QS
         bench.command(keelmark::CM_EDITWAYPOINT);
         settle(bench.list());
     }
-    const TWaypoint& edited = bench.route().waypointAt(index);
-    if (field == ID_NAME && edited.name.view() != "Edited" && edited.name.view() != kName)
-        state.SkipWithError("the edit did not reach the route");
+    const TWaypoint& edited = static_cast<const TWaypointArray&>(bench.route()).waypointAt(index);
+    const std::string shown = (round % 2 ? one : other).toStdString();
+    if (field == ID_NAME && (edited.name.view() != shown || bench.route().totalDistance() != totalBefore))
+        state.SkipWithError("the name edit did not reach the route, or moved a sum");
+    if (field == ID_DISTANCE && (edited.distance != std::stof(shown) || !totalsAddUp(bench.route())))
+        state.SkipWithError("the distance edit did not reach the route, or its sums were not added again");
     reportPaints(state);
 }
 
 void Edit(benchmark::State& state) { editMiddle(state, ID_NAME, "Edited", kName); }
 
-void EditDistance(benchmark::State& state) { editMiddle(state, ID_DISTANCE, "7.0", "5.0"); }
+// Two distances, neither the leg's own, in turn: every round changes the leg.
+void EditDistance(benchmark::State& state) { editMiddle(state, ID_DISTANCE, "7.3", "4.6"); }
+
+// Undo and Redo of an edit of the middle leg's distance: each puts the other
+// waypoint back and adds the sums after it again.
+void undoOrRedoEdit(benchmark::State& state, bool redo)
+{
+    const int count = static_cast<int>(state.range(0));
+    RouteWindowBench bench(state, count);
+    const int index = count / 2;
+    bench.list().SelectIndex(index);
+    answerEditDialog(ID_DISTANCE, "7.3");
+    bench.command(keelmark::CM_EDITWAYPOINT);
+    settle(bench.list());
+    if (redo) {
+        bench.command(CM_EDITUNDO);
+        settle(bench.list());
+    }
+    for (auto _ : state) {
+        bench.command(redo ? CM_EDITREDO : CM_EDITUNDO);
+        settle(bench.list());
+        untimed(state, [&] {
+            bench.command(redo ? CM_EDITUNDO : CM_EDITREDO);
+            settle(bench.list());
+        });
+    }
+    const float expected = redo ? distanceAt(index) : 7.3f;
+    if (static_cast<const TWaypointArray&>(bench.route()).waypointAt(index).distance != expected
+        || !totalsAddUp(bench.route()) || bench.window.History().count() != 1)
+        state.SkipWithError("the edit did not go back and forth");
+}
+
+void UndoEditDistance(benchmark::State& state) { undoOrRedoEdit(state, false); }
+void RedoEditDistance(benchmark::State& state) { undoOrRedoEdit(state, true); }
 
 // A delete at the front of the route with the plan pane shown or not, each
 // undone untimed: the pane reads its rows from the running sums the totals
@@ -518,7 +630,7 @@ void ShowLargestRoute(benchmark::State& state)
     }
 }
 
-void YardstickAppend(benchmark::State& state)
+void yardstickAppend(benchmark::State& state, bool scrolledAway)
 {
     const int count = static_cast<int>(state.range(0)) - 1;
     Yardstick bench(count);
@@ -526,17 +638,26 @@ void YardstickAppend(benchmark::State& state)
         state.SkipWithError("the yardstick was never shown");
     paintCounter().reset();
     for (auto _ : state) {
-        bench.insert(count, bench.blankLine);
+        if (scrolledAway) {
+            untimed(state, [&] {
+                bench.select(0);
+                settle(bench.view);
+            });
+        }
+        bench.insert(count, bench.blankLine, 0.0f);
         bench.select(count);
         settle(bench.view);
         untimed(state, [&] {
-            bench.model.removeRows(count, 1);
+            bench.remove(count);
             bench.select(count - 1);
             settle(bench.view);
         });
     }
     reportPaints(state);
 }
+
+void YardstickAppend(benchmark::State& state) { yardstickAppend(state, false); }
+void YardstickAppendScrolledAway(benchmark::State& state) { yardstickAppend(state, true); }
 
 void YardstickInsertAtFront(benchmark::State& state)
 {
@@ -550,13 +671,13 @@ void YardstickInsertAtFront(benchmark::State& state)
             bench.select(0);
             settle(bench.view);
         });
-        bench.insert(0, bench.blankLine);
-        bench.put(1, bench.formerStartAsLeg);
+        bench.insert(0, bench.blankLine, 0.0f);
+        bench.put(1, bench.formerStartAsLeg, distanceAt(0));
         bench.select(1);
         settle(bench.view);
         untimed(state, [&] {
-            bench.model.removeRows(0, 1);
-            bench.put(0, bench.lines.at(0));
+            bench.remove(0);
+            bench.put(0, bench.lines.at(0), 0.0f);
             settle(bench.view);
         });
     }
@@ -575,13 +696,13 @@ void YardstickDeleteAtFront(benchmark::State& state)
             bench.select(0);
             settle(bench.view);
         });
-        bench.model.removeRows(0, 1);
-        bench.put(0, bench.lines.at(0));
+        bench.remove(0);
+        bench.put(0, bench.lines.at(0), 0.0f);
         bench.select(0);
         settle(bench.view);
         untimed(state, [&] {
-            bench.insert(0, bench.lines.at(0));
-            bench.put(1, bench.lines.at(1));
+            bench.insert(0, bench.lines.at(0), 0.0f);
+            bench.put(1, bench.lines.at(1), distanceAt(1));
             settle(bench.view);
         });
     }
@@ -589,7 +710,9 @@ void YardstickDeleteAtFront(benchmark::State& state)
 }
 
 // The least dialog that edits a line: four fields and OK, answered as the
-// Edit Waypoint dialog is, then the line put back and selected.
+// Edit Waypoint dialog is, then the line and its distance put back, the
+// totals added up again and the line selected. The same for a name and for
+// a distance: the yardstick adds every sum again after either.
 void YardstickEdit(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
@@ -604,7 +727,7 @@ void YardstickEdit(benchmark::State& state)
     int round = 0;
     paintCounter().reset();
     for (auto _ : state) {
-        QDialog dialog(&bench.view);
+        QDialog dialog(&bench.window);
         auto* layout = new QVBoxLayout(&dialog);
         QLineEdit* fields[4];
         for (QLineEdit*& field : fields) {
@@ -614,13 +737,14 @@ void YardstickEdit(benchmark::State& state)
         auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
         layout->addWidget(ok);
         QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-        const QString text = (++round % 2) ? edited : original;
+        const bool first = ++round % 2;
         QTimer::singleShot(0, &dialog, [&] {
-            fields[0]->setText(text);
+            fields[0]->setText(first ? edited : original);
+            fields[2]->setText(first ? QStringLiteral("7.3") : QStringLiteral("4.6"));
             ok->click();
         });
         if (dialog.exec() == QDialog::Accepted)
-            bench.put(index, fields[0]->text());
+            bench.put(index, fields[0]->text(), fields[2]->text().toFloat());
         bench.select(index);
         settle(bench.view);
     }
@@ -634,10 +758,10 @@ void YardstickShowLargestRoute(benchmark::State& state)
         state.SkipWithError("the yardstick was never shown");
     for (auto _ : state) {
         untimed(state, [&] {
-            bench.model.setStringList({});
+            bench.show({}, {});
             settle(bench.view);
         });
-        bench.show(bench.lines);
+        bench.show(bench.lines, Yardstick::distancesOf(kLargest));
     }
 }
 
@@ -685,45 +809,22 @@ Measurement yardstickGrowth()
 {
     Yardstick bench(0);
     const Memory empty = memoryNow();
-    bench.show(bench.linesOf(kLargest));
+    bench.show(bench.linesOf(kLargest), Yardstick::distancesOf(kLargest));
     return growthOf(empty, memoryNow());
 }
 
 constexpr const char* kMeasureOption = "--measure-growth";
 
 // Each figure comes from a fresh copy of this program: what earlier
-// benchmarks freed (the waypoint pool keeps its blocks) would hide growth.
+// benchmarks freed (the allocator keeps much of it for later) would hide growth.
 void GrowthWithLargestRoute(benchmark::State& state, const char* what)
 {
     for (auto _ : state) {
-        int output[2];
-        if (pipe(output) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, output[0]);
-        char self[] = "/proc/self/exe";
-        std::string option = kMeasureOption;
-        char* const args[] = {self, option.data(), const_cast<char*>(what), nullptr};
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, self, &actions, nullptr, args, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(output[1]);
-        std::string text;
-        char buffer[256];
-        for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;)
-            text.append(buffer, static_cast<std::size_t>(n));
-        close(output[0]);
-        int status = 0;
-        if (spawned == 0)
-            waitpid(child, &status, 0);
+        keelmark::bench::SpawnedProgram copy({"/proc/self/exe", kMeasureOption, what});
+        const std::string text = copy.readAll();
         double heap = 0;
         double resident = 0;
-        if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0
-            || std::sscanf(text.c_str(), "%lf %lf", &heap, &resident) != 2) {
+        if (!copy.succeeded() || std::sscanf(text.c_str(), "%lf %lf", &heap, &resident) != 2) {
             state.SkipWithError("the measuring copy gave no figures");
             return;
         }
@@ -741,6 +842,8 @@ void atRouteLengths(benchmark::internal::Benchmark* bench)
 
 BENCHMARK(Append)->Apply(atRouteLengths);
 BENCHMARK(YardstickAppend)->Apply(atRouteLengths);
+BENCHMARK(AppendScrolledAway)->Apply(atRouteLengths);
+BENCHMARK(YardstickAppendScrolledAway)->Apply(atRouteLengths);
 BENCHMARK(InsertAtFront)->Apply(atRouteLengths);
 BENCHMARK(YardstickInsertAtFront)->Apply(atRouteLengths);
 BENCHMARK(DeleteAtFront)->Apply(atRouteLengths);
@@ -751,6 +854,8 @@ BENCHMARK(HistoryHeapPerDelete)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Edit)->Apply(atRouteLengths);
 BENCHMARK(YardstickEdit)->Apply(atRouteLengths);
 BENCHMARK(EditDistance)->Apply(atRouteLengths);
+BENCHMARK(UndoEditDistance)->Apply(atRouteLengths);
+BENCHMARK(RedoEditDistance)->Apply(atRouteLengths);
 BENCHMARK(DeleteAtFrontBesideThePlan)
     ->ArgNames({"waypoints", "pane"})
     ->Args({kLargest, 0})

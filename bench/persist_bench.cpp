@@ -15,16 +15,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "bare_route_parse.h"
 #include "largest_route.h"
 #include "persist/route_file.h"
 #include "persist/waypoint_import.h"
+#include "spawned_program.h"
 
 namespace {
 
@@ -58,31 +58,16 @@ struct ProbeRun {
 
 ProbeRun runProbe(const char* program, const char* mode, const std::string& path)
 {
+    std::vector<std::string> args = {program};
+    if (mode)
+        args.emplace_back(mode);
+    args.push_back(path);
     ProbeRun run;
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::string programArg = program, modeArg = mode ? mode : "", pathArg = path;
-    char* withMode[] = {programArg.data(), modeArg.data(), pathArg.data(), nullptr};
-    char* withoutMode[] = {programArg.data(), pathArg.data(), nullptr};
-    pid_t child = 0;
     const Clock::time_point start = Clock::now();
-    const bool started = posix_spawn(&child, program, &actions, nullptr, mode ? withMode : withoutMode, environ) == 0;
-    ::close(pipeEnds[1]);
-    char buffer[256];
-    for (ssize_t got = 0; started && (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        run.output.append(buffer, static_cast<std::size_t>(got));
-    int status = 0;
-    if (started)
-        ::waitpid(child, &status, 0);
+    SpawnedProgram probe(std::move(args));
+    run.output = probe.readAll();
+    run.succeeded = probe.succeeded();
     run.took = Clock::now() - start;
-    ::close(pipeEnds[0]);
-    posix_spawn_file_actions_destroy(&actions);
-    run.succeeded = started && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
 

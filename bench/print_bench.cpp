@@ -1,13 +1,16 @@
 // The route report, both passes, written to a PDF file through the PDF driver.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <QTextOption>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "framework/system/ansi_text.h"
 #include "framework/windows/modal_answers.h"
@@ -20,6 +23,7 @@
 #include "model/return_route.h"
 #include "model/route.h"
 #include "model/settings.h"
+#include "model/totals_line.h"
 #include "model/waypoint_array.h"
 #include "print/plan_printout.h"
 #include "print/route_printout.h"
@@ -43,6 +47,15 @@ void fillRoute(TWaypointArray& route, std::size_t waypoints)
         route.add(std::make_unique<TWaypoint>(static_cast<float>(i % 360), i == 0 ? 0.0f : 5.0f, 6.0f, kName));
 }
 
+// Where a benchmark writes its PDF: a scratch folder, or the folder named by
+// KEELMARK_BENCH_PDFS, where the report's and the yardstick's files stay to
+// be compared (pdftotext gives the same words of both).
+QString pdfPath(const QTemporaryDir& scratch, const char* name)
+{
+    const QString kept = qEnvironmentVariable("KEELMARK_BENCH_PDFS");
+    return QDir(kept.isEmpty() ? scratch.path() : kept).filePath(QString::fromLatin1(name) + QStringLiteral(".pdf"));
+}
+
 void PrintReportToPdf(benchmark::State& state)
 {
     const auto waypoints = static_cast<std::size_t>(state.range(0));
@@ -61,7 +74,7 @@ void PrintReportToPdf(benchmark::State& state)
     buildReturnRoute(route, returnRoute);
 
     QTemporaryDir dir;
-    const std::string pdf = dir.filePath(QStringLiteral("report.pdf")).toStdString();
+    const std::string pdf = pdfPath(dir, "report").toStdString();
     kmf::ScopedProfileString entry("windows", "device", "PDF File,PDFFILE,FILE:");
     kmf::TWindow window(nullptr, "Keelmark - BAY.RTE");
     TRoutePrintout printer(&window,
@@ -187,9 +200,42 @@ void PrintPlanToPdf(benchmark::State& state)
 }
 BENCHMARK(PrintPlanToPdf)->Arg(1001)->Arg(TWaypointArray::kMaxWaypoints)->Unit(benchmark::kMillisecond);
 
-// The yardstick: the same leg lines of both passes, written by a bare loop of
-// QPainter on a QPdfWriter with the same page, resolution and font, a new page
-// when four lines are left, as the report does.
+// What the yardstick draws of one pass: the line under the header, the legs
+// split at their tabs, and the totals.
+struct YardstickPass {
+    QString fromTo;
+    std::vector<QStringList> legs;  // a leg's fields, or an empty leg for the blank line before it
+    QString totals;
+};
+
+YardstickPass yardstickPass(const TWaypointArray& legs, const char* from, const char* to)
+{
+    YardstickPass pass;
+    pass.fromTo = QStringLiteral("From %1 to %2").arg(QLatin1String(from), QLatin1String(to));
+    int number = 0;
+    for (std::size_t i = 0; i < legs.count(); ++i) {
+        LineBuffer line;
+        legs.getLine(line, static_cast<int>(i), true);
+        const QString text = kmf::fromAnsi(line);
+        // As the report numbers them: a leg after a blank line, the start without either.
+        if (!text.startsWith(QLatin1Char('\t'))) {
+            pass.legs.emplace_back();
+            pass.legs.push_back(
+                QString::number(++number).append(QLatin1Char('.')).append('\t').append(text).split('\t'));
+        } else {
+            pass.legs.push_back((QLatin1Char('\t') + text).split(QLatin1Char('\t')));
+        }
+    }
+    pass.totals = kmf::fromAnsi(totalsLine(legs, true));
+    return pass;
+}
+
+// The yardstick: the same pages drawn by a bare loop of QPainter on a
+// QPdfWriter with the same page, resolution and font: on every page the
+// header, then each leg's fields at the report's tab stops (a field that
+// reaches a stop pushes the next on to the stop after it), a new page when
+// four lines are left, and each pass's totals. Its texts are made beforehand:
+// it weighs the drawing and the PDF, not the route's arithmetic.
 void YardstickPdfWriterLoop(benchmark::State& state)
 {
     const auto waypoints = static_cast<std::size_t>(state.range(0));
@@ -197,16 +243,13 @@ void YardstickPdfWriterLoop(benchmark::State& state)
     TWaypointArray returnRoute;
     fillRoute(route, waypoints);
     buildReturnRoute(route, returnRoute);
-    std::vector<QString> lines;
-    for (const TWaypointArray* pass : {&route, &returnRoute}) {
-        for (std::size_t i = 0; i < pass->count(); ++i) {
-            LineBuffer line;
-            pass->getLine(line, static_cast<int>(i), true);
-            lines.push_back(kmf::fromAnsi(line));
-        }
-    }
+    const YardstickPass passes[] = {yardstickPass(route, "Harbour", "Dock"),
+                                    yardstickPass(returnRoute, "Dock", "Harbour")};
+    const QString printedOn = QString::fromStdString("Printed on " + Date(3, 7, 1993).printed());
+    const QString variation = kmf::fromAnsi("Magnetic Variation = \xB0 West");
+
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("yardstick.pdf"));
+    const QString pdf = pdfPath(dir, "yardstick");
     for (auto _ : state) {
         QPdfWriter writer(pdf);
         writer.setResolution(kmf::PdfFileDriver::kResolution);
@@ -215,18 +258,61 @@ void YardstickPdfWriterLoop(benchmark::State& state)
         QPainter painter(&writer);
         painter.setFont(QFont(kmf::PrinterDeviceContext::DefaultFont(), &writer));
         const QFontMetrics metrics(painter.font(), &writer);
-        const int lineHeight = metrics.height();
+        const int lineHeight = metrics.height() + std::max(0, metrics.leading());
+        const int charWidth = metrics.horizontalAdvance(QLatin1Char('x'));
+        const int ascent = metrics.ascent();
+        const int pageWidth = writer.width();
         const int pageHeight = writer.height();
-        QTextOption tabs;
-        tabs.setTabStopDistance(8 * metrics.horizontalAdvance(QLatin1Char('0')));
-        int y = 0;
-        for (const QString& line : lines) {
-            painter.drawText(QRectF(0, y, writer.width(), lineHeight), line, tabs);
+        const int tabStops[] = {4 * charWidth, 10 * charWidth, 18 * charWidth, 25 * charWidth};
+        const auto draw = [&](int x, int y, const QString& text) { painter.drawText(x, y + ascent, text); };
+        const auto header = [&](int& y, const YardstickPass& pass) {
             y += 2 * lineHeight;
-            if (y + 4 * lineHeight > pageHeight) {
+            draw((pageWidth - metrics.horizontalAdvance(QStringLiteral("KEELMARK 2.0"))) / 2, y,
+                 QStringLiteral("KEELMARK 2.0"));
+            y += 3 * lineHeight;
+            draw(0, y, QStringLiteral("Use Chart: Chart 12"));
+            draw(pageWidth - metrics.horizontalAdvance(printedOn), y, printedOn);
+            y += lineHeight;
+            draw(0, y, variation);
+            draw(pageWidth - metrics.horizontalAdvance(QStringLiteral("File = BAY.RTE")), y,
+                 QStringLiteral("File = BAY.RTE"));
+            y += 3 * lineHeight;
+            draw(0, y, pass.fromTo);
+            y += 2 * lineHeight;
+        };
+        bool firstPage = true;
+        for (const YardstickPass& pass : passes) {
+            if (!firstPage)
                 writer.newPage();
-                y = 0;
+            firstPage = false;
+            int y = 0;
+            header(y, pass);
+            for (const QStringList& fields : pass.legs) {
+                if (fields.empty()) {
+                    y += lineHeight;
+                    continue;
+                }
+                int x = 0;
+                std::size_t stop = 0;
+                for (qsizetype f = 0; f < fields.size(); ++f) {
+                    if (f > 0) {
+                        while (stop < std::size(tabStops) && tabStops[stop] <= x)
+                            ++stop;
+                        x = stop < std::size(tabStops) ? tabStops[stop] : x + charWidth;
+                    }
+                    draw(x, y, fields[f]);
+                    // A fixed-pitch font: every character one width, as the report has it.
+                    x += charWidth * static_cast<int>(fields[f].size());
+                }
+                y += lineHeight;
+                if (y + 4 * lineHeight > pageHeight) {
+                    writer.newPage();
+                    y = 0;
+                    header(y, pass);
+                }
             }
+            y += lineHeight;
+            draw(0, y, pass.totals);
         }
     }
     state.counters["legs"] = static_cast<double>(waypoints - 1);

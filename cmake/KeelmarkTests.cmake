@@ -18,6 +18,13 @@ add_test(NAME test_home.untouched
 set_tests_properties(test_home.emptied PROPERTIES FIXTURES_SETUP test_home LABELS unit)
 set_tests_properties(test_home.untouched PROPERTIES FIXTURES_CLEANUP test_home LABELS unit)
 
+# A run in which every test was skipped (GTEST_SKIP: no root, no python3, no
+# such file system) and nothing failed: the summary ends with the skipped
+# tests. CTest would count it passed; with this it says skipped. A failure, or
+# a sanitizer's report after the summary, leaves it failed.
+set(keelmark_all_skipped
+  "\\[  PASSED  \\] 0 tests\\.\n\\[  SKIPPED \\] [0-9]+ tests?, listed below:(\n\\[  SKIPPED \\] [^\n]*)+\n*$")
+
 # keelmark_gtest(<target> PREFIX <prefix> LABELS <label>...)
 #
 # Registers each test of a GoogleTest program with CTest as <prefix>.<suite>.<test>,
@@ -37,11 +44,12 @@ function(keelmark_gtest target)
     "if(${target}_TESTS)\n"
     "  set_tests_properties(\${${target}_TESTS} PROPERTIES\n"
     "    LABELS [==[${arg_LABELS}]==] ENVIRONMENT [==[${keelmark_test_environment}]==]\n"
-    "    FIXTURES_REQUIRED test_home)\n"
+    "    FIXTURES_REQUIRED test_home SKIP_REGULAR_EXPRESSION [==[${keelmark_all_skipped}]==])\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
 
   add_test(NAME ${arg_PREFIX}.whole COMMAND ${target} --gtest_shuffle --gtest_repeat=2)
   set_tests_properties(${arg_PREFIX}.whole PROPERTIES
-    LABELS "${arg_LABELS};whole" ENVIRONMENT "${keelmark_test_environment}" FIXTURES_REQUIRED test_home)
+    LABELS "${arg_LABELS};whole" ENVIRONMENT "${keelmark_test_environment}" FIXTURES_REQUIRED test_home
+    SKIP_REGULAR_EXPRESSION "${keelmark_all_skipped}")
 endfunction()

@@ -4,9 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-format=${CLANG_FORMAT:-clang-format}
+# The major version the tree is formatted with: another one lays some lines out otherwise.
+format=${CLANG_FORMAT:-clang-format-14}
 if ! command -v "$format" >/dev/null; then
-  echo "$format not found (Debian: apt-get install clang-format)" >&2
+  echo "$format not found (Debian: apt-get install clang-format-14)" >&2
   exit 2
 fi
 

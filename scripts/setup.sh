@@ -4,8 +4,8 @@
 #   test      build and run the whole test suite
 #   sanitize  the same suite under AddressSanitizer and UndefinedBehaviorSanitizer
 #   bench     build optimised and run the benchmarks
-#   fuzz      build the fuzz targets with clang and run each for a while (FUZZ_SECONDS, 60)
-#   format    check that every C++ file is formatted as .clang-format says
+#   fuzz      build the fuzz targets with clang 14 and run each for a while (FUZZ_SECONDS, 60)
+#   format    check that every C++ file is formatted as .clang-format says (clang-format 14)
 set -euo pipefail
 
 mode=${1:-}
@@ -33,9 +33,10 @@ case "$mode" in
                             poppler-utils cups cups-client printer-driver-cups-pdf util-linux
                             gpsbabel python3-gpxpy acl locales libc-l10n) ;;
   bench) packages+=(libbenchmark-dev xvfb xauth) ;;
+  # One major version of clang and its runtime; the tree is formatted by clang-format 14.
   # The GPX reader is checked against expat's reading of the same bytes.
-  fuzz) packages+=(clang libclang-rt-14-dev libexpat1-dev) ;;
-  format) packages=(clang-format git) ;;
+  fuzz) packages+=(clang-14 libclang-rt-14-dev libexpat1-dev) ;;
+  format) packages=(clang-format-14 git) ;;
 esac
 
 install_missing() {

@@ -4,27 +4,10 @@
 #include <string_view>
 
 #include "framework/system/ansi_text.h"
+#include "framework/system/file_extension.h"
 #include "persist/passage_plan_csv.h"
 
 namespace keelmark {
-namespace {
-
-// Where the file's own name starts, after its folders.
-std::size_t nameStart(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? 0 : slash + 1;
-}
-
-// A dot inside the name; one that starts it marks a hidden file, not an extension.
-std::size_t extensionDot(const std::string& path)
-{
-    const std::size_t start = nameStart(path);
-    const std::size_t dot = path.rfind('.');
-    return dot != std::string::npos && dot > start ? dot : std::string::npos;
-}
-
-}  // namespace
 
 const HighByteSpelling& utf8OfAnsi()
 {
@@ -80,35 +63,9 @@ std::string proposedExportPath(const std::string& routePath, std::string_view ex
 {
     if (routePath.empty())
         return {};
-    const std::size_t dot = extensionDot(routePath);
-    return routePath.substr(0, dot) + "." + std::string(extension);
+    return kmf::WithoutExtension(routePath) + "." + std::string(extension);
 }
 
 std::string proposedPlanPath(const std::string& routePath) { return proposedExportPath(routePath, "csv"); }
-
-std::string withExtension(std::string path, std::string_view extension)
-{
-    const std::size_t dot = extensionDot(path);
-    if (dot == std::string::npos)
-        return path + "." + std::string(extension);
-    // "plan." names no extension either.
-    if (dot + 1 == path.size())
-        return path + std::string(extension);
-    return path;
-}
-
-std::string withCsvExtension(std::string path) { return withExtension(std::move(path), "csv"); }
-
-std::string extensionOf(const std::string& path)
-{
-    const std::size_t dot = extensionDot(path);
-    if (dot == std::string::npos)
-        return {};
-    std::string extension = path.substr(dot + 1);
-    for (char& c : extension)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return extension;
-}
 
 }  // namespace keelmark

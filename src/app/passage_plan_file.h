@@ -40,11 +40,4 @@ const HighByteSpelling& utf8OfAnsi();
 std::string proposedExportPath(const std::string& routePath, std::string_view extension);
 std::string proposedPlanPath(const std::string& routePath);
 
-// A name typed without an extension gets the export's; paths are in the file
-// system's own bytes.
-std::string withExtension(std::string path, std::string_view extension);
-std::string withCsvExtension(std::string path);
-// The extension a name ends in, in lower case; empty for none.
-std::string extensionOf(const std::string& path);
-
 }  // namespace keelmark

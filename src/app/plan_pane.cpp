@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -32,6 +33,10 @@ TPlanPane::TPlanPane(QWidget* parent, TPlanModel::RouteLookup route, TPlanModel:
     auto* label = new QLabel(QStringLiteral("&Departure:"));
     label->setBuddy(departure_);
     departure_->setPlaceholderText(QStringLiteral("yyyy-mm-dd hh:mm"));
+    // Room for the whole form, so that the hint is never cut short.
+    const QFontMetrics metrics(departure_->font());
+    departure_->setMinimumWidth(metrics.horizontalAdvance(departure_->placeholderText() + QStringLiteral("00"))
+                                + departure_->sizeHint().height());
     departure_->setAccessibleDescription(kmf::fromAnsi(departureZoneText()));
     zone_->setText(kmf::fromAnsi(departureZoneText()));
     departure_->installEventFilter(this);

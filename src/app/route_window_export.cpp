@@ -4,6 +4,7 @@
 #include "app/route_window.h"
 
 #include "app/passage_plan_file.h"
+#include "framework/system/file_extension.h"
 #include "framework/windows/modal_answers.h"
 #include "persist/atomic_file.h"
 
@@ -16,7 +17,7 @@ void TRouteWindow::ExportPassagePlan()
     if (!picked)
         return;
     const std::string plan = passagePlanFile(*Waypoints, PlannedDeparture(), CurrentVoyage.start);
-    const std::string path = withCsvExtension(*picked);
+    const std::string path = kmf::WithExtension(*picked, "csv");
     ReportWrite(replaceFileAtomically(path, plan), path);
 }
 

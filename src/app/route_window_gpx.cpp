@@ -14,6 +14,7 @@
 #include "dialogs/voyage_dialog.h"
 #include "edits/route_edits.h"
 #include "framework/system/ansi_text.h"
+#include "framework/system/file_extension.h"
 #include "framework/windows/busy_cursor.h"
 #include "framework/windows/modal_answers.h"
 #include "model/dead_reckoning.h"
@@ -104,7 +105,7 @@ void TRouteWindow::ExportGpxRoute()
     for (const auto& position : positions)
         placed.push_back(*position);
     const std::string gpx = gpxDocument(gpxRouteOf(*Description, *Waypoints, placed, utf8OfAnsi()), nowUtcSeconds());
-    const std::string path = withExtension(*picked, kGpxExtension);
+    const std::string path = kmf::WithExtension(*picked, kGpxExtension);
     ReportWrite(replaceFileAtomically(path, gpx), path);
 }
 

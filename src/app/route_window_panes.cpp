@@ -10,6 +10,7 @@
 #include "app/route_plot_pane.h"
 #include "app/user_config.h"
 #include "app/waypoint_list.h"
+#include "framework/system/file_extension.h"
 #include "framework/windows/modal_answers.h"
 #include "model/route_plot.h"
 #include "persist/atomic_file.h"
@@ -61,8 +62,8 @@ void TRouteWindow::SavePlotPicture()
         kmf::SaveFileDialog(this, "Save Plot As", proposed, "SVG pictures (*.svg);;PNG pictures (*.png)", "svg");
     if (!picked)
         return;
-    const std::string named = withExtension(*picked, "svg");
-    const std::string extension = extensionOf(named);
+    const std::string named = kmf::WithExtension(*picked, "svg");
+    const std::string extension = kmf::ExtensionOf(named);
     const bool png = extension == "png";
     // Another extension would name a kind of picture this is not.
     const std::string path = png || extension == "svg" ? named : named + ".svg";

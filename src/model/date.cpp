@@ -1,4 +1,4 @@
-#include "date.h"
+#include "model/date.h"
 
 #include <ctime>
 

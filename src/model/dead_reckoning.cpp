@@ -1,10 +1,10 @@
-#include "dead_reckoning.h"
+#include "model/dead_reckoning.h"
 
 #include <cmath>
 
 #include <GeographicLib/Rhumb.hpp>
 
-#include "leg_arithmetic.h"
+#include "model/leg_arithmetic.h"
 
 namespace keelmark {
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "geo_position.h"
-#include "waypoint_array.h"
+#include "model/geo_position.h"
+#include "model/waypoint_array.h"
 
 namespace keelmark {
 

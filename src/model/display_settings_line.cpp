@@ -1,10 +1,10 @@
-#include "display_settings_line.h"
+#include "model/display_settings_line.h"
 
 #include <cmath>
 #include <string_view>
 
-#include "number_text.h"
-#include "waypoint_array.h"
+#include "model/number_text.h"
+#include "model/waypoint_array.h"
 
 namespace keelmark {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fixed_text.h"
+#include "model/fixed_text.h"
 
 namespace keelmark {
 

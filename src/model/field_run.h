@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "little_endian.h"
+#include "model/little_endian.h"
 
 namespace keelmark {
 

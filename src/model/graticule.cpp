@@ -1,10 +1,11 @@
-#include "graticule.h"
+#include "model/graticule.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 
-#include "mercator.h"
+#include "model/mercator.h"
 
 namespace keelmark {
 namespace {
@@ -29,12 +30,13 @@ std::string degreesAndMinutes(double degrees, double stepMinutes, char positive,
     const long long tenths = std::llround(std::fabs(degrees) * 600.0);
     const long long whole = tenths / 600;
     const long long minuteTenths = tenths % 600;
-    std::string text = std::to_string(whole) + "\xB0";
-    const std::string minutes = std::to_string(minuteTenths / 10);
-    text += minutes.size() < 2 ? "0" + minutes : minutes;
-    if (stepMinutes < 1.0)
-        text += "." + std::to_string(minuteTenths % 10);
-    text += "'";
+    // One formatted write: GCC 12 takes the temporaries of "0" + minutes for an overlap.
+    char buffer[32];
+    const int length =
+        stepMinutes < 1.0
+            ? std::snprintf(buffer, sizeof buffer, "%lld\xB0%02lld.%lld'", whole, minuteTenths / 10, minuteTenths % 10)
+            : std::snprintf(buffer, sizeof buffer, "%lld\xB0%02lld'", whole, minuteTenths / 10);
+    std::string text(buffer, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof buffer) - 1)));
     if (tenths != 0 && (positive != negative))
         text += degrees > 0.0 ? positive : negative;
     return text;

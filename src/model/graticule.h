@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "route_plot.h"
+#include "model/route_plot.h"
 
 namespace keelmark {
 

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "plot_view.h"
+#include "model/plot_view.h"
 
 namespace keelmark {
 

@@ -1,4 +1,4 @@
-#include "leg_arithmetic.h"
+#include "model/leg_arithmetic.h"
 
 #include <cmath>
 

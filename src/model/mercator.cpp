@@ -1,4 +1,4 @@
-#include "mercator.h"
+#include "model/mercator.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
-#include "number_text.h"
-#include "text_classes.h"
+#include "model/number_text.h"
+#include "model/text_classes.h"
 
 #include <algorithm>
 #include <charconv>

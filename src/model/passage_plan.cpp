@@ -1,14 +1,14 @@
-#include "passage_plan.h"
+#include "model/passage_plan.h"
 
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 
-#include "dead_reckoning.h"
-#include "leg_arithmetic.h"
-#include "number_text.h"
-#include "position_text.h"
+#include "model/dead_reckoning.h"
+#include "model/leg_arithmetic.h"
+#include "model/number_text.h"
+#include "model/position_text.h"
 
 namespace keelmark {
 namespace {

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "geo_position.h"
-#include "running_totals.h"
-#include "waypoint_array.h"
+#include "model/geo_position.h"
+#include "model/running_totals.h"
+#include "model/waypoint_array.h"
 
 namespace keelmark {
 
@@ -45,8 +45,6 @@ bool isTextColumn(PlanColumn column);
 
 // One row of the passage plan, its cells in the code page's 8-bit text. The
 // cells live in the row itself, so a long route is tabled without allocating.
-// Each cell's text starts a buffer of kCellCapacity bytes, all of them
-// readable, so that a writer may take it a word at a time.
 class PlanRow {
 public:
     // Room for a waypoint's name and for any number the list writes.

@@ -1,4 +1,4 @@
-#include "plot_hit.h"
+#include "model/plot_hit.h"
 
 #include <algorithm>
 #include <cmath>

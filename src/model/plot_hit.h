@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "plot_view.h"
-#include "route_plot.h"
+#include "model/plot_view.h"
+#include "model/route_plot.h"
 
 namespace keelmark {
 

@@ -1,4 +1,4 @@
-#include "plot_view.h"
+#include "model/plot_view.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route_plot.h"
+#include "model/route_plot.h"
 
 namespace keelmark {
 

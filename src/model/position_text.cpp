@@ -1,4 +1,4 @@
-#include "position_text.h"
+#include "model/position_text.h"
 
 #include <charconv>
 #include <cmath>

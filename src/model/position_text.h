@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "geo_position.h"
+#include "model/geo_position.h"
 
 namespace keelmark {
 

@@ -1,4 +1,4 @@
-#include "route.h"
+#include "model/route.h"
 
 namespace keelmark {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fixed_text.h"
-#include "object.h"
-#include "streamed_object.h"
+#include "model/fixed_text.h"
+#include "model/object.h"
+#include "model/streamed_object.h"
 
 namespace keelmark {
 

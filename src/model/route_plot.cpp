@@ -1,13 +1,13 @@
-#include "route_plot.h"
+#include "model/route_plot.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
 
-#include "dead_reckoning.h"
-#include "mercator.h"
-#include "waypoint_array.h"
+#include "model/dead_reckoning.h"
+#include "model/mercator.h"
+#include "model/waypoint_array.h"
 
 namespace keelmark {
 namespace {

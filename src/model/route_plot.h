@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "geo_position.h"
+#include "model/geo_position.h"
 
 namespace keelmark {
 

@@ -1,4 +1,4 @@
-#include "running_totals.h"
+#include "model/running_totals.h"
 
 namespace keelmark {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "display_units.h"
-#include "leg_arithmetic.h"
-#include "waypoint.h"
+#include "model/display_units.h"
+#include "model/leg_arithmetic.h"
+#include "model/waypoint.h"
 
 namespace keelmark {
 

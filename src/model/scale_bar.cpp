@@ -1,4 +1,4 @@
-#include "scale_bar.h"
+#include "model/scale_bar.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "display_units.h"
+#include "model/display_units.h"
 
 namespace keelmark {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "fixed_text.h"
+#include "model/fixed_text.h"
 
 namespace keelmark {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "running_totals.h"
+#include "model/running_totals.h"
 
 namespace keelmark {
 

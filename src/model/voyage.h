@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "geo_position.h"
+#include "model/geo_position.h"
 
 namespace keelmark {
 

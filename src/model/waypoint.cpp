@@ -1,4 +1,4 @@
-#include "waypoint.h"
+#include "model/waypoint.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstddef>
-
-#include "fixed_text.h"
-#include "object.h"
+#include "model/fixed_text.h"
+#include "model/object.h"
 
 namespace keelmark {
 
@@ -20,12 +18,6 @@ public:
     int classId() const override { return kClassId; }
     const char* className() const override { return "TWaypoint"; }
     void printOn(std::ostream& out) const override;
-
-    // Routes hold tens of thousands of these; a pool of their own keeps
-    // building and dropping a route cheap (persist_bench and model_bench
-    // weigh it against the heap when built with KEELMARK_WAYPOINT_POOL off).
-    static void* operator new(std::size_t size);
-    static void operator delete(void* memory, std::size_t size);
 
     float heading = 0.0f;
     float distance = 0.0f;

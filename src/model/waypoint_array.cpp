@@ -1,4 +1,4 @@
-#include "waypoint_array.h"
+#include "model/waypoint_array.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,9 +6,9 @@
 #include <cstring>
 #include <new>
 
-#include "field_run.h"
-#include "leg_arithmetic.h"
-#include "number_text.h"
+#include "model/field_run.h"
+#include "model/leg_arithmetic.h"
+#include "model/number_text.h"
 
 namespace keelmark {
 namespace {

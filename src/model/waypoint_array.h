@@ -6,16 +6,16 @@
 #include <span>
 #include <string_view>
 
-#include "display_units.h"
-#include "fixed_text.h"
-#include "number_text.h"
-#include "object.h"
-#include "totals_cache.h"
-#include "settings.h"
-#include "streamed_object.h"
-#include "waypoint.h"
-#include "waypoint_clipboard.h"
-#include "waypoint_entry.h"
+#include "model/display_units.h"
+#include "model/fixed_text.h"
+#include "model/number_text.h"
+#include "model/object.h"
+#include "model/totals_cache.h"
+#include "model/settings.h"
+#include "model/streamed_object.h"
+#include "model/waypoint.h"
+#include "model/waypoint_clipboard.h"
+#include "model/waypoint_entry.h"
 
 namespace keelmark {
 

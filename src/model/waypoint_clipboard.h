@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "waypoint.h"
+#include "model/waypoint.h"
 
 namespace keelmark {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "leg_arithmetic.h"
-#include "number_text.h"
-#include "waypoint_array.h"
+#include "model/leg_arithmetic.h"
+#include "model/number_text.h"
+#include "model/waypoint_array.h"
 
 namespace keelmark {
 namespace {

@@ -90,6 +90,7 @@ TEST_F(NamedFilesTest, ANamedFileOpensAsTheFileCommandsOpenIt)
         Lines lines;
         std::string message;  // the start of the one box shown, if any
     } cases[] = {
+        // clang-format off
         {"a route file", file("falmouth.RTE", kRouteFile), CM_FILEOPEN, "named", kRouteLines, ""},
         {"a route file in lower case", file("falmouth.rte", kRouteFile), CM_FILEOPEN, "named", kRouteLines, ""},
         {"a route file by another name", file("falmouth", kRouteFile), CM_FILEOPEN, "named", kRouteLines, ""},
@@ -97,33 +98,24 @@ TEST_F(NamedFilesTest, ANamedFileOpensAsTheFileCommandsOpenIt)
         {"a name beyond the code page", file("\u03A9mega.RTE", kRouteFile), CM_FILEOPEN, "named", kRouteLines, ""},
         {"folders beyond the code page", file("\u0141\u00F3d\u017A/\u017Beglarstwo/falmouth.RTE", kRouteFile),
          CM_FILEOPEN, "named", kRouteLines, ""},
-        // clang-format off
         {"a missing file beyond the code page", file("\u03A9mega/missing.RTE"), CM_FILEOPEN, "unnamed", {},
-         // clang-format on
          "Unable to open file (No such file or directory)\n" + folder.file("?mega/missing.RTE")},
-        // clang-format off
         {"a damaged route file", file("damaged.RTE", damaged), CM_FILEOPEN, "unnamed", {},
-         // clang-format on
          "Not a valid route file (the data ends inside a record at byte " + std::to_string(damaged.size()) + ")\n"
              + folder.file("damaged.RTE")},
-        // clang-format off
         {"a waypoint data file in a route's name", file("passage.RTE", kWaypointFile), CM_FILEOPEN, "unnamed", {},
-         // clang-format on
          "Not a valid route file ("},
-        // clang-format off
         {"a missing route file", file("missing.RTE"), CM_FILEOPEN, "unnamed", {},
-         // clang-format on
          "Unable to open file (No such file or directory)\n" + folder.file("missing.RTE")},
         {"a folder", file(""), CM_FILEOPEN, "unnamed", {}, "Unable to open file (Is a directory)\n" + folder.file("")},
         {"a waypoint data file", file("passage.wpd", kWaypointFile), CM_IMPORT, "unnamed", kWaypointLines, ""},
-        // clang-format off
         {"a waypoint data file in upper case", file("PASSAGE.WPD", kWaypointFile), CM_IMPORT, "unnamed",
          kWaypointLines, ""},
         {"a missing waypoint data file", file("missing.Wpd"), CM_IMPORT, "unnamed", {},
-         // clang-format on
          "Unable to open file (No such file or directory)\n" + folder.file("missing.Wpd")},
         {"a waypoint data file beyond the code page", file("\u03A9mega/passage.WPD", kWaypointFile), CM_IMPORT,
          "unnamed", kWaypointLines, ""},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -84,42 +84,27 @@ TEST_F(TotalsBarTest, FollowsEveryKindOfChangeOnceAndSaysWhatTheReportSays)
         // clang-format off
         {"add the start", [&] { planRoute({{"Harbour", "0", "0", "0"}}); }, "Total Distance Run = 0.0 mi."},
         {"add a leg", [&] { planRoute({{"Buoy", "90", "10", "5"}}); },
-         // clang-format on
          "Total Distance Run = 10.0 mi. in 2h.0m. at an average speed of 5.0 mph"},
-        // clang-format off
         {"add another", [&] { planRoute({{"Dock", "45", "20", "10"}}); },
-         // clang-format on
          "Total Distance Run = 30.0 mi. in 4h.0m. at an average speed of 7.5 mph"},
-        // clang-format off
         {"insert", [&] { insertBefore(2, {"Mark", "0", "10", "2.5"}); },
-         // clang-format on
          "Total Distance Run = 40.0 mi. in 8h.0m. at an average speed of 5.0 mph"},
-        // clang-format off
         {"edit", [&] { editSpeed(2, "10"); },
          "Total Distance Run = 40.0 mi. in 5h.0m. at an average speed of 8.0 mph"},
         {"delete", [&] { select(2); command(CM_DELETEWAYPOINT); },
-         // clang-format on
          "Total Distance Run = 30.0 mi. in 4h.0m. at an average speed of 7.5 mph"},
-        // clang-format off
         {"cut", [&] { select(2); command(CM_EDITCUT); },
-         // clang-format on
          "Total Distance Run = 10.0 mi. in 2h.0m. at an average speed of 5.0 mph"},
-        // clang-format off
         {"paste", [&] { select(1); command(CM_EDITPASTE); },
-         // clang-format on
          "Total Distance Run = 30.0 mi. in 4h.0m. at an average speed of 7.5 mph"},
         {"paste at end", [&] { command(CM_PASTEATEND); },
          "Total Distance Run = 50.0 mi. in 6h.0m. at an average speed of 8.3 mph"},
-        // clang-format off
         {"delete the last", [&] { select(3); command(CM_DELETEWAYPOINT); },
-         // clang-format on
          "Total Distance Run = 30.0 mi. in 4h.0m. at an average speed of 7.5 mph"},
         {"options: knots and nautical miles", [&] { options(true, true); },
          "Total Distance Run = 26.1 nm. in 4h.0m. at an average speed of 6.5 kts"},
         {"options: speeds hidden", [&] { options(true, false); }, "Total Distance Run = 26.1 nm."},
-        // clang-format off
         {"save, then new", [&] { command(CM_FILESAVEAS, route); command(CM_FILENEW); }, ""},
-        // clang-format on
         {"open", [&] { command(CM_FILEOPEN, route); }, "Total Distance Run = 26.1 nm."},
         {"options: speeds shown", [&] { options(true, true); },
          "Total Distance Run = 26.1 nm. in 4h.0m. at an average speed of 6.5 kts"},
@@ -130,6 +115,7 @@ TEST_F(TotalsBarTest, FollowsEveryKindOfChangeOnceAndSaysWhatTheReportSays)
         {"a route file named from outside", [&] { window->OpenNamedFile(route); },
          "Total Distance Run = 30.0 mi. in 4h.0m. at an average speed of 7.5 mph"},
         {"new", [&] { command(CM_FILENEW); }, ""},
+        // clang-format on
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);

@@ -109,19 +109,9 @@ TEST_F(UndoHistoryTest, EveryKindOfStepGoesBackAndForthExactly)
     } cases[] = {
         // clang-format off
         {"Add", 1, [this] { addLeg(ID_ADD, {"Quay", "180", "1", "2"}); }, "Add"},
-        // clang-format on
-        {"Add to nothing selected", -1,
-         // clang-format off
-         [this] { addLeg(ID_ADD, {"Quay", "180", "1", "2"}); }, "Add"},
-        // clang-format on
-        {"Insert before the start", 0,
-         // clang-format off
-         [this] { addLeg(ID_INSERT, {"Quay", "180", "1", "2"}); }, "Insert"},
-        // clang-format on
-        {"Insert in the middle", 2,
-         // clang-format off
-         [this] { addLeg(ID_INSERT, {"Quay", "180", "1.5", "2"}); }, "Insert"},
-        // clang-format on
+        {"Add to nothing selected", -1, [this] { addLeg(ID_ADD, {"Quay", "180", "1", "2"}); }, "Add"},
+        {"Insert before the start", 0, [this] { addLeg(ID_INSERT, {"Quay", "180", "1", "2"}); }, "Insert"},
+        {"Insert in the middle", 2, [this] { addLeg(ID_INSERT, {"Quay", "180", "1.5", "2"}); }, "Insert"},
         {"Edit a leg", 1, [this] { editLine("Beacon", "33.3"); }, "Edit"},
         {"Edit the start", 0, [this] { editLine("Falmouth", ""); }, "Edit"},
         {"Delete the start", 0, [this] { press(Qt::Key_Delete); }, "Delete"},
@@ -142,6 +132,7 @@ TEST_F(UndoHistoryTest, EveryKindOfStepGoesBackAndForthExactly)
          },
          "Paste At End"},
         {"Route", 2, [this] { editRoute("BA 32"); }, "Route"},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -153,42 +153,18 @@ TEST(TWaypointList, EachRuleAnnouncesExactlyTheRowsItChanges)
         int selected;
     };
     const std::vector<Step> steps = {
-        {"show the route", [&] { list.ShowRoute(route, options); }, {"reset"}, 0},
         // clang-format off
+        {"show the route", [&] { list.ShowRoute(route, options); }, {"reset"}, 0},
         {"append", [&] { route.add(leg("Delta")); show(Kind::Inserted, 3, 3); }, {"inserted 3-3"}, 3},
-        // clang-format on
-        {"insert inside",
-         // clang-format off
-         [&] { route.insertAt(leg("Echo"), 2); show(Kind::Inserted, 2, 3); },
-         // clang-format on
-         {"inserted 2-2"},
-         3},
-        {"insert before the start",
-         // clang-format off
-         [&] { route.insertAt(leg("Foxtrot"), 0); show(Kind::Inserted, 0, 1); },
-         // clang-format on
-         {"inserted 0-0", "changed 1-1"},
-         1},
-        {"replace",
-         // clang-format off
-         [&] { route.exchangeAt(2, leg("Golf")); show(Kind::Replaced, 2, 2); },
-         // clang-format on
-         {"changed 2-2"},
-         2},
-        {"replace the start",
-         // clang-format off
-         [&] { route.exchangeAt(0, leg("Hotel")); show(Kind::Replaced, 0, 0); },
-         // clang-format on
-         {"changed 0-0"},
-         0},
+        {"insert inside", [&] { route.insertAt(leg("Echo"), 2); show(Kind::Inserted, 2, 3); }, {"inserted 2-2"}, 3},
+        {"insert before the start", [&] { route.insertAt(leg("Foxtrot"), 0); show(Kind::Inserted, 0, 1); }, {"inserted 0-0", "changed 1-1"}, 1},
+        {"replace", [&] { route.exchangeAt(2, leg("Golf")); show(Kind::Replaced, 2, 2); }, {"changed 2-2"}, 2},
+        {"replace the start", [&] { route.exchangeAt(0, leg("Hotel")); show(Kind::Replaced, 0, 0); }, {"changed 0-0"}, 0},
         {"remove inside", [&] { remove(3); }, {"removed 3-3"}, 3},
         {"remove the last", [&] { remove(4); }, {"removed 4-4"}, 3},
         {"remove the start", [&] { remove(0); }, {"removed 0-0", "changed 0-0"}, 0},
-        // clang-format off
         {"remove down to one", [&] { remove(2); remove(1); }, {"removed 2-2", "removed 1-1"}, 0},
-        // clang-format on
         {"remove the only line", [&] { remove(0); }, {"removed 0-0"}, -1},
-        // clang-format off
         {"append to nothing", [&] { route.add(leg("India")); show(Kind::Inserted, 0, 0); }, {"inserted 0-0"}, 0},
         {"clear", [&] { route.flush(); list.ClearLines(); }, {"reset"}, -1},
         // clang-format on

@@ -39,23 +39,19 @@ TEST(TListBoxLines, OperationsKeepInsertionOrderAndTheSelection)
         int selected;
     };
     const std::vector<Step> steps = {
-        {"empty", [](TListBox&) {}, {}, -1},
         // clang-format off
+        {"empty", [](TListBox&) {}, {}, -1},
         {"add", [](TListBox& l) { l.AddLine("zulu"); l.AddLine("alpha"); }, {"zulu", "alpha"}, -1},
-        // clang-format on
         {"select 1", [](TListBox& l) { l.SelectIndex(1); }, {"zulu", "alpha"}, 1},
         // Lines inserted before the selected one push it down with them.
         {"insert at 0", [](TListBox& l) { l.InsertLine("mike", 0); }, {"mike", "zulu", "alpha"}, 2},
         {"insert at end", [](TListBox& l) { l.InsertLine("yankee", 3); }, {"mike", "zulu", "alpha", "yankee"}, 2},
-        // clang-format off
         {"append by -1", [](TListBox& l) { l.InsertLine("bravo", -1); }, {"mike", "zulu", "alpha", "yankee", "bravo"}, 2},
-        // clang-format on
         {"remove before", [](TListBox& l) { l.RemoveLine(0); }, {"zulu", "alpha", "yankee", "bravo"}, 1},
         // Removing the selected line leaves none selected.
         {"remove selected", [](TListBox& l) { l.RemoveLine(1); }, {"zulu", "yankee", "bravo"}, -1},
         {"select last", [](TListBox& l) { l.SelectIndex(2); }, {"zulu", "yankee", "bravo"}, 2},
         {"select none", [](TListBox& l) { l.SelectIndex(-1); }, {"zulu", "yankee", "bravo"}, -1},
-        // clang-format off
         {"select beyond", [](TListBox& l) { l.SelectIndex(0); l.SelectIndex(3); }, {"zulu", "yankee", "bravo"}, -1},
         {"clear", [](TListBox& l) { l.SelectIndex(0); l.ClearLines(); }, {}, -1},
         {"set lines", [](TListBox& l) { l.SetLines({"one", "two"}); }, {"one", "two"}, -1},

@@ -42,10 +42,8 @@ MenuResource sampleMenu()
             {Kind::Item, 7, "Paste At E&nd\tShift+End"},
             {Kind::Item, 6, "&Delete\tDel"},
         }},
-        // clang-format on
         {Kind::Item, 8, "&View"},
         {Kind::Item, 9, "&Options"},
-        // clang-format off
         {Kind::Popup, 0, "&Help", true, {
             {Kind::Item, 1, "&Index\tF1"},
             {Kind::Item, 3, "&About..."},

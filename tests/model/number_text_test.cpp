@@ -126,9 +126,7 @@ TEST(NumberText, FittedFormKeepsTheFieldAndThePlainSyntax)
         {123.4f, "123.4", true},   {999.94f, "999.9", true},  {999.95f, "1000", true},
         {-99.94f, "-99.9", true},  {-99.96f, "-100", true},   {99999.4f, "99999", true},
         {-9999.4f, "-9999", true}, {1e-9f, "0.0", true},      {-1e-9f, "0.0", true},
-        // clang-format on
         // No plain form fits: the nearest value the field holds.
-        // clang-format off
         {99999.6f, "99999", false}, {123456.0f, "99999", false}, {1e6f, "99999", false},
         {-9999.6f, "-9999", false}, {-123456.0f, "-9999", false}, {3.4e38f, "99999", false},
         {-3.4e38f, "-9999", false}, {kNaN, "0", false},          {kInf, "0", false},

@@ -54,10 +54,9 @@ TEST(PassagePlanCsv, SmallRoutesToTheByte)
         std::optional<Departure> departure;
         std::string expected;
     } cases[] = {
-        {"no waypoints", miles, {}, std::nullopt, std::string(kMilesHeader) + "Total,,,,0.0,,,,,,,\r\n"},
         // clang-format off
+        {"no waypoints", miles, {}, std::nullopt, std::string(kMilesHeader) + "Total,,,,0.0,,,,,,,\r\n"},
         {"start only", miles, {{45, 9, 9, "Harbour"}}, std::nullopt,
-         // clang-format on
          std::string(kMilesHeader) + "1,Harbour,,,,,,0.0,0.0,0:00,,\r\nTotal,,,,0.0,,,,,,,\r\n"},
         {"one leg", miles, oneLeg, std::nullopt, kMilesHeader + oneLegRows},
         {"speeds hidden in Options", settingsWith({"mph", "mi"}, "", false, true, false), oneLeg, std::nullopt,
@@ -81,14 +80,12 @@ TEST(PassagePlanCsv, SmallRoutesToTheByte)
          miles,
          {{0, 0, 0, "Harbour"}, {90, 10, 5, "Buoy"}, {180, 3, 0, "Rock"}, {45, 6, 4, "Dock"}},
          morning,
-         // clang-format off
          std::string(kMilesHeader) + "1,Harbour,,,,,,0.0,19.0,0:00,2026-06-14 07:15,+01:00\r\n"
              "2,Buoy,090\xB0M,090\xB0T,10.0,5.0,2:00,10.0,9.0,2:00,2026-06-14 09:15,+01:00\r\n"
              "3,Rock,180\xB0M,180\xB0T,3.0,0.0,,13.0,6.0,,,\r\n"
              "4,Dock,045\xB0M,045\xB0T,6.0,4.0,1:30,19.0,0.0,,,\r\n"
              "Total,,,,19.0,,,,,,,\r\n"},
         {"West variation, knots and nautical miles", settingsWith({"kts", "nm"}, "5"), {{0, 0, 0, "A"}, {90, 10, 5, "B"}},
-         // clang-format on
          std::nullopt,
          "No.,Waypoint,Heading (\xB0M),Heading (\xB0T),Distance (nm),Speed (kts),Leg time (h:mm),Distance run (nm),"
          "Distance to go (nm),Time run (h:mm),ETA,UTC offset\r\n"
@@ -122,6 +119,7 @@ TEST(PassagePlanCsv, SmallRoutesToTheByte)
          "1,A,,,,,0.0,58.0,0:00,,\r\n"
          "2,B,090\xB0T,58.0,6.5,8:55,58.0,0.0,8:55,,\r\n"
          "Total,,,58.0,6.5,8:55,,,,,\r\n"},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,9 +1,9 @@
 #include "framework/printing/pdf_file_driver.h"
 
+#include "framework/system/file_extension.h"
 #include "framework/windows/modal_answers.h"
 #include "framework/printing/page_layout_dialog.h"
 #include "framework/printing/page_layout_store.h"
-#include "framework/printing/pdf_file_name.h"
 #include "framework/printing/pending_pdf_file.h"
 #include "framework/printing/printer_device_context.h"
 #include "framework/system/ansi_text.h"
@@ -95,7 +95,7 @@ std::unique_ptr<DeviceContext> PdfFileDriver::CreateDC(std::string_view device, 
                            "PDF files (*.pdf)", "pdf");
         if (!path)
             return std::nullopt;
-        return WithPdfExtension(QFile::decodeName(QByteArray::fromStdString(*path)));
+        return QFile::decodeName(QByteArray::fromStdString(WithExtension(*path, "pdf")));
     };
     return std::make_unique<PrinterDeviceContext>(
         CreatePrinter(device, port), PendingPdfFile::Hooks(std::make_shared<PendingPdfFile>(), askForFile));

@@ -16,11 +16,4 @@ QString ProposedPdfFile(std::string_view documentPath, std::string_view unnamed)
     return QDir(document.absolutePath()).filePath(document.completeBaseName() + QStringLiteral(".pdf"));
 }
 
-QString WithPdfExtension(const QString& path)
-{
-    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
-        return path;
-    return path + QStringLiteral(".pdf");
-}
-
 }  // namespace kmf

@@ -11,7 +11,4 @@ namespace kmf {
 // ".pdf". A document with no path yet goes into the home folder as unnamed.
 QString ProposedPdfFile(std::string_view documentPath, std::string_view unnamed);
 
-// A file name typed without an extension gets ".pdf", as desktop programs do.
-QString WithPdfExtension(const QString& path);
-
 }  // namespace kmf

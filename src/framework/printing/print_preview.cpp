@@ -1,7 +1,7 @@
 #include "framework/printing/print_preview.h"
 
+#include "framework/system/file_extension.h"
 #include "framework/windows/busy_cursor.h"
-#include "framework/printing/pdf_file_name.h"
 #include "framework/printing/pending_pdf_file.h"
 #include "framework/printing/printer_device_context.h"
 #include "framework/printing/page_filter_device_context.h"
@@ -180,7 +180,7 @@ void PrintPreviewDialog::PrintDocument()
         return;
     }
     // The print dialog takes a name typed without extension as it is.
-    const QString named = WithPdfExtension(printer_.outputFileName());
+    const QString named = WithExtension(printer_.outputFileName(), "pdf");
     auto pending = std::make_shared<PendingPdfFile>();
     draw_(std::make_unique<PrinterDeviceContext>(
         printer_, PendingPdfFile::Hooks(pending, [named](const QPrinter&) { return std::optional<QString>(named); })));

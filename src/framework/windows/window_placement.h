@@ -7,7 +7,9 @@ class QSettings;
 class QWidget;
 
 // A top-level window's size, position and maximised state, from one run of
-// the program to the next.
+// the program to the next. Not QWidget::saveGeometry()/restoreGeometry():
+// on Qt 6.4 they bring a window kept larger than the screens back as large,
+// and one kept beyond their edges back with its frame still over the edge.
 namespace kmf::WindowPlacement {
 
 void Save(const QWidget& window, QSettings& config);
