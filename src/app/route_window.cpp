@@ -20,7 +20,6 @@
 #include "app/user_config.h"
 #include "app/waypoint_list.h"
 #include "dialogs/waypoint_dialog.h"
-#include "edits/history_texts.h"
 #include "edits/route_edits.h"
 #include "framework/system/ansi_text.h"
 #include "framework/system/help_viewer.h"
@@ -342,7 +341,6 @@ void TRouteWindow::WaypointEntry(int button)
 {
     const int selected = WaypointList->SelectedIndex();
     auto waypoint = Waypoints->makeWaypoint(Entry);
-    const StepScope step(*this, button == ID_ADD ? edits::kAddStep : edits::kInsertStep);
     const edits::EditResult result = button == ID_ADD
                                          ? edits::addWaypoint(*EditHistory, *this, std::move(waypoint), selected)
                                          : edits::insertWaypoint(*EditHistory, *this, std::move(waypoint), selected);
@@ -375,7 +373,6 @@ void TRouteWindow::EditWaypoint()
     if (dialog.Execute() != kmf::IDOK)
         return;
     // Update marks the route changed, edited or not; only an edit is a step to undo.
-    const StepScope step(*this, edits::kEditStep);
     if (edits::editWaypoint(*EditHistory, *this, Waypoints->makeReplacement(Entry, selected), selected)
         == edits::EditResult::NothingChanged)
         MarkRouteChanged();
@@ -383,11 +380,7 @@ void TRouteWindow::EditWaypoint()
 
 void TRouteWindow::DeleteSelected() { DeleteWaypoint(WaypointList->SelectedIndex()); }
 
-void TRouteWindow::DeleteWaypoint(int index)
-{
-    const StepScope step(*this, edits::kDeleteStep);
-    edits::deleteWaypoint(*EditHistory, *this, index);
-}
+void TRouteWindow::DeleteWaypoint(int index) { edits::deleteWaypoint(*EditHistory, *this, index); }
 
 // The way home as a route of its own: the waypoints and headings of the
 // printed return pass.
@@ -405,7 +398,6 @@ void TRouteWindow::ReverseRoute()
     std::vector<std::unique_ptr<TWaypoint>> legs(reversed.count());
     for (int i = static_cast<int>(reversed.count()); i-- > 0;)
         legs[static_cast<std::size_t>(i)] = reversed.takeAt(i);
-    const StepScope step(*this, edits::kReverseStep);
     edits::reverseRoute(*EditHistory, *this, std::move(legs), voyage, WaypointList->SelectedIndex());
 }
 

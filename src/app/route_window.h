@@ -157,23 +157,13 @@ private:
     void ShowReplacedRun(int index, int count, int selected) override;
     void ShowDescription(int selected) override;
     void ShowVoyage(int selected) override;
+    void StepBegins(const std::string& name) override;
+    void StepEnds() override;
     // Whether the edit put its waypoint in; when the route had no room, says so first.
     bool Stored(QWidget* owner, edits::EditResult result);
     // A command that counts as a change though it changed nothing: no step,
     // but the route is no longer the one saved.
     void MarkRouteChanged();
-    // Names the step the edit about to run pushes, or the one Undo or Redo
-    // runs, for the notice of the change it makes.
-    class StepScope {
-    public:
-        StepScope(TRouteWindow& window, std::string step, RouteChange::Run run = RouteChange::Run::Done);
-        ~StepScope();
-        StepScope(const StepScope&) = delete;
-        StepScope& operator=(const StepScope&) = delete;
-
-    private:
-        TRouteWindow& window_;
-    };
     void EditUndo();
     void EditRedo();
     // New, Open and the import: the route they bring is where the history starts.
@@ -298,7 +288,8 @@ private:
     kmf::ElidingLabel* DisplaySettings = nullptr;  // a part of the status bar
     TRouteStatus* StatusFields = nullptr;          // the bar's, as the label is
     TTotalsBar* StatusBar = nullptr;
-    // The step of the history running now, and how, for the change it announces.
+    // The step of the history running now, and whether Undo or Redo runs it,
+    // for the change it announces.
     std::string RunningStep;
     RouteChange::Run RunningAs = RouteChange::Run::Done;
     std::vector<std::string> RecentShown;  // the recent files as the File menu lists them

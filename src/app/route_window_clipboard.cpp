@@ -7,7 +7,6 @@
 
 #include "app/route_window.h"
 #include "app/waypoint_list.h"
-#include "edits/history_texts.h"
 #include "edits/route_edits.h"
 #include "model/leg_rows.h"
 #include "persist/clipboard_record.h"
@@ -73,10 +72,8 @@ void TRouteWindow::EditCut()
 {
     // What could not be placed on the clipboard stays in the route.
     const int selected = WaypointList->SelectedIndex();
-    if (CopyWaypoint(selected)) {
-        const StepScope step(*this, edits::kCutStep);
+    if (CopyWaypoint(selected))
         edits::cutWaypoint(*EditHistory, *this, selected);
-    }
 }
 
 void TRouteWindow::EditPaste()
@@ -88,7 +85,6 @@ void TRouteWindow::EditPaste()
     if (PasteRows(WaypointList->SelectedIndex()))
         return;
     DesktopClipboard clipboard(*this, WaypointFormat);
-    const StepScope step(*this, edits::kPasteStep);
     Stored(this, edits::pasteWaypoint(*EditHistory, *this, TWaypointArray::waypointFrom(clipboard),
                                       WaypointList->SelectedIndex()));
 }
@@ -98,7 +94,6 @@ void TRouteWindow::PasteAtEnd()
     if (PasteRows(static_cast<int>(Waypoints->count())))
         return;
     DesktopClipboard clipboard(*this, WaypointFormat);
-    const StepScope step(*this, edits::kPasteAtEndStep);
     Stored(this, edits::pasteAtEnd(*EditHistory, *this, TWaypointArray::waypointFrom(clipboard),
                                    WaypointList->SelectedIndex()));
 }
@@ -119,8 +114,6 @@ bool TRouteWindow::PasteRows(int index)
     legs.reserve(rows.size());
     for (const LegRow& row : rows)
         legs.push_back(Waypoints->makeWaypoint(row.name, row.heading, row.distance, row.speed));
-    const bool beforeLine = index < static_cast<int>(Waypoints->count());
-    const StepScope step(*this, beforeLine ? edits::kPasteStep : edits::kPasteAtEndStep);
     Stored(this, edits::pasteWaypoints(*EditHistory, *this, std::move(legs), index, WaypointList->SelectedIndex()));
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QUndoStack>
 
 #include "app/route_window.h"
+#include "edits/edited_route.h"
 #include "edits/history_texts.h"
 #include "resources/command_ids.h"
 
@@ -62,27 +63,26 @@ void TRouteWindow::MarkRouteChanged()
         EditHistory->resetClean();
 }
 
-TRouteWindow::StepScope::StepScope(TRouteWindow& window, std::string step, RouteChange::Run run) : window_(window)
+void TRouteWindow::StepBegins(const std::string& name) { RunningStep = name; }
+
+void TRouteWindow::StepEnds()
 {
-    window_.RunningStep = std::move(step);
-    window_.RunningAs = run;
+    RunningStep.clear();
+    RunningAs = RouteChange::Run::Done;
 }
 
-TRouteWindow::StepScope::~StepScope()
-{
-    window_.RunningStep.clear();
-    window_.RunningAs = RouteChange::Run::Done;
-}
-
+// The step is named as it was when it was done.
 void TRouteWindow::EditUndo()
 {
-    const StepScope step(*this, EditHistory->undoText().toStdString(), RouteChange::Run::Undone);
+    RunningAs = RouteChange::Run::Undone;
+    const edits::NamedStep step(*this, EditHistory->undoText().toStdString());
     EditHistory->undo();
 }
 
 void TRouteWindow::EditRedo()
 {
-    const StepScope step(*this, EditHistory->redoText().toStdString(), RouteChange::Run::Redone);
+    RunningAs = RouteChange::Run::Redone;
+    const edits::NamedStep step(*this, EditHistory->redoText().toStdString());
     EditHistory->redo();
 }
 

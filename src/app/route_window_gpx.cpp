@@ -12,7 +12,6 @@
 #include "app/waypoint_list.h"
 #include "dialogs/leg_speed_dialog.h"
 #include "dialogs/voyage_dialog.h"
-#include "edits/history_texts.h"
 #include "edits/route_edits.h"
 #include "framework/system/ansi_text.h"
 #include "framework/system/file_extension.h"
@@ -64,7 +63,6 @@ void TRouteWindow::EditVoyage()
     if (dialog.Execute() != kmf::IDOK)
         return;
     // OK on what was there is no step, and keeps what Redo would bring back.
-    const StepScope step(*this, edits::kVoyageStep);
     edits::setVoyage(*EditHistory, *this, voyageOf(entry, CurrentVoyage), WaypointList->SelectedIndex());
 }
 

@@ -7,7 +7,6 @@
 #include "app/waypoint_list.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/route_dialog.h"
-#include "edits/history_texts.h"
 #include "edits/route_edits.h"
 #include "resources/resources.h"
 
@@ -22,7 +21,6 @@ void TRouteWindow::EditRouteDescription()
     TRouteDialog dialog(this, resources::routeDialog(), edited, *Waypoints, *Settings);
     if (dialog.Execute() != kmf::IDOK)
         return;
-    const StepScope step(*this, edits::kRouteStep);
     if (edits::editDescription(*EditHistory, *this, edited, WaypointList->SelectedIndex())
         == edits::EditResult::NothingChanged)
         MarkRouteChanged();

@@ -17,7 +17,6 @@
 #include "resources/command_ids.h"
 
 namespace keelmark {
-namespace {}  // namespace
 
 void TRouteWindow::MakePanes()
 {

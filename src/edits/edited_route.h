@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace keelmark {
 
 class TRoute;
@@ -38,8 +40,26 @@ public:
     // Only the departure or the start fix changed.
     virtual void ShowVoyage(int selected) = 0;
 
+    // The Show calls between these two are the changes of one step of the
+    // history, known by its name there ("Add", "Reverse Route").
+    virtual void StepBegins(const std::string& name) = 0;
+    virtual void StepEnds() = 0;
+
 protected:
     ~EditedRoute() = default;
+};
+
+// Names a step to the route for as long as it lives: around the push that
+// does it, or the Undo or Redo that runs it again.
+class NamedStep {
+public:
+    NamedStep(EditedRoute& route, const std::string& name) : route_(route) { route_.StepBegins(name); }
+    ~NamedStep() { route_.StepEnds(); }
+    NamedStep(const NamedStep&) = delete;
+    NamedStep& operator=(const NamedStep&) = delete;
+
+private:
+    EditedRoute& route_;
 };
 
 }  // namespace edits

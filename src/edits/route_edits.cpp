@@ -36,6 +36,13 @@ bool sameDescription(const TRoute& a, const TRoute& b)
            && a.chartUsed.view() == b.chartUsed.view();
 }
 
+// The route knows the step by its name in the history while it shows its change.
+void push(QUndoStack& history, EditedRoute& route, QUndoCommand* step)
+{
+    const NamedStep named(route, step->text().toStdString());
+    history.push(step);
+}
+
 EditResult put(QUndoStack& history, EditedRoute& route, const char* name, std::unique_ptr<TWaypoint> waypoint,
                int index, int selectedBefore, int selectedAfter)
 {
@@ -45,7 +52,7 @@ EditResult put(QUndoStack& history, EditedRoute& route, const char* name, std::u
         return EditResult::RouteFull;
     if (!waypoint || index < 0 || static_cast<std::size_t>(index) > waypoints.count())
         return EditResult::NothingChanged;
-    history.push(new InsertWaypoint(route, name, std::move(waypoint), index, selectedBefore, selectedAfter));
+    push(history, route, new InsertWaypoint(route, name, std::move(waypoint), index, selectedBefore, selectedAfter));
     return EditResult::Done;
 }
 
@@ -69,7 +76,7 @@ EditResult takeOut(QUndoStack& history, EditedRoute& route, const char* name, in
 {
     if (!route.EditedWaypoints().holdsIndex(selected))
         return EditResult::NothingChanged;
-    history.push(new RemoveWaypoint(route, name, selected));
+    push(history, route, new RemoveWaypoint(route, name, selected));
     return EditResult::Done;
 }
 
@@ -90,7 +97,7 @@ EditResult editWaypoint(QUndoStack& history, EditedRoute& route, std::unique_ptr
     const TWaypointArray& waypoints = route.EditedWaypoints();
     if (!replacement || !waypoints.holdsIndex(index) || sameWaypoint(*replacement, waypoints.waypointAt(index)))
         return EditResult::NothingChanged;
-    history.push(new ReplaceWaypoint(route, kEditStep, std::move(replacement), index));
+    push(history, route, new ReplaceWaypoint(route, kEditStep, std::move(replacement), index));
     return EditResult::Done;
 }
 
@@ -120,7 +127,7 @@ EditResult editDescription(QUndoStack& history, EditedRoute& route, const TRoute
 {
     if (sameDescription(edited, route.EditedDescription()))
         return EditResult::NothingChanged;
-    history.push(new ReplaceDescription(route, kRouteStep, edited, selected));
+    push(history, route, new ReplaceDescription(route, kRouteStep, edited, selected));
     return EditResult::Done;
 }
 
@@ -136,7 +143,7 @@ EditResult pasteWaypoints(QUndoStack& history, EditedRoute& route, std::vector<s
     const bool beforeLine = waypoints.holdsIndex(index);
     const char* name = beforeLine ? kPasteStep : kPasteAtEndStep;
     const int selectedAfter = beforeLine ? index + count : index + count - 1;
-    history.push(new InsertWaypoints(route, name, std::move(legs), index, selected, selectedAfter));
+    push(history, route, new InsertWaypoints(route, name, std::move(legs), index, selected, selectedAfter));
     return EditResult::Done;
 }
 
@@ -151,6 +158,8 @@ EditResult reverseRoute(QUndoStack& history, EditedRoute& route, std::vector<std
         same = reversed[i] && sameWaypoint(*reversed[i], waypoints.waypointAt(static_cast<int>(i)));
     if (same)
         return EditResult::NothingChanged;
+    // The voyage changes under the reverse's name: it is part of that one step.
+    const NamedStep named(route, kReverseStep);
     history.beginMacro(QString::fromLatin1(kReverseStep));
     history.push(new ReplaceRoute(route, kReverseStep, std::move(reversed), selected));
     if (voyage != route.EditedVoyage())
@@ -163,7 +172,7 @@ EditResult setVoyage(QUndoStack& history, EditedRoute& route, const Voyage& voya
 {
     if (voyage == route.EditedVoyage())
         return EditResult::NothingChanged;
-    history.push(new SetVoyage(route, kVoyageStep, voyage, selected));
+    push(history, route, new SetVoyage(route, kVoyageStep, voyage, selected));
     return EditResult::Done;
 }
 

@@ -48,15 +48,9 @@ TPlanPrintout::TPlanPrintout(kmf::TWindow* parent, ReportSource source) : TPrint
 bool TPlanPrintout::Print()
 {
     const PlanReport report = Source();
-    if (!StartJob(SetUpReport(report))) {
-        if (HasJob())
-            EndJob();
-        Report = nullptr;
-        return false;
-    }
-    PrintPages();
+    const bool printed = RunJob(SetUpReport(report), [this] { PrintPages(); });
     Report = nullptr;
-    return EndJob();
+    return printed;
 }
 
 bool TPlanPrintout::Preview()
@@ -287,13 +281,6 @@ void TPlanPrintout::PrintFooter(std::size_t page)
             return PrinterDC->GetTextExtent(label + std::string(part)) <= room;
         });
     DrawText(0, y, kmf::TA_LEFT, label + path);
-}
-
-void TPlanPrintout::DrawText(int x, int y, unsigned align, std::string_view text)
-{
-    PrinterDC->SetTextAlign(align);
-    PrinterDC->TextOut(x, y, text);
-    PrinterDC->SetTextAlign(kmf::TA_LEFT);
 }
 
 std::string TPlanPrintout::Fitted(std::string_view text, int width) const

@@ -76,7 +76,6 @@ private:
     int PrintHeadings(int y);
     void PrintRow(int y, std::size_t row, PlanRow& cells);
     void PrintFooter(std::size_t page);
-    void DrawText(int x, int y, unsigned align, std::string_view text);
     int TableTop(std::size_t page) const;
     // The route's plot on the first page, fitted to the width; 0 for a route
     // with nothing to plot.

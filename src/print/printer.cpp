@@ -105,6 +105,24 @@ bool TPrinter::StartJob(std::string_view docName)
     return !Error;
 }
 
+bool TPrinter::RunJob(std::string_view docName, const std::function<void()>& drawPages)
+{
+    if (!StartJob(docName)) {
+        if (HasJob())
+            EndJob();
+        return false;
+    }
+    drawPages();
+    return EndJob();
+}
+
+void TPrinter::DrawText(int x, int y, unsigned align, std::string_view text)
+{
+    PrinterDC->SetTextAlign(align);
+    PrinterDC->TextOut(x, y, text);
+    PrinterDC->SetTextAlign(kmf::TA_LEFT);
+}
+
 bool TPrinter::ShowPreview(std::string_view docName, const QString& pdfFile, const std::function<void()>& drawPages)
 {
     const std::optional<PrinterEntry> entry = defaultPrinterEntry();

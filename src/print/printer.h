@@ -58,6 +58,9 @@ public:
     kmf::TWindow* ParentWindow() const { return Parent; }
 
 protected:
+    // A job of the pages drawPages draws, under docName: false when it could
+    // not start, or failed or was cancelled, which the user has been told.
+    bool RunJob(std::string_view docName, const std::function<void()>& drawPages);
     // The pages drawPages draws, in a preview on the default printer's page.
     // No cancel dialog: nothing goes to a printer until the user prints from
     // the preview, which draws the pages once more; printed into a PDF file,
@@ -66,6 +69,8 @@ protected:
     // The file a job on a printer that writes a file proposes, as the
     // preview's does; the file system's own bytes.
     void ProposeOutputFile(std::string path) { OutputFileProposal = std::move(path); }
+    // One text at (x, y), aligned as kmf::TA_ says; the alignment is left after.
+    void DrawText(int x, int y, unsigned align, std::string_view text);
 
     kmf::TWindow* Parent;
     kmf::AbortProc AbortProcInstance;

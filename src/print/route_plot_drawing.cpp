@@ -73,7 +73,6 @@ void TRoutePlotDrawing::Forget()
     prepared_ = false;
     legs_.clear();
     labelShown_.clear();
-    labelsShown_ = 0;
 }
 
 QPointF TRoutePlotDrawing::Offset(const RoutePlot& plot, std::size_t index) const
@@ -159,10 +158,8 @@ void TRoutePlotDrawing::PrepareLabels(const RoutePlot& plot, const TWaypointArra
         for (const char c : name)
             width += advances[static_cast<unsigned char>(c)];
         const LabelBox box{corner.x, corner.y, width, metrics.height()};
-        if (layout.place(box)) {
+        if (layout.place(box))
             labelShown_[i] = true;
-            ++labelsShown_;
-        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -54,7 +55,10 @@ public:
     static ScaleBar ScaleBarOf(const PlotView& view, const DisplayUnits& units);
 
     bool LabelShown(std::size_t index) const { return index < labelShown_.size() && labelShown_[index]; }
-    std::size_t LabelsShown() const { return labelsShown_; }
+    std::size_t LabelsShown() const
+    {
+        return static_cast<std::size_t>(std::count(labelShown_.begin(), labelShown_.end(), true));
+    }
     // The points the path holds, and what the drawing keeps, for the goals.
     int PathPoints() const { return legs_.elementCount(); }
     std::size_t BytesHeld() const;
@@ -74,7 +78,6 @@ private:
     QFont font_;
     QPainterPath legs_;
     std::vector<bool> labelShown_;
-    std::size_t labelsShown_ = 0;
 };
 
 // The whole route fitted into rect, as a page or a picture shows it, in the

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "framework/system/ansi_text.h"
-#include "framework/system/path_elision.h"
-#include "framework/printing/pdf_file_name.h"
 #include <QFile>
 
+#include "framework/printing/pdf_file_name.h"
+#include "framework/system/ansi_text.h"
+#include "framework/system/path_elision.h"
 #include "model/date.h"
 #include "model/fixed_text.h"
 #include "model/route.h"
@@ -35,15 +35,9 @@ bool TRoutePrintout::Print()
 {
     const RouteReport report = Source();
     ProposeOutputFile(QFile::encodeName(kmf::ProposedPdfFile(report.fileName, kUnnamedPdf)).toStdString());
-    if (!StartJob(SetUpReport(report))) {
-        if (HasJob())
-            EndJob();
-        Report = nullptr;
-        return false;
-    }
-    PrintPasses();
+    const bool printed = RunJob(SetUpReport(report), [this] { PrintPasses(); });
     Report = nullptr;
-    return EndJob();
+    return printed;
 }
 
 bool TRoutePrintout::Preview()
@@ -79,9 +73,7 @@ void TRoutePrintout::PrintPasses()
 
 void TRoutePrintout::DrawLine(int x, int y, unsigned align, std::string_view text)
 {
-    PrinterDC->SetTextAlign(align);
-    PrinterDC->TextOut(x, y, PrintedLine(text).view());
-    PrinterDC->SetTextAlign(kmf::TA_LEFT);
+    DrawText(x, y, align, PrintedLine(text).view());
 }
 
 void TRoutePrintout::PrintHeader(int& y)

@@ -52,6 +52,7 @@ private:
     void PrintPasses();
     // "File = " and the path, shortened to the room the variation leaves.
     std::string FileText(int variationWidth) const;
+    // DrawText of the text cut to a printed line.
     void DrawLine(int x, int y, unsigned align, std::string_view text);
 
     ReportSource Source;

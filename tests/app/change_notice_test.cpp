@@ -2,8 +2,6 @@
 // notice for each change, with its kind, its lines and the line selected, and
 // none for a command that changed nothing. The list and the totals have
 // followed it by the time any other view hears of it.
-#include <QGuiApplication>
-#include <QClipboard>
 #include <QUndoStack>
 
 #include "app/totals_bar.h"
@@ -34,19 +32,8 @@ struct Heard {
     std::string totals;
 };
 
-class ChangeNoticeTest : public test::RouteWindowTest {
+class ChangeNoticeTest : public test::EmptyClipboardTest {
 protected:
-    void SetUp() override
-    {
-        QGuiApplication::clipboard()->clear();
-        RouteWindowTest::SetUp();
-    }
-    void TearDown() override
-    {
-        RouteWindowTest::TearDown();
-        QGuiApplication::clipboard()->clear();
-    }
-
     // A new window with Harbour, Buoy and Dock, heard from here on.
     void startPlanned(int selected)
     {

@@ -223,19 +223,13 @@ TEST_F(PlanPaneTest, ShownStateAndSizeComeBackAtTheNextStart)
     window->resizeDocks({&pane()}, {180}, Qt::Vertical);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pane().height() == 180; }));
     answers.queueMessageBox(kmf::IDNO);
-    ASSERT_TRUE(window->CloseWindow());
-    window.reset();
-    kmf::test::FlushDeletes();
-    startWindow();
+    ASSERT_NO_FATAL_FAILURE(restart());
     EXPECT_FALSE(pane().isHidden());
     EXPECT_TRUE(viewItem()->isChecked());
     EXPECT_TRUE(QTest::qWaitFor([&] { return pane().height() == 180; })) << pane().height();
 
     viewItem()->trigger();
-    ASSERT_TRUE(window->CloseWindow());
-    window.reset();
-    kmf::test::FlushDeletes();
-    startWindow();
+    ASSERT_NO_FATAL_FAILURE(restart());
     EXPECT_TRUE(pane().isHidden());
     EXPECT_FALSE(viewItem()->isChecked());
 }
@@ -254,6 +248,7 @@ TEST_F(PlanPaneTest, ADepartureTellsEveryArrival)
     EXPECT_EQ(rows[2][10], "2026-06-14 11:45");
     EXPECT_EQ(rows[3][10], "2026-06-14 13:15");
     EXPECT_EQ(window->History().undoText().toStdString(), "Departure and Start Position");
+    EXPECT_EQ(window->NoteText(), QStringLiteral("Departure and start position changed")) << "as the dialog's OK says";
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(window->PlannedDeparture().has_value()) << "the departure is a step of the history";
     EXPECT_EQ(pane().DepartureField().text(), "");

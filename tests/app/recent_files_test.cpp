@@ -47,15 +47,6 @@ protected:
         return "&" + std::to_string(position) + " " + path + " | " + path;
     }
 
-    // The program ends as the user ends it, and starts again.
-    void restart()
-    {
-        ASSERT_TRUE(window->CloseWindow());
-        window.reset();
-        kmf::test::FlushDeletes();
-        startWindow();
-    }
-
     test::TempFolder folder;
     kmf::ScopedModalAnswers answers;
 };

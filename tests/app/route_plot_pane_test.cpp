@@ -361,18 +361,12 @@ TEST_F(RoutePlotPaneTest, ThePaneComesBackAtTheNextStartAsItWasLeft)
     answers.queueMessageBox(kmf::IDNO);  // the planned route is not saved
     window->resizeDocks({&window->PlotDock()}, {320}, Qt::Horizontal);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->PlotDock().width() == 320; }));
-    ASSERT_TRUE(window->CloseWindow());
-    window.reset();
-    kmf::test::FlushDeletes();
-    startWindow();
+    ASSERT_NO_FATAL_FAILURE(restart());
     EXPECT_FALSE(window->PlotDock().isHidden());
     EXPECT_TRUE(window->MenuItemAction(CM_VIEWPLOT)->isChecked());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->PlotDock().width() == 320; })) << window->PlotDock().width();
     window->Command(CM_VIEWPLOT);
-    ASSERT_TRUE(window->CloseWindow());
-    window.reset();
-    kmf::test::FlushDeletes();
-    startWindow();
+    ASSERT_NO_FATAL_FAILURE(restart());
     EXPECT_TRUE(window->PlotDock().isHidden());
     EXPECT_FALSE(window->MenuItemAction(CM_VIEWPLOT)->isChecked());
 }

@@ -29,16 +29,6 @@ protected:
         return note.isVisible() ? note.Text() : QString();
     }
 
-    void editSpeed(int index, const char* speed)
-    {
-        list().SelectIndex(index);
-        const auto answering = kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
-            type(dialog, ID_SPEED, speed);
-            QTest::mouseClick(button(dialog, kmf::IDOK), Qt::LeftButton);
-        });
-        window->Command(CM_EDITWAYPOINT);
-    }
-
     test::TempFolder folder;
     kmf::ScopedModalAnswers answers;
 };

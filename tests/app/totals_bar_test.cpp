@@ -1,5 +1,3 @@
-#include <QGuiApplication>
-#include <QClipboard>
 #include <QStatusBar>
 
 #include "support/temp_folder.h"
@@ -16,19 +14,8 @@ using test::writeWholeFile;
 
 // The totals under the list, after each change a user can make, through the
 // window's own commands.
-class TotalsBarTest : public test::RouteWindowTest {
+class TotalsBarTest : public test::EmptyClipboardTest {
 protected:
-    void SetUp() override
-    {
-        QGuiApplication::clipboard()->clear();
-        RouteWindowTest::SetUp();
-    }
-    void TearDown() override
-    {
-        RouteWindowTest::TearDown();
-        QGuiApplication::clipboard()->clear();
-    }
-
     std::string shown() const
     {
         auto* bar = qobject_cast<TTotalsBar*>(window->statusBar());
@@ -59,16 +46,6 @@ protected:
         QTest::mouseClick(button(*dialog, ID_INSERT), Qt::LeftButton);
         QTest::mouseClick(button(*dialog, kmf::IDCANCEL), Qt::LeftButton);
         kmf::test::FlushDeletes();
-    }
-
-    void editSpeed(int index, const char* speed)
-    {
-        list().SelectIndex(index);
-        const auto answering = kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
-            type(dialog, ID_SPEED, speed);
-            QTest::mouseClick(button(dialog, kmf::IDOK), Qt::LeftButton);
-        });
-        window->Command(CM_EDITWAYPOINT);
     }
 
     void select(int index) { list().SelectIndex(index); }

@@ -59,6 +59,15 @@ protected:
         kmf::test::FlushDeletes();
     }
 
+    // The program ends as the user ends it, and starts again on the same options.
+    void restart()
+    {
+        ASSERT_TRUE(window->CloseWindow());
+        window.reset();
+        kmf::test::FlushDeletes();
+        startWindow();
+    }
+
     TWaypointList& list() const { return window->List(); }
 
     // Keys go where the user's would: to the list, which has the focus.
@@ -141,6 +150,17 @@ protected:
         type(dialog, ID_SPEED, leg.speed);
     }
 
+    // Edit Waypoint on the line at index, with only its speed typed anew.
+    void editSpeed(int index, const char* speed)
+    {
+        list().SelectIndex(index);
+        const auto answering = kmf::test::WhenModal<TWaypointDialog>([&](TWaypointDialog& dialog) {
+            type(dialog, ID_SPEED, speed);
+            QTest::mouseClick(button(dialog, kmf::IDOK), Qt::LeftButton);
+        });
+        window->Command(CM_EDITWAYPOINT);
+    }
+
     // Plans legs as a user does: Insert, type, Enter for each, then Done.
     void planRoute(std::initializer_list<Leg> legs)
     {
@@ -163,21 +183,30 @@ protected:
     std::unique_ptr<TRouteWindow> window;
 };
 
-// The window with that route planned, the clipboard empty before and after,
-// for the tests of the commands that change it.
-class PlannedRouteTest : public RouteWindowTest {
+// The window with the clipboard empty before and after, for the tests of
+// the commands that use it.
+class EmptyClipboardTest : public RouteWindowTest {
 protected:
     void SetUp() override
     {
         QGuiApplication::clipboard()->clear();
         RouteWindowTest::SetUp();
-        planPlannedRoute();
     }
 
     void TearDown() override
     {
         RouteWindowTest::TearDown();
         QGuiApplication::clipboard()->clear();
+    }
+};
+
+// The same with that route planned, for the tests of the commands that change it.
+class PlannedRouteTest : public EmptyClipboardTest {
+protected:
+    void SetUp() override
+    {
+        EmptyClipboardTest::SetUp();
+        planPlannedRoute();
     }
 
     void planPlannedRoute()

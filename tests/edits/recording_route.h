@@ -13,7 +13,8 @@
 
 namespace keelmark::edits {
 
-// The route, and what each step asked to be shown, one word per call.
+// The route, what each step asked to be shown, one word per call, and the
+// names the steps were announced under.
 class RecordingRoute final : public EditedRoute {
 public:
     TWaypointArray& EditedWaypoints() override { return waypoints; }
@@ -36,6 +37,8 @@ public:
     }
     void ShowDescription(int selected) override { record("description", -1, selected); }
     void ShowVoyage(int selected) override { record("voyage", -1, selected); }
+    void StepBegins(const std::string& name) override { named.push_back(name); }
+    void StepEnds() override {}
 
     std::string names() const
     {
@@ -49,6 +52,8 @@ public:
     }
     // The shown calls since the last look.
     std::vector<std::string> takeShown() { return std::exchange(shown, {}); }
+    // The steps named to the route since the last look.
+    std::vector<std::string> takeNamed() { return std::exchange(named, {}); }
 
     TWaypointArray waypoints;
     TRoute description;
@@ -60,6 +65,7 @@ private:
         shown.push_back(std::string(what) + " " + std::to_string(index) + " select " + std::to_string(selected));
     }
     std::vector<std::string> shown;
+    std::vector<std::string> named;
 };
 
 inline std::unique_ptr<TWaypoint> leg(const char* name) { return std::make_unique<TWaypoint>(90.0f, 1.0f, 5.0f, name); }

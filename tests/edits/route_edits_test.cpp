@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "edits/history_texts.h"
 #include "recording_route.h"
 
 namespace keelmark::edits {
@@ -126,6 +127,7 @@ TEST_F(RouteEditsTest, EachEditIsOneNamedStepThatSelectsByItsCommandsRule)
         EXPECT_EQ(c.edit(history, route), EditResult::Done);
         ASSERT_EQ(history.count(), 1);
         EXPECT_EQ(history.undoText().toStdString(), c.step);
+        EXPECT_EQ(route.takeNamed(), Shown{c.step}) << "the route hears the step under its own name";
         EXPECT_EQ(route.names(), c.done);
         EXPECT_EQ(route.takeShown(), c.shownDone);
         history.undo();
@@ -208,6 +210,17 @@ TEST_F(RouteEditsTest, AFullRouteTakesNoWaypointAndSaysSo)
         EXPECT_EQ(route.waypoints.count(), TWaypointArray::kMaxWaypoints);
     }
     EXPECT_TRUE(route.takeShown().empty());
+}
+
+// The new start fix is part of the one Reverse Route step, and is named so.
+TEST_F(RouteEditsTest, AReverseNamesItsVoyageChangeAsItsOwn)
+{
+    EXPECT_EQ(reverseRoute(history, route, legs({"C", "B", "A"}), Voyage{std::nullopt, GeoPosition{50, -5}}, 1),
+              EditResult::Done);
+    EXPECT_EQ(history.count(), 1);
+    EXPECT_EQ(history.undoText().toStdString(), kReverseStep);
+    EXPECT_EQ(route.takeShown(), (Shown{"replaced 3 at 0 select 1", "voyage -1 select 1"}));
+    EXPECT_EQ(route.takeNamed(), Shown{kReverseStep});
 }
 
 }  // namespace

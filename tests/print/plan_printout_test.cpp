@@ -33,11 +33,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         window = std::make_unique<kmf::TWindow>(nullptr, "Keelmark - BAY.RTE");
         window->show();
-        data.description.startLocation = "Harbour";
-        data.description.endLocation = "Dock";
-        data.description.chartUsed = "Chart 12";
-        data.settings.Variation = "3";
-        data.apply(data.settings);
+        data.describeBay();
         test::addStored(data.route, 0, 0, 0, "Harbour");
         for (int i = 1; i < kLegs; ++i)
             test::addStored(data.route, 90, 10, 12, "Mark " + std::to_string(i));

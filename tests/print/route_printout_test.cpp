@@ -33,11 +33,7 @@ Lines operator+(Lines a, const Lines& b)
 // Harbour, then Buoy, a second name for it, and Dock.
 void planBay(ReportData& data)
 {
-    data.description.startLocation = "Harbour";
-    data.description.endLocation = "Dock";
-    data.description.chartUsed = "Chart 12";
-    data.settings.Variation = "3";
-    data.apply(data.settings);
+    data.describeBay();
     test::addStored(data.route, 0, 0, 0, "Harbour");
     test::addStored(data.route, 90, 10, 5, "Buoy");
     test::addStored(data.route, 0, 0, 0, "Beacon");

@@ -41,10 +41,18 @@ struct ReportData {
         returnRoute.setOptions(settings);
     }
     RouteReport report() const { return {fileName, description, settings, today, route, returnRoute}; }
+    // From Harbour to Dock on Chart 12, the headings shown 3 degrees West: the
+    // reports' own route, before its legs.
+    void describeBay()
+    {
+        description.startLocation = "Harbour";
+        description.endLocation = "Dock";
+        description.chartUsed = "Chart 12";
+        settings.Variation = "3";
+        apply(settings);
+    }
 };
 
-// A route report printed on a recording printer that the system profile
-// names as its default, under a main window of its own.
 // A recording printer, the desktop's default while the test runs.
 struct RecordingDefaultPrinter {
     static constexpr const char* kEntry = "Desk Printer,DESKDRV,LPT1:";
@@ -55,6 +63,8 @@ struct RecordingDefaultPrinter {
     kmf::ScopedProfileString entry{"windows", "device", kEntry};
 };
 
+// A route report printed on a recording printer that the system profile
+// names as its default, under a main window of its own.
 class PrintTest : public ::testing::Test, protected RecordingDefaultPrinter {
 protected:
     static constexpr const char* kCaption = "Keelmark - BAY.RTE";
