@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <cerrno>
@@ -197,14 +198,27 @@ TEST(WaypointImport, MemoryThatRunsOutGivesNoRouteAndSaysSo)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer reserves more address space than any limit would leave";
 #else
+    // Written a line at a time, so that the test leaves no large free room in
+    // the heap of its own.
+    const std::size_t size = 8 << 20;
     TempFolder folder;
     const std::string waypoints = folder.file("large.wpd");
-    std::string text = kHeader;
-    for (int i = 0; i < 400000; ++i)
-        text += "90 1 2  Waypoint with a name of some length\n";
-    writeWholeFile(waypoints, text);
     const std::string route = folder.file("large.RTE");
-    writeWholeFile(route, std::string("\x02\x5B\x06TRoute\x00\x00\x00\x5D", 13) + std::string(8 << 20, 'x'));
+    {
+        std::FILE* file = std::fopen(waypoints.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs(kHeader.c_str(), file);
+        const char line[] = "90 1 2  Waypoint with a name of some length\n";
+        for (std::size_t written = 0; written < size; written += sizeof line - 1)
+            std::fputs(line, file);
+        std::fclose(file);
+        file = std::fopen(route.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite("\x02\x5B\x06TRoute\x00\x00\x00\x5D", 1, 13, file);
+        for (std::size_t written = 0; written < size; ++written)
+            std::fputc('x', file);
+        std::fclose(file);
+    }
     const pid_t child = ::fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
@@ -221,6 +235,13 @@ TEST(WaypointImport, MemoryThatRunsOutGivesNoRouteAndSaysSo)
         ::getrlimit(RLIMIT_AS, &limit);
         limit.rlim_cur = static_cast<rlim_t>(pages * ::sysconf(_SC_PAGESIZE)) + (2 << 20);
         ::setrlimit(RLIMIT_AS, &limit);
+        // Earlier tests may have left free room inside the heap, which needs no
+        // new address space: take it, without growing the heap, so that only
+        // the limit decides.
+        const std::size_t heapSize = ::mallinfo2().arena;
+        while (::mallinfo2().fordblks >= (64 << 10) && ::mallinfo2().arena == heapSize)
+            if (!std::malloc(32 << 10))
+                break;
         // The route first: what the import takes and gives back stays in the heap.
         const RouteFileRead opened = readRouteFile(route);
         const WaypointFileRead read = readWaypointFile(waypoints);
