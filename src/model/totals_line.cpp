@@ -34,6 +34,9 @@ std::string totalsLine(const TWaypointArray& legs, bool showSpeed, const TotalsW
 int firstLegWithoutSpeed(const TWaypointArray& legs)
 {
     const int count = static_cast<int>(legs.count());
+    // The running sums already know whether any leg stops the time: only then look for it.
+    if (count < 2 || legs.runningTotalsAt(legs.count() - 1).timed())
+        return -1;
     for (int i = 1; i < count; ++i) {
         const TWaypoint& leg = legs.waypointAt(i);
         // As the average speed counts them: a leg of no distance takes no time.
